@@ -1,0 +1,204 @@
+#include "platform/content/assembler.h"
+
+#include <algorithm>
+#include <map>
+
+#include <fmt/core.h>
+
+#include "platform/content/binder.h"
+#include "platform/content/object_fields.h"
+
+namespace {
+
+std::map<std::string_view, ComponentFactory>& Factories() {
+  static std::map<std::string_view, ComponentFactory> factories;
+  return factories;
+}
+
+std::unique_ptr<Component> MakeComponent(const Blueprint& element) {
+  const auto found = Factories().find(element.kind);
+  if (found == Factories().end()) {
+    throw ContentError(element.file, element.line, fmt::format("unknown element <{}>", element.kind));
+  }
+  return found->second();
+}
+
+// "OBJ_Alarm[3]" is entry 3 of the list "OBJ_Alarm".
+std::string_view ListName(std::string_view name) { return name.substr(0, name.find('[')); }
+
+int ListIndex(std::string_view name) {
+  const std::size_t open = name.find('[');
+  return open == name.npos ? 0 : Parsed<int>(name.substr(open + 1, name.size() - open - 2));
+}
+
+void BindComponent(Component& component, Binder& bind) {
+  bool enabled = true;
+  bind.Field("enabled", enabled);
+  component.SetEnabled(enabled);
+  component.Bind(bind);
+}
+
+}  // namespace
+
+bool RegisterComponent(std::string_view kind, ComponentFactory factory) {
+  return Factories().emplace(kind, factory).second;
+}
+
+std::unique_ptr<Object> Assembler::Assemble(const Blueprint& root) {
+  std::unique_ptr<Object> object = Create(root, kNoPlace);
+  for (int place = 0; place < std::ssize(places_); ++place) {
+    BindPlace(place);
+  }
+  for (const PendingAction& pending : pendingActions_) {
+    Resolve(pending);
+  }
+  for (auto place = places_.rbegin(); place != places_.rend(); ++place) {
+    for (const auto& component : place->object->Components()) {
+      component->OnLoaded();
+    }
+  }
+  return object;
+}
+
+std::unique_ptr<Object> Assembler::Create(const Blueprint& element, int parent) {
+  const std::string* name = element.Find("name");
+  auto object = std::make_unique<Object>(name != nullptr ? *name : "");
+  const int place = static_cast<int>(places_.size());
+  places_.push_back({object.get(), &element, parent, 0});
+  if (name != nullptr) {
+    placesByName_[ListName(*name)].push_back(place);
+  }
+  if (element.kind != "object") {
+    object->Attach(MakeComponent(element));
+  }
+  for (const Blueprint& child : element.children) {
+    if (child.IsComponent()) {
+      object->Attach(MakeComponent(child));
+    } else {
+      object->Adopt(Create(child, place));
+    }
+  }
+  places_[place].end = static_cast<int>(places_.size());
+  return object;
+}
+
+void Assembler::BindPlace(int place) {
+  Object& object = *places_[place].object;
+  const Blueprint& element = *places_[place].element;
+  auto component = object.Components().begin();
+
+  Binder bind(*this, element, place);
+  BindObjectFields(object, bind);
+  if (element.kind != "object") {
+    BindComponent(**component++, bind);
+  }
+  bind.usedChildren_ = element.children.size();
+  bind.CheckAllUsed();
+
+  for (const Blueprint& child : element.children) {
+    if (child.IsComponent()) {
+      Binder childBind(*this, child, place);
+      BindComponent(**component++, childBind);
+      childBind.CheckAllUsed();
+    }
+  }
+}
+
+std::vector<int> Assembler::NamedWithin(std::string_view name, int place) const {
+  const auto named = placesByName_.find(ListName(name));
+  if (named == placesByName_.end()) {
+    return {};
+  }
+  std::vector<int> found(std::ranges::lower_bound(named->second, place),
+                         std::ranges::lower_bound(named->second, places_[place].end));
+  if (name != ListName(name)) {
+    std::erase_if(found, [&](int other) { return places_[other].object->name != name; });
+  }
+  return found;
+}
+
+std::vector<Object*> Assembler::FindObjects(std::string_view path, int place) const {
+  if (path == ".") {
+    return {places_[place].object};
+  }
+  const std::vector<std::string_view> steps = Split(path, '/');
+  std::vector<int> found;
+  for (int scope = place; found.empty() && scope != kNoPlace; scope = places_[scope].parent) {
+    found = NamedWithin(steps.front(), scope);
+  }
+  std::ranges::stable_sort(found, {},
+                           [this](int other) { return ListIndex(places_[other].object->name); });
+  for (std::size_t step = 1; step < steps.size(); ++step) {
+    for (const int outer : std::exchange(found, {})) {
+      std::ranges::copy(NamedWithin(steps[step], outer), std::back_inserter(found));
+    }
+  }
+  std::vector<Object*> objects;
+  objects.reserve(found.size());
+  for (const int other : found) {
+    objects.push_back(places_[other].object);
+  }
+  return objects;
+}
+
+void Assembler::Offer(Operation operation, int place) {
+  const std::string_view name = operation.name;
+  operations_[name].push_back({std::move(operation), place});
+}
+
+std::vector<Operation> Assembler::Operations() const {
+  std::vector<Operation> all;
+  for (const auto& [name, offers] : operations_) {
+    for (const Offered& offer : offers) {
+      all.push_back(offer.operation);
+    }
+  }
+  return all;
+}
+
+const Operation& Assembler::FindOperation(std::string_view qualifiedName, int place) const {
+  const std::size_t dot = qualifiedName.find('.');
+  const std::string_view name = qualifiedName.substr(dot + 1);
+  std::vector<const Operation*> found;
+  const auto consider = [&](const Operation& operation) {
+    if (operation.name == name &&
+        (dot == std::string_view::npos || operation.className == qualifiedName.substr(0, dot))) {
+      found.push_back(&operation);
+    }
+  };
+  if (const auto offers = operations_.find(name); offers != operations_.end()) {
+    for (int scope = place; found.empty() && scope != kNoPlace; scope = places_[scope].parent) {
+      for (const Offered& offer : offers->second) {
+        if (offer.place >= scope && offer.place < places_[scope].end) {
+          consider(offer.operation);
+        }
+      }
+    }
+  }
+  if (found.empty()) {
+    std::ranges::for_each(sceneOperations_, consider);
+  }
+  if (found.size() != 1) {
+    throw std::invalid_argument(found.empty() ? "unknown operation"
+                                              : "several offer it; write Class.Operation");
+  }
+  return *found.front();
+}
+
+void Assembler::Resolve(const PendingAction& pending) const {
+  for (const std::string_view call : Split(pending.text, ';')) {
+    Operation::Arguments arguments = Split(call, ' ');
+    const std::string_view name = arguments.front();
+    arguments.erase(arguments.begin());
+    try {
+      const Operation& operation = FindOperation(name, pending.place);
+      pending.action->handlers.push_back(
+          {std::string(operation.name),
+           std::string(call.substr(std::min(name.size() + 1, call.size()))),
+           operation.prepare(arguments)});
+    } catch (const std::invalid_argument& problem) {
+      throw ContentError(pending.element->file, pending.element->line,
+                         fmt::format("{}: {}", call, problem.what()));
+    }
+  }
+}

@@ -1,0 +1,106 @@
+#pragma once
+
+#include <cstdint>
+#include <future>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "platform/audio/audio_device.h"
+#include "platform/content/action.h"
+#include "platform/engine/assets.h"
+#include "platform/engine/input.h"
+#include "platform/engine/scene.h"
+#include "platform/engine/scheduler.h"
+#include "platform/engine/tween.h"
+#include "platform/physics/physics.h"
+#include "platform/render/camera.h"
+#include "platform/ui/label.h"
+#include "platform/ui/touchable.h"
+
+class PreferenceStore;
+class Services;
+class Settings;
+
+// One run of the game, from launch to quit: it owns the scene and steps everything in a fixed
+// order. There is one at a time. Game code reaches it through Time, Random, Input, Application and
+// the like, and so need not include this.
+class Engine {
+ public:
+  struct Parts {
+    Assets& assets;
+    const Settings& settings;
+    PreferenceStore& store;
+    Services& services;
+    AudioDevice* audio = nullptr;
+    std::uint32_t seed = 1;
+
+    // Off, a scene that loads "in the background" takes the same frames on every run.
+    bool loadsInBackground = false;
+  };
+
+  explicit Engine(const Parts& parts);
+  Engine(const Engine&) = delete;
+  ~Engine();
+
+  static Engine& Current() { return *current_; }
+
+  // One frame of 1/60 s.
+  void Step();
+
+  // At the end of this frame, replaces the scene by content/scenes/<name>.xml.
+  void LoadScene(std::string name) { nextScene_ = std::move(name); }
+  const std::string& SceneName() const { return sceneName_; }
+
+  // Reads a scene ahead of LoadScene.
+  void Preload(const std::string& name);
+  bool IsPreloaded() const;
+
+  // A paused application is not stepped.
+  void SetPaused(bool paused);
+  bool IsPaused() const { return paused_; }
+
+  void Quit() { quitting_ = true; }
+  bool IsQuitting() const { return quitting_; }
+
+  // Announces the quit, takes the scene down and commits the save.
+  void ShutDown();
+
+  Assets& assets;
+  const Settings& settings;
+  PreferenceStore& store;
+  Services& services;
+  AudioDevice* audio;
+
+  Scheduler scheduler;
+  Tweens tweens;
+  Physics physics;
+  Input input;
+  Lighting lighting;
+  Ref<Camera> camera;
+  TextSource textSource;
+  std::vector<Operation> sceneOperations;
+  bool effectsMuted = false;
+  bool silenced = false;
+
+  // Off, particles are not simulated: for runs that nobody watches.
+  bool showsEffects = true;
+
+  Scene scene;
+
+ private:
+  void ClearScene();
+  void SwitchScene();
+  void AnnouncePause();
+
+  static inline Engine* current_ = nullptr;
+
+  TouchRouter touches_;
+  std::string sceneName_;
+  std::optional<std::string> nextScene_;
+  std::future<void> preload_;
+  bool loadsInBackground_;
+  bool paused_ = false;
+  bool pauseAnnounced_ = true;
+  bool quitting_ = false;
+};

@@ -1,0 +1,86 @@
+#include "platform/render/bitmap.h"
+
+#include <algorithm>
+#include <memory>
+#include <stdexcept>
+
+#include <SDL.h>
+#include <SDL_image.h>
+#include <fmt/core.h>
+
+namespace {
+
+using Surface = std::unique_ptr<SDL_Surface, decltype(&SDL_FreeSurface)>;
+
+constexpr int kBytesPerPixel = 4;
+
+template <class PixelAt>
+Bitmap Made(int width, int height, PixelAt pixelAt) {
+  Bitmap made(width, height);
+  auto pixel = made.pixels.begin();
+  for (int y = 0; y < height; ++y) {
+    for (int x = 0; x < width; ++x) {
+      *pixel++ = pixelAt(x, y);
+    }
+  }
+  return made;
+}
+
+}  // namespace
+
+Bitmap::Bitmap(int width, int height)
+    : width(width), height(height), pixels(static_cast<std::size_t>(width) * height) {}
+
+Bitmap Bitmap::Load(const std::filesystem::path& png) {
+  const Surface file(IMG_Load(png.c_str()), SDL_FreeSurface);
+  if (!file) {
+    throw std::runtime_error(fmt::format("Cannot read {}: {}", png.string(), IMG_GetError()));
+  }
+  Bitmap bitmap(file->w, file->h);
+  const int pitch = file->w * kBytesPerPixel;
+  SDL_ConvertPixels(file->w, file->h, file->format->format, file->pixels, file->pitch,
+                    SDL_PIXELFORMAT_ARGB8888, bitmap.pixels.data(), pitch);
+  if (file->format->Amask != 0) {
+    SDL_PremultiplyAlpha(file->w, file->h, SDL_PIXELFORMAT_ARGB8888, bitmap.pixels.data(), pitch,
+                         SDL_PIXELFORMAT_ARGB8888, bitmap.pixels.data(), pitch);
+  }
+  return bitmap;
+}
+
+void Bitmap::Save(const std::filesystem::path& png) const {
+  std::vector<std::uint32_t> copy = pixels;
+  const Surface surface(SDL_CreateRGBSurfaceWithFormatFrom(copy.data(), width, height, 0,
+                                                           width * kBytesPerPixel,
+                                                           SDL_PIXELFORMAT_RGB888),
+                        SDL_FreeSurface);
+  if (!surface || IMG_SavePNG(surface.get(), png.c_str()) != 0) {
+    throw std::runtime_error(fmt::format("Cannot write {}: {}", png.string(), IMG_GetError()));
+  }
+}
+
+std::uint32_t Bitmap::At(int x, int y) const {
+  return pixels[std::clamp(y, 0, height - 1) * width + std::clamp(x, 0, width - 1)];
+}
+
+Bitmap Bitmap::Halved() const {
+  return Made((width + 1) / 2, (height + 1) / 2, [this](int x, int y) {
+    // Two channels at a time, each with room to carry.
+    constexpr std::uint32_t kAlternate = 0x00ff00ff;
+    std::uint32_t even = 0;
+    std::uint32_t odd = 0;
+    for (int corner = 0; corner < 4; ++corner) {
+      const std::uint32_t pixel = At(2 * x + corner % 2, 2 * y + corner / 2);
+      even += pixel & kAlternate;
+      odd += pixel >> 8 & kAlternate;
+    }
+    return (even / 4 & kAlternate) | (odd / 4 & kAlternate) << 8;
+  });
+}
+
+Bitmap Bitmap::Extruded() const {
+  return Made(width + 2, height + 2, [this](int x, int y) { return At(x - 1, y - 1); });
+}
+
+Bitmap Bitmap::Silhouette() const {
+  return Made(width, height, [this](int x, int y) { return (At(x, y) >> 24) * 0x01010101U; });
+}

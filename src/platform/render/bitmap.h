@@ -1,0 +1,29 @@
+#pragma once
+
+#include <cstdint>
+#include <filesystem>
+#include <vector>
+
+// Pixels in memory: premultiplied ARGB, top row first.
+struct Bitmap {
+  int width = 0;
+  int height = 0;
+  std::vector<std::uint32_t> pixels;
+
+  Bitmap() = default;
+  Bitmap(int width, int height);
+
+  static Bitmap Load(const std::filesystem::path& png);
+  void Save(const std::filesystem::path& png) const;
+
+  // Coordinates outside read the nearest edge.
+  std::uint32_t At(int x, int y) const;
+
+  Bitmap Halved() const;
+
+  // With the outermost pixels repeated once all round, so that filtering in an atlas stays inside.
+  Bitmap Extruded() const;
+
+  // White wherever the picture is.
+  Bitmap Silhouette() const;
+};

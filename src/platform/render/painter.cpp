@@ -1,0 +1,160 @@
+#include "platform/render/painter.h"
+
+#include <algorithm>
+#include <tuple>
+
+#include "platform/render/graphic.h"
+#include "platform/ui/canvas.h"
+
+namespace {
+
+constexpr int kInterfaceBand = 100;
+
+Corners CornersOf(const Rect& rect) {
+  return {rect.min, Vec2(rect.max.x, rect.min.y), rect.max, Vec2(rect.min.x, rect.max.y)};
+}
+
+Rect BoundsOf(const Corners& corners) {
+  return {glm::min(glm::min(corners[0], corners[1]), glm::min(corners[2], corners[3])),
+          glm::max(glm::max(corners[0], corners[1]), glm::max(corners[2], corners[3]))};
+}
+
+std::array<std::uint8_t, 4> Premultiplied(Color color, bool additive) {
+  const float alpha = std::clamp(color.a, 0.0f, 1.0f);
+  const auto byte = [alpha](float channel) {
+    return static_cast<std::uint8_t>(std::clamp(channel, 0.0f, 1.0f) * alpha * 255);
+  };
+  return {byte(color.r), byte(color.g), byte(color.b), byte(additive ? 0 : 1)};
+}
+
+glm::mat3 BasisOf(const Object& object) {
+  const Quat rotation = object.jolt.angles == Vec3(0)
+                            ? object.localRotation
+                            : object.localRotation * FromEuler(object.jolt.angles);
+  glm::mat3 basis = glm::mat3_cast(rotation);
+  const Vec3 scale = object.localScale + object.jolt.scale;
+  for (int axis = 0; axis < 3; ++axis) {
+    basis[axis] *= scale[axis];
+  }
+  return basis;
+}
+
+}  // namespace
+
+const DrawList& Painter::Draw(const Object& root, float pixelsPerUnit) {
+  pixelsPerUnit_ = pixelsPerUnit;
+  viewCentre_ = Camera::ViewCentre();
+  if (const Camera* camera = Camera::Main()) {
+    viewCentre_ += Vec2(camera->object->jolt.position);
+  }
+  textures_.BeginFrame(pixelsPerUnit);
+  unsorted_.clear();
+  order_.clear();
+  list_.quads.clear();
+  list_.clips = {kCanvasRect};
+
+  Visit(root, {});
+  std::ranges::sort(order_, {}, [](const Order& order) { return std::tuple(order.band, -order.z, order.quad); });
+  for (const Order& order : order_) {
+    list_.quads.push_back(unsorted_[order.quad]);
+  }
+  return list_;
+}
+
+void Painter::Visit(const Object& object, const State& parent) {
+  State state = parent;
+  state.position += parent.basis * (object.localPosition + object.jolt.position);
+  state.basis = parent.basis * BasisOf(object);
+  state.alpha *= object.alpha;
+  state.band = object.band != DrawBand::Inherited ? object.band : parent.band;
+  if (state.alpha <= 0) {
+    return;
+  }
+  for (const auto& component : object.Components()) {
+    const Graphic* graphic = component->IsLive() ? component->AsGraphic() : nullptr;
+    if (graphic == nullptr) {
+      continue;
+    }
+    state.onCanvas = state.onCanvas || graphic->IsCanvas();
+    Enter(state);
+    graphic->Draw(*this);
+    if (graphic->ClipsChildren()) {
+      const Rect box = BoundsOf(Place(Rect::Around(Vec2(0), object.size)));
+      list_.clips.push_back(box.Within(list_.clips[state.clip]));
+      state.clip = static_cast<int>(list_.clips.size()) - 1;
+    }
+  }
+  for (const auto& child : object.Children()) {
+    if (child->IsActive()) {
+      Visit(*child, state);
+    }
+  }
+}
+
+void Painter::Enter(const State& state) {
+  state_ = state;
+  origin_ = Project(state.position);
+  axes_ = glm::mat2(state.basis) * ProjectedScale(state.position.z);
+  const bool lit = !state.onCanvas && (state.band == DrawBand::Ground || state.band == DrawBand::Clouds);
+  tint_ = (lit ? Lighting::Current().TintAt(state.position.z) : kWhite).WithAlpha(state.alpha);
+}
+
+float Painter::ProjectedScale(float z) const {
+  return state_.onCanvas ? 1 / Canvas::kWorldUnitsPerUnit : Camera::ScaleAt(z) * kCanvasUnitsPerWorldUnit;
+}
+
+Vec2 Painter::Project(Vec3 world) const {
+  return (Vec2(world) - (state_.onCanvas ? Vec2(0) : viewCentre_)) * ProjectedScale(world.z);
+}
+
+Corners Painter::Place(const Rect& local) const {
+  Corners corners = CornersOf(local);
+  for (Vec2& corner : corners) {
+    corner = Place(corner);
+  }
+  return corners;
+}
+
+bool Painter::IsVisible(const Corners& corners) const {
+  return BoundsOf(corners).Overlaps(list_.clips[state_.clip]);
+}
+
+Picture Painter::PictureOf(Sprite sprite, Vec2 drawnSize, bool silhouette) {
+  if (!sprite) {
+    return textures_.White();
+  }
+  const Vec2 scale = drawnSize / sprite.Size();
+  return textures_.Of(sprite, std::max(scale.x, scale.y) * pixelsPerUnit_, silhouette);
+}
+
+void Painter::Add(const Picture& picture, const Corners& corners, Paint paint, const Rect& part) {
+  Add(picture, corners, CornersOf(part), {paint.color, paint.color, paint.color, paint.color},
+      paint.additive);
+}
+
+void Painter::Add(const Picture& picture, const Corners& corners, const Corners& points,
+                  const std::array<Color, 4>& colors, bool additive) {
+  order_.push_back(state_.onCanvas
+                       ? Order{kInterfaceBand, 0, unsorted_.size()}
+                       : Order{static_cast<int>(state_.band), state_.position.z, unsorted_.size()});
+  Quad& quad = unsorted_.emplace_back(Quad{.texture = picture.texture, .corners = corners, .clip = state_.clip});
+  for (std::size_t corner = 0; corner < corners.size(); ++corner) {
+    quad.uv[corner] = picture.uv.At(points[corner]);
+    quad.colors[corner] = Premultiplied(colors[corner] * tint_, additive);
+  }
+}
+
+void Painter::AddShadow(const Picture& picture, Corners corners, float height, float opacity) {
+  // The light stands at the upper left, and a shadow is smaller the higher its caster flies.
+  constexpr Vec2 kFall{60, -100};
+  constexpr float kShrink = 0.3f;
+  constexpr float kDarkness = 0.3f;
+  for (Vec2& corner : corners) {
+    corner = origin_ + (corner - origin_) * (1 - kShrink * height) + kFall * height;
+  }
+  Add(picture, corners, {kBlack.WithAlpha(kDarkness * opacity)});
+  if (!state_.onCanvas) {
+    order_.back().band = std::min(order_.back().band - 1, static_cast<int>(DrawBand::Shadows));
+    order_.back().z = 0;
+  }
+}

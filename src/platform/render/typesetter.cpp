@@ -1,0 +1,170 @@
+#include "platform/render/typesetter.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include <pango/pangocairo.h>
+
+#include "platform/render/rich_text.h"
+
+namespace {
+
+template <class T, auto Free>
+using Owned = std::unique_ptr<T, decltype([](T* owned) { Free(owned); })>;
+using Surface = Owned<cairo_surface_t, cairo_surface_destroy>;
+using Cairo = Owned<cairo_t, cairo_destroy>;
+
+constexpr Color kOutlineColor{0.03f, 0.06f, 0.14f};
+
+// Lines are as tall as the type needs, whichever font a character comes from.
+constexpr double kLineHeight = 1.18;
+
+const char* FamiliesFor(std::string_view language) {
+  if (language == "ko") {
+    return "Play,Noto Sans CJK KR";
+  }
+  if (language == "zh-cn") {
+    return "Play,Noto Sans CJK SC";
+  }
+  return language == "zh-tw" ? "Play,Noto Sans CJK TC" : "Play,Noto Sans CJK JP";
+}
+
+int ToPango(double length) { return static_cast<int>(length * PANGO_SCALE); }
+
+void Insert(PangoAttrList* list, PangoAttribute* attribute, std::size_t begin, std::size_t end) {
+  attribute->start_index = static_cast<guint>(begin);
+  attribute->end_index = static_cast<guint>(end);
+  pango_attr_list_insert(list, attribute);
+}
+
+// Korean may break between any two syllables, but reads better with its words kept whole.
+void KeepWordsWhole(PangoAttrList* list, const std::string& text) {
+  for (std::size_t begin = 0; begin < text.size();) {
+    const std::size_t end = std::min(text.find_first_of(" \n", begin), text.size());
+    Insert(list, pango_attr_allow_breaks_new(FALSE), begin, end);
+    begin = end + 1;
+  }
+}
+
+// Stamping the filled text all round is several times faster than stroking it.
+void StampOutline(cairo_t* cairo, cairo_surface_t* text, double width) {
+  constexpr int kStamps = 12;
+  cairo_set_source_rgb(cairo, kOutlineColor.r, kOutlineColor.g, kOutlineColor.b);
+  for (int stamp = 0; stamp < kStamps; ++stamp) {
+    const Vec2 offset = DirectionOf(360.0f * static_cast<float>(stamp) / kStamps);
+    cairo_mask_surface(cairo, text, std::round(offset.x * width), std::round(offset.y * width));
+  }
+  cairo_mask_surface(cairo, text, 0, std::round(width * 1.7));
+}
+
+}  // namespace
+
+struct Typesetter::Press {
+  Owned<PangoContext, g_object_unref> context{
+      pango_font_map_create_context(pango_cairo_font_map_get_default())};
+  Owned<PangoLayout, g_object_unref> layout{pango_layout_new(context.get())};
+
+  Press() {
+    // Unhinted metrics, so that a text breaks in the same places at every window size.
+    const Owned<cairo_font_options_t, cairo_font_options_destroy> options(cairo_font_options_create());
+    cairo_font_options_set_antialias(options.get(), CAIRO_ANTIALIAS_GRAY);
+    cairo_font_options_set_hint_metrics(options.get(), CAIRO_HINT_METRICS_OFF);
+    cairo_font_options_set_hint_style(options.get(), CAIRO_HINT_STYLE_NONE);
+    pango_cairo_context_set_font_options(context.get(), options.get());
+    pango_context_set_round_glyph_positions(context.get(), FALSE);
+  }
+
+  // Lays the block out in canvas units with its type at `share` of the full size.
+  PangoRectangle Set(const TextBlock& block, const std::string& language, float share) const {
+    const RichText text = block.literal ? RichText{block.text} : RichText::Parse(block.text);
+    const Owned<char, g_free> valid(g_utf8_make_valid(text.plain.c_str(), -1));
+    const Owned<PangoAttrList, pango_attr_list_unref> list(pango_attr_list_new());
+    const auto setSize = [&](double size, std::size_t begin, std::size_t end) {
+      // Whole sizes only: each new size costs a font lookup.
+      Insert(list.get(), pango_attr_size_new_absolute(ToPango(std::round(size))), begin, end);
+      Insert(list.get(), pango_attr_line_height_new_absolute(ToPango(size * kLineHeight)), begin, end);
+    };
+    pango_attr_list_insert(list.get(), pango_attr_family_new(FamiliesFor(language)));
+    pango_attr_list_insert(list.get(), pango_attr_weight_new(PANGO_WEIGHT_BOLD));
+    pango_attr_list_insert(list.get(), pango_attr_language_new(pango_language_from_string(language.c_str())));
+    setSize(block.fontSize * share, 0, G_MAXUINT);
+    for (const RichText::Span& span : text.spans) {
+      if (span.size) {
+        setSize(*span.size / block.nominalSize * block.fontSize * share, span.begin, span.end);
+      }
+      if (span.color) {
+        const glm::u16vec3 channels(Vec3(span.color->r, span.color->g, span.color->b) * 65535.0f);
+        Insert(list.get(), pango_attr_foreground_new(channels.r, channels.g, channels.b), span.begin, span.end);
+      }
+    }
+    if (language == "ko") {
+      KeepWordsWhole(list.get(), text.plain);
+    }
+    pango_layout_set_text(layout.get(), valid.get(), -1);
+    pango_layout_set_attributes(layout.get(), list.get());
+    pango_layout_set_alignment(layout.get(), static_cast<PangoAlignment>(block.align));
+    pango_layout_set_width(layout.get(), block.wrap && block.box.x > 0 ? ToPango(block.box.x) : -1);
+    PangoRectangle extent{};
+    pango_layout_get_pixel_extents(layout.get(), nullptr, &extent);
+    return extent;
+  }
+};
+
+Typesetter::Typesetter() = default;
+Typesetter::~Typesetter() = default;
+
+void Typesetter::SetLanguage(std::string_view language) { language_ = language; }
+
+Typesetter::Press& Typesetter::Started() {
+  if (!press_) {
+    press_ = std::make_unique<Press>();
+  }
+  return *press_;
+}
+
+Typesetter::Fit Typesetter::Measure(const TextBlock& block) {
+  constexpr float kShrinkStep = 0.93f;
+  constexpr float kSlack = 2;
+  Fit fit;
+  while (true) {
+    const PangoRectangle extent = Started().Set(block, language_, fit.share);
+    const Vec2 size = Vec2(extent.width, extent.height) - kSlack;
+    fit.overflows = (block.box.x > 0 && size.x > block.box.x) || (block.box.y > 0 && size.y > block.box.y);
+    if (!fit.overflows || fit.share * kShrinkStep < kSmallestShare) {
+      break;
+    }
+    fit.share *= kShrinkStep;
+  }
+  fit.missesGlyphs = pango_layout_get_unknown_glyphs_count(Started().layout.get()) > 0;
+  return fit;
+}
+
+Bitmap Typesetter::Draw(const TextBlock& block, float pixelsPerUnit) {
+  Measure(block);
+  PangoLayout* layout = Started().layout.get();
+  PangoRectangle extent{};
+  pango_layout_get_pixel_extents(layout, nullptr, &extent);
+  const float margin = MarginOf(block);
+  const glm::ivec2 size(glm::ceil(
+      glm::min(Vec2(extent.width, extent.height) + 2 * margin, Vec2(4096)) * pixelsPerUnit));
+
+  const Surface letters(cairo_image_surface_create(CAIRO_FORMAT_ARGB32, size.x, size.y));
+  const Cairo pen(cairo_create(letters.get()));
+  cairo_scale(pen.get(), pixelsPerUnit, pixelsPerUnit);
+  cairo_move_to(pen.get(), margin - static_cast<float>(extent.x), margin - static_cast<float>(extent.y));
+  cairo_set_source_rgb(pen.get(), block.color.r, block.color.g, block.color.b);
+  pango_cairo_show_layout(pen.get(), layout);
+
+  Bitmap bitmap(size.x, size.y);
+  const Surface target(cairo_image_surface_create_for_data(
+      reinterpret_cast<unsigned char*>(bitmap.pixels.data()), CAIRO_FORMAT_ARGB32, size.x, size.y,
+      size.x * 4));
+  const Cairo brush(cairo_create(target.get()));
+  if (block.outline > 0) {
+    StampOutline(brush.get(), letters.get(), std::max(block.outline * pixelsPerUnit, 1.0f));
+  }
+  cairo_set_source_surface(brush.get(), letters.get(), 0, 0);
+  cairo_paint(brush.get());
+  cairo_surface_flush(target.get());
+  return bitmap;
+}

@@ -1,0 +1,197 @@
+#include "platform/render/window.h"
+
+#include <algorithm>
+#include <optional>
+#include <stdexcept>
+
+#include <SDL.h>
+#include <fmt/core.h>
+
+#include "platform/engine/engine.h"
+#include "platform/render/painter.h"
+
+namespace {
+
+constexpr int kMouseFinger = -1;
+
+[[noreturn]] void Fail(std::string_view sentence) {
+  throw std::runtime_error(fmt::format("{} ({}).", sentence, SDL_GetError()));
+}
+
+// SDL's video for as long as a window needs it.
+struct Video {
+  explicit Video(Window::Kind kind) {
+    if (kind == Window::Kind::Offscreen) {
+      SDL_SetHintWithPriority(SDL_HINT_VIDEODRIVER, "offscreen", SDL_HINT_OVERRIDE);
+      SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
+    }
+    SDL_SetHint(SDL_HINT_RENDER_DRIVER, "opengl");
+    SDL_SetHint(SDL_HINT_RENDER_BATCHING, "1");
+    SDL_SetHint(SDL_HINT_TOUCH_MOUSE_EVENTS, "0");
+    SDL_SetHint(SDL_HINT_MOUSE_FOCUS_CLICKTHROUGH, "1");
+    if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) {
+      Fail("There is no display to open a window on");
+    }
+    // Left to itself, SDL falls back on drawing where nobody can see it.
+    const std::string_view driver = SDL_GetCurrentVideoDriver();
+    if ((driver == "offscreen" || driver == "dummy") && SDL_GetHint(SDL_HINT_VIDEODRIVER) == nullptr) {
+      throw std::runtime_error("There is no display to open a window on.");
+    }
+  }
+  Video(const Video&) = delete;
+  ~Video() { SDL_QuitSubSystem(SDL_INIT_VIDEO); }
+};
+
+int FirstHeight(Window::Kind kind) {
+  constexpr int kRoomForTitleBar = 60;
+  SDL_Rect display{};
+  const bool limited = kind == Window::Kind::Visible && SDL_GetDisplayUsableBounds(0, &display) == 0;
+  return limited ? std::min(Window::kDefaultHeight, display.h - kRoomForTitleBar) : Window::kDefaultHeight;
+}
+
+float ScaleToFit(Vec2 size) { return std::min(size.x / kCanvasSize.x, size.y / kCanvasSize.y); }
+
+}  // namespace
+
+struct Window::State {
+  Video video;
+  std::unique_ptr<SDL_Window, decltype(&SDL_DestroyWindow)> window{nullptr, SDL_DestroyWindow};
+  std::unique_ptr<SDL_Renderer, decltype(&SDL_DestroyRenderer)> renderer{nullptr, SDL_DestroyRenderer};
+  std::optional<TextureCache> textures;
+  std::optional<Painter> painter;
+  std::vector<SDL_Vertex> vertices;
+  std::vector<int> indices;
+
+  explicit State(Kind kind) : video(kind) {}
+
+  Vec2 WindowSize() const {
+    glm::ivec2 size{};
+    SDL_GetWindowSize(window.get(), &size.x, &size.y);
+    return size;
+  }
+
+  glm::ivec2 PixelSize() const {
+    glm::ivec2 size{};
+    SDL_GetRendererOutputSize(renderer.get(), &size.x, &size.y);
+    return size;
+  }
+
+  Vec2 ToCanvas(Vec2 inWindow) const {
+    return (inWindow - WindowSize() * 0.5f) * Vec2(1, -1) / ScaleToFit(WindowSize());
+  }
+
+  std::optional<InputEvent> Translate(const SDL_Event& event) const {
+    using enum InputEvent::Kind;
+    const auto mouse = [&](InputEvent::Kind kind, int x, int y) {
+      return InputEvent{kind, kMouseFinger, ToCanvas({x, y})};
+    };
+    const auto finger = [&](InputEvent::Kind kind) {
+      return InputEvent{kind, static_cast<int>(event.tfinger.fingerId),
+                        ToCanvas(Vec2(event.tfinger.x, event.tfinger.y) * WindowSize())};
+    };
+    switch (event.type) {
+      case SDL_MOUSEBUTTONDOWN:
+      case SDL_MOUSEBUTTONUP:
+        if (event.button.button != SDL_BUTTON_LEFT) {
+          return std::nullopt;
+        }
+        return mouse(event.type == SDL_MOUSEBUTTONDOWN ? Press : Release, event.button.x, event.button.y);
+      case SDL_MOUSEMOTION:
+        return mouse(Move, event.motion.x, event.motion.y);
+      case SDL_MOUSEWHEEL:
+        return InputEvent{Wheel, kMouseFinger, ToCanvas({event.wheel.mouseX, event.wheel.mouseY}), event.wheel.preciseY};
+      case SDL_FINGERDOWN:
+        return finger(Press);
+      case SDL_FINGERMOTION:
+        return finger(Move);
+      case SDL_FINGERUP:
+        return finger(Release);
+      case SDL_KEYDOWN:
+        if (event.key.repeat == 0 && (event.key.keysym.sym == SDLK_ESCAPE || event.key.keysym.sym == SDLK_AC_BACK)) {
+          return InputEvent{Back};
+        }
+        return std::nullopt;
+      default:
+        return std::nullopt;
+    }
+  }
+
+  // Draws quads that share a texture and a clip in one call.
+  void DrawBatch(std::span<const Quad> quads, const Rect& clip, Vec2 centre, Vec2 scale) {
+    vertices.clear();
+    indices.clear();
+    for (const Quad& quad : quads) {
+      for (const int corner : {0, 1, 2, 0, 2, 3}) {
+        indices.push_back(static_cast<int>(vertices.size()) + corner);
+      }
+      for (std::size_t corner = 0; corner < quad.corners.size(); ++corner) {
+        const Vec2 pixel = centre + quad.corners[corner] * scale;
+        const auto [red, green, blue, alpha] = quad.colors[corner];
+        vertices.push_back({{pixel.x, pixel.y}, {red, green, blue, alpha}, {quad.uv[corner].x, quad.uv[corner].y}});
+      }
+    }
+    const glm::ivec2 from(glm::round(centre + Vec2(clip.min.x, clip.max.y) * scale));
+    const glm::ivec2 to(glm::round(centre + Vec2(clip.max.x, clip.min.y) * scale));
+    const SDL_Rect area{from.x, from.y, std::max(to.x - from.x, 0), std::max(to.y - from.y, 0)};
+    SDL_RenderSetClipRect(renderer.get(), &area);
+    SDL_RenderGeometry(renderer.get(), quads.front().texture, vertices.data(),
+                       static_cast<int>(vertices.size()), indices.data(), static_cast<int>(indices.size()));
+  }
+};
+
+Window::Window(Kind kind, const std::string& title, Assets& assets) : state_(std::make_unique<State>(kind)) {
+  const int height = FirstHeight(kind);
+  state_->window.reset(SDL_CreateWindow(
+      title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, height * kDefaultWidth / kDefaultHeight,
+      height, SDL_WINDOW_OPENGL | SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI));
+  if (state_->window) {
+    SDL_SetWindowMinimumSize(state_->window.get(), kDefaultWidth / 3, kDefaultHeight / 3);
+    const Uint32 pacing = kind == Kind::Visible ? SDL_RENDERER_PRESENTVSYNC : 0;
+    state_->renderer.reset(SDL_CreateRenderer(state_->window.get(), -1, SDL_RENDERER_ACCELERATED | pacing));
+  }
+  if (!state_->renderer) {
+    Fail("The game needs OpenGL, which this display does not offer");
+  }
+  state_->textures.emplace(state_->renderer.get(), assets.sprites, assets.typesetter);
+  state_->painter.emplace(*state_->textures);
+}
+
+Window::~Window() = default;
+
+void Window::PollEvents(Engine& engine) {
+  for (SDL_Event event; SDL_PollEvent(&event) != 0;) {
+    const bool ofWindow = event.type == SDL_WINDOWEVENT;
+    if (event.type == SDL_QUIT) {
+      engine.Quit();
+    } else if (ofWindow && event.window.event == SDL_WINDOWEVENT_FOCUS_LOST) {
+      engine.SetPaused(true);
+    } else if (ofWindow && event.window.event == SDL_WINDOWEVENT_FOCUS_GAINED) {
+      engine.SetPaused(false);
+    } else if (const std::optional<InputEvent> input = state_->Translate(event)) {
+      engine.input.Push(*input);
+    }
+  }
+}
+
+void Window::Draw(const Object& root) {
+  const glm::ivec2 pixels = state_->PixelSize();
+  const float scale = ScaleToFit(pixels);
+  const DrawList& list = state_->painter->Draw(root, scale);
+  SDL_RenderSetClipRect(state_->renderer.get(), nullptr);
+  SDL_RenderClear(state_->renderer.get());
+  for (auto first = list.quads.begin(); first != list.quads.end();) {
+    const auto end = std::find_if(first, list.quads.end(), [&](const Quad& quad) {
+      return quad.texture != first->texture || quad.clip != first->clip;
+    });
+    state_->DrawBatch({first, end}, list.clips[first->clip], pixels / 2, {scale, -scale});
+    first = end;
+  }
+}
+
+void Window::Present() { SDL_RenderPresent(state_->renderer.get()); }
+
+Bitmap Window::Capture() const {
+  Bitmap bitmap(state_->PixelSize().x, state_->PixelSize().y);
+  SDL_RenderReadPixels(state_->renderer.get(), nullptr, SDL_PIXELFORMAT_ARGB8888, bitmap.pixels.data(), bitmap.width * 4);
+  return bitmap;
+}

@@ -1,0 +1,37 @@
+#pragma once
+
+#include <memory>
+#include <string>
+
+#include "platform/render/bitmap.h"
+
+class Engine;
+class Object;
+struct Assets;
+
+// The game's window: shows the 9:16 view as large as fits, and turns what the player does into
+// the engine's input.
+class Window {
+ public:
+  static constexpr int kDefaultWidth = 540;
+  static constexpr int kDefaultHeight = 960;
+
+  enum class Kind { Visible, Offscreen };
+
+  // Throws std::runtime_error, with a sentence for the player, without a display or OpenGL.
+  Window(Kind kind, const std::string& title, Assets& assets);
+  ~Window();
+
+  // Passes on what has happened: input, loss of focus, and requests to quit.
+  void PollEvents(Engine& engine);
+
+  void Draw(const Object& root);
+  void Present();
+
+  // What Draw has drawn, before it is presented.
+  Bitmap Capture() const;
+
+ private:
+  struct State;
+  std::unique_ptr<State> state_;
+};
