@@ -40,7 +40,7 @@ class SimulatedClock final : public Clock {
   void SetZone(const std::string& name) { zone = TimeZone::Named(name); }
 
  private:
-  DateTime origin{2026, 3, 10, 12, 0, 0};
-  std::chrono::nanoseconds elapsed{0};
+  DateTime wholeSeconds{2026, 3, 10, 12, 0, 0};
+  std::chrono::nanoseconds fraction{0};
   TimeZone zone = TimeZone::Universal();
 };

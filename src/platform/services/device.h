@@ -26,4 +26,10 @@ class Device {
   virtual void VibratePattern(const std::vector<int>& milliseconds) = 0;
   // Hands an https: or mailto: address to the system, and tells whether it was taken.
   virtual bool OpenUrl(const std::string& url) = 0;
+
+ protected:
+  // Anything else could make the system open a local file or program.
+  static bool IsOutsideLink(const std::string& url) {
+    return url.starts_with("https://") || url.starts_with("mailto:");
+  }
 };

@@ -28,8 +28,8 @@ class Services {
                                              const std::filesystem::path& dataFolder,
                                              SimulatedWorld& world);
 
-  Services(const Settings& settings, const std::filesystem::path& dataFolder,
-           const SimulatedWorld* worldOrNull);
+  // Makes the services that both kinds share; Real and Simulated add the rest.
+  Services(const Settings& settings, const std::filesystem::path& dataFolder);
   ~Services();
 
   // Called once a frame.
@@ -44,7 +44,7 @@ class Services {
   std::unique_ptr<ServiceContext> context;
 
  public:
-  std::shared_ptr<const Clock> clock;
+  std::unique_ptr<Clock> clock;
   std::unique_ptr<NetworkTime> networkTime;
   std::unique_ptr<Device> device;
   std::shared_ptr<SignIn> signIn;

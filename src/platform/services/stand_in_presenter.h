@@ -7,7 +7,7 @@
 
 // The screens that stand in for advertisements, the consent form, payment and updates. The game
 // draws them; the services decide when. Each screen calls `done` as it closes, and only the first
-// call counts. A screen is not asked for again while it is open.
+// call counts. Only one screen is open at a time, apart from banners and the update notice.
 class StandInPresenter {
  public:
   virtual ~StandInPresenter() = default;
