@@ -1,0 +1,238 @@
+#include "platform/store/preference_store.h"
+
+#include <fmt/format.h>
+#include <openssl/hmac.h>
+
+#include <array>
+#include <deque>
+#include <numeric>
+#include <span>
+#include <unordered_map>
+
+#include "platform/store/save_folder.h"
+
+namespace {
+
+using Value = Database::Value;
+
+std::string DigestName(std::string_view name) {
+  return std::string(name) + "_encryption_check";
+}
+
+std::string KeyNumberName(std::string_view name) {
+  return std::string(name) + "_used_key";
+}
+
+// Covers the name and the type too, so that a signed value cannot be moved to another name.
+std::string Digest(const std::string& key, std::string_view name, const Value& value) {
+  const std::string message = std::visit(
+      [&](const auto& plain) {
+        return fmt::format("{}:{}:{}:{}", name.size(), name, value.index(), plain);
+      },
+      value);
+  std::array<unsigned char, EVP_MAX_MD_SIZE> digest{};
+  unsigned int size = 0;
+  HMAC(EVP_sha256(), key.data(), static_cast<int>(key.size()),
+       reinterpret_cast<const unsigned char*>(message.data()), message.size(), digest.data(),
+       &size);
+  return fmt::format("{:02x}", fmt::join(std::span(digest).first(size), ""));
+}
+
+}  // namespace
+
+struct PreferenceStore::State {
+  explicit State(std::filesystem::path path) : folder(std::move(path)) {}
+
+  template <typename T>
+  const T* FindRaw(std::string_view name) const {
+    const auto entry = entries.find(name);
+    return entry == entries.end() ? nullptr : std::get_if<T>(&entry->second);
+  }
+
+  template <typename T>
+  const T* FindGuarded(std::string_view name) {
+    const auto entry = entries.find(name);
+    return entry != entries.end() && IsGenuine(*entry) ? std::get_if<T>(&entry->second) : nullptr;
+  }
+
+  bool IsGenuine(const SaveFolder::Entries::value_type& entry) {
+    const auto& [name, value] = entry;
+    const auto [verdict, isNew] = verdicts.try_emplace(name, false);
+    if (isNew) {
+      const auto* digest = FindRaw<std::string>(DigestName(name));
+      const auto* keyNumber = FindRaw<std::int64_t>(KeyNumberName(name));
+      verdict->second = digest != nullptr && keyNumber != nullptr && *keyNumber >= 0 &&
+                        *keyNumber < std::ssize(keys) &&
+                        *digest == Digest(keys[*keyNumber], name, value);
+    }
+    return verdict->second;
+  }
+
+  // No value deletes the entry.
+  void WriteRaw(const std::string& name, std::optional<Value> value) {
+    const auto entry = entries.find(name);
+    auto before = entry == entries.end() ? std::nullopt : std::optional(entry->second);
+    if (dropping || before == value) {
+      return;
+    }
+    committedValues.try_emplace(name, std::move(before));
+    Assign(name, std::move(value));
+  }
+
+  void Assign(const std::string& name, std::optional<Value> value) {
+    verdicts.erase(name);
+    if (value) {
+      entries.insert_or_assign(name, std::move(*value));
+    } else {
+      entries.erase(name);
+    }
+  }
+
+  void WriteGuarded(const std::string& name, const Value& value) {
+    const auto entry = entries.find(name);
+    if (dropping || (entry != entries.end() && entry->second == value && IsGenuine(*entry))) {
+      return;
+    }
+    // Chosen by the name, so that the same play gives the same save.
+    const std::size_t keyNumber =
+        std::accumulate(name.begin(), name.end(), std::size_t{0}) % keys.size();
+    WriteRaw(name, value);
+    WriteRaw(DigestName(name), Digest(keys[keyNumber], name, value));
+    WriteRaw(KeyNumberName(name), static_cast<std::int64_t>(keyNumber));
+    verdicts[name] = true;
+  }
+
+  void Store() {
+    std::vector<std::string> changed;
+    for (const auto& [name, value] : committedValues) {
+      changed.push_back(name);
+    }
+    try {
+      folder.Store(entries, changed);
+      committedValues.clear();
+      failing = false;
+    } catch (const std::runtime_error& error) {
+      if (!failing) {
+        fmt::print(stderr, "The save cannot be written: {}\n", error.what());
+        notices.push_back(SaveNotice::CannotWrite);
+      }
+      failing = true;
+    }
+  }
+
+  SaveFolder folder;
+  SaveFolder::Entries entries;
+  // What the disk still holds for each entry that has changed since the last commit.
+  std::map<std::string, std::optional<Value>> committedValues;
+  // Whether a value passed the guard, for those that have been looked at.
+  std::unordered_map<std::string, bool> verdicts;
+  std::vector<std::string> keys{""};
+  std::deque<SaveNotice> notices;
+  bool dropping = false;
+  bool failing = false;
+};
+
+PreferenceStore::PreferenceStore(std::filesystem::path folder)
+    : state(std::make_unique<State>(std::move(folder))) {
+  SaveFolder::Loaded loaded = state->folder.Load();
+  state->entries = std::move(loaded.entries);
+  if (loaded.notice) {
+    state->notices.push_back(*loaded.notice);
+  }
+  state->Store();
+}
+
+PreferenceStore::~PreferenceStore() {
+  Commit();
+}
+
+void PreferenceStore::SetIntegrityKeys(std::vector<std::string> keys) {
+  if (keys.empty()) {
+    throw std::runtime_error("The save needs at least one integrity key.");
+  }
+  state->keys = std::move(keys);
+  state->verdicts.clear();
+}
+
+bool PreferenceStore::Has(std::string_view name) const {
+  return state->entries.contains(name);
+}
+
+int PreferenceStore::GetInt(std::string_view name, int fallback) const {
+  const auto* value = state->FindGuarded<std::int64_t>(name);
+  return value != nullptr ? static_cast<int>(*value) : fallback;
+}
+
+float PreferenceStore::GetFloat(std::string_view name, float fallback) const {
+  const auto* value = state->FindGuarded<double>(name);
+  return value != nullptr ? static_cast<float>(*value) : fallback;
+}
+
+std::string PreferenceStore::GetText(std::string_view name, std::string_view fallback) const {
+  const auto* value = state->FindGuarded<std::string>(name);
+  return value != nullptr ? *value : std::string(fallback);
+}
+
+void PreferenceStore::SetInt(std::string_view name, int value) {
+  state->WriteGuarded(std::string(name), std::int64_t{value});
+}
+
+void PreferenceStore::SetFloat(std::string_view name, float value) {
+  state->WriteGuarded(std::string(name), double{value});
+}
+
+void PreferenceStore::SetText(std::string_view name, std::string_view value) {
+  state->WriteGuarded(std::string(name), std::string(value));
+}
+
+void PreferenceStore::Delete(std::string_view name) {
+  state->WriteRaw(std::string(name), std::nullopt);
+  state->WriteRaw(DigestName(name), std::nullopt);
+  state->WriteRaw(KeyNumberName(name), std::nullopt);
+}
+
+int PreferenceStore::GetRawInt(std::string_view name, int fallback) const {
+  const auto* value = state->FindRaw<std::int64_t>(name);
+  return value != nullptr ? static_cast<int>(*value) : fallback;
+}
+
+void PreferenceStore::SetRawInt(std::string_view name, int value) {
+  state->WriteRaw(std::string(name), std::int64_t{value});
+}
+
+void PreferenceStore::Commit() {
+  if (!state->committedValues.empty()) {
+    state->Store();
+  }
+}
+
+void PreferenceStore::DropWrites(bool drop) {
+  state->dropping = drop;
+}
+
+void PreferenceStore::Abandon() {
+  for (auto& [name, value] : state->committedValues) {
+    state->Assign(name, std::move(value));
+  }
+  state->committedValues.clear();
+  state->verdicts.clear();
+}
+
+std::vector<std::string> PreferenceStore::Names() const {
+  std::vector<std::string> names;
+  for (const auto& [name, value] : state->entries) {
+    if (!name.ends_with(DigestName("")) && !name.ends_with(KeyNumberName(""))) {
+      names.push_back(name);
+    }
+  }
+  return names;
+}
+
+std::optional<SaveNotice> PreferenceStore::TakeNotice() {
+  if (state->notices.empty()) {
+    return std::nullopt;
+  }
+  const SaveNotice notice = state->notices.front();
+  state->notices.pop_front();
+  return notice;
+}

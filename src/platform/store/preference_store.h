@@ -1,0 +1,61 @@
+#pragma once
+
+#include <filesystem>
+#include <memory>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+// Something about the save that the player should be told.
+enum class SaveNotice { RestoredFromCopy, StartedAfresh, CannotWrite };
+
+// The player's save: named integers, floats and texts. Reads come from memory, and writes reach
+// the disk together at the next Commit. Beside each value stand its digest and the number of the
+// key that made it; a value that fails this guard, or has another type, reads as the fallback.
+//
+// Every start keeps a good copy of the save. A damaged save is set aside and the copy takes its
+// place, while a deleted save is a fresh installation.
+class PreferenceStore {
+ public:
+  // Throws std::runtime_error, with a sentence for the player, when another instance has the
+  // folder or a save is there that may not be read.
+  explicit PreferenceStore(std::filesystem::path folder);
+  // Commits what is left.
+  ~PreferenceStore();
+
+  // Comes before the first read or write: a value reads back only under the keys that wrote it.
+  void SetIntegrityKeys(std::vector<std::string> keys);
+
+  // Whether anything is stored under the name, even a value that fails the guard.
+  bool Has(std::string_view name) const;
+  int GetInt(std::string_view name, int fallback = 0) const;
+  float GetFloat(std::string_view name, float fallback = 0) const;
+  std::string GetText(std::string_view name, std::string_view fallback = "") const;
+
+  void SetInt(std::string_view name, int value);
+  void SetFloat(std::string_view name, float value);
+  void SetText(std::string_view name, std::string_view value);
+  void Delete(std::string_view name);
+
+  // These two go around the guard.
+  int GetRawInt(std::string_view name, int fallback = 0) const;
+  void SetRawInt(std::string_view name, int value);
+
+  // Stores all writes since the last commit, or none of them. After a failure they stay readable
+  // and the next commit tries again.
+  void Commit();
+  // While on, writes and deletions are ignored. Earlier ones are still committed.
+  void DropWrites(bool drop);
+  // Forgets what is uncommitted, as a kill would.
+  void Abandon();
+
+  // Sorted, and without the guard's own entries.
+  std::vector<std::string> Names() const;
+  // The oldest notice not yet taken. A spell of failing commits gives one.
+  std::optional<SaveNotice> TakeNotice();
+
+ private:
+  struct State;
+  std::unique_ptr<State> state;
+};

@@ -1,0 +1,181 @@
+#include "platform/store/save_folder.h"
+
+#include <fcntl.h>
+#include <fmt/format.h>
+#include <sys/file.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <utility>
+
+namespace {
+
+using Path = std::filesystem::path;
+
+constexpr std::uintmax_t kSmallestPage = 512;
+
+std::uintmax_t SizeOrZero(const Path& file) {
+  std::error_code missing;
+  const std::uintmax_t size = file_size(file, missing);
+  return missing ? 0 : size;
+}
+
+bool HasLog(const Path& file) {
+  return SizeOrZero(Database::LogOf(file)) > 0;
+}
+
+std::optional<SaveFolder::Entries> ReadEntries(const Path& file, Database::Access access) {
+  try {
+    Database database(file, access);
+    // An exclusive connection needs no shared-memory file, so a full disk can still be read.
+    database.Run("PRAGMA locking_mode = EXCLUSIVE");
+    if (database.Run("PRAGMA integrity_check(1)") != std::vector<Database::Row>{{"ok"}}) {
+      return std::nullopt;
+    }
+    SaveFolder::Entries entries;
+    for (Database::Row& row : database.Run("SELECT name, value FROM preference")) {
+      const auto* name = std::get_if<std::string>(&row[0]);
+      if (name == nullptr) {
+        return std::nullopt;
+      }
+      entries.emplace(*name, std::move(row[1]));
+    }
+    return entries;
+  } catch (const DatabaseError& error) {
+    if (error.damaged) {
+      return std::nullopt;
+    }
+    throw;
+  }
+}
+
+// Nothing when the file is damaged.
+std::optional<SaveFolder::Entries> ReadFile(const Path& file) {
+  // The database would take an empty file for a new one, and fill a cut page up with zeros.
+  const std::uintmax_t size = SizeOrZero(file);
+  if (size == 0 || (size % kSmallestPage != 0 && !HasLog(file))) {
+    return std::nullopt;
+  }
+  try {
+    return ReadEntries(file, Database::Access::Inspect);
+  } catch (const DatabaseError& error) {
+    if (HasLog(file)) {
+      throw std::runtime_error(fmt::format("The save cannot be read ({}).", error.what()));
+    }
+    return ReadEntries(file, Database::Access::ReadFileOnly);
+  }
+}
+
+void Put(Database& database, const std::string& name, const Database::Value& value) {
+  database.Run("INSERT OR REPLACE INTO preference VALUES (?, ?)", {name, value});
+}
+
+// Returns a complete new file that is ready to be renamed to `file`.
+Path WriteDraft(const Path& file, const SaveFolder::Entries& entries) {
+  Path draft = file.string() + ".new";
+  remove(draft);
+  Database database(draft, Database::Access::Write);
+  database.Run("PRAGMA journal_mode = MEMORY");
+  database.Transaction([&] {
+    database.Run("CREATE TABLE preference (name TEXT PRIMARY KEY, value) WITHOUT ROWID");
+    for (const auto& [name, value] : entries) {
+      Put(database, name, value);
+    }
+  });
+  return draft;
+}
+
+}  // namespace
+
+SaveFolder::SaveFolder(std::filesystem::path path)
+    : folder(std::move(path)),
+      saveFile(folder / "save.sqlite"),
+      copyFile(folder / "save-copy.sqlite") {}
+
+SaveFolder::~SaveFolder() {
+  database.reset();
+  if (lockedFolder >= 0) {
+    close(lockedFolder);
+  }
+}
+
+// The lock is on the folder itself: that needs no right to write, and ends with the process.
+bool SaveFolder::Lock() {
+  if (lockedFolder >= 0) {
+    return true;
+  }
+  std::error_code shownByOpen;
+  create_directories(folder, shownByOpen);
+  const int descriptor = open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+  if (descriptor < 0) {
+    return false;
+  }
+  if (flock(descriptor, LOCK_EX | LOCK_NB) != 0 && errno == EWOULDBLOCK) {
+    close(descriptor);
+    throw std::runtime_error(
+        fmt::format("The game is already running with the save in {}.", folder.string()));
+  }
+  lockedFolder = descriptor;
+  return true;
+}
+
+SaveFolder::Loaded SaveFolder::Load() {
+  if (!Lock() || !exists(saveFile)) {
+    return {};
+  }
+  if (auto entries = ReadFile(saveFile)) {
+    saveIsSound = true;
+    copyIsDue = true;
+    return {std::move(*entries)};
+  }
+  if (auto entries = ReadFile(copyFile)) {
+    return {std::move(*entries), SaveNotice::RestoredFromCopy};
+  }
+  return {{}, SaveNotice::StartedAfresh};
+}
+
+void SaveFolder::Connect(const Entries& entries) {
+  if (!Lock()) {
+    throw std::runtime_error(fmt::format("The folder {} cannot be made.", folder.string()));
+  }
+  if (!saveIsSound) {
+    // The damaged file keeps its name until its successor is complete. A missing save would look
+    // like a fresh installation, and the copy would not be tried again.
+    const Path draft = WriteDraft(saveFile, entries);
+    if (exists(saveFile)) {
+      Database::KeepDamaged(saveFile);
+    }
+    remove(Database::LogOf(saveFile));
+    rename(draft, saveFile);
+    saveIsSound = true;
+  }
+  database.emplace(saveFile, Database::Access::Write);
+  database->Run("PRAGMA locking_mode = EXCLUSIVE");
+  database->Run("PRAGMA journal_mode = WAL");
+  database->Run("PRAGMA synchronous = NORMAL");
+}
+
+void SaveFolder::Store(const Entries& entries, const std::vector<std::string>& changed) {
+  // Tried only once: a disk without room for the copy may still have room for the save.
+  if (std::exchange(copyIsDue, false)) {
+    rename(WriteDraft(copyFile, entries), copyFile);
+  }
+  try {
+    if (!database) {
+      Connect(entries);
+    }
+    database->Transaction([&] {
+      for (const std::string& name : changed) {
+        if (const auto entry = entries.find(name); entry != entries.end()) {
+          Put(*database, name, entry->second);
+        } else {
+          database->Run("DELETE FROM preference WHERE name = ?", {name});
+        }
+      }
+    });
+  } catch (const DatabaseError& error) {
+    database.reset();
+    saveIsSound = saveIsSound && !error.damaged;
+    throw;
+  }
+}

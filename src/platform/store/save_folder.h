@@ -1,0 +1,46 @@
+#pragma once
+
+#include <filesystem>
+#include <map>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "platform/store/database.h"
+#include "platform/store/preference_store.h"
+
+// The files behind a PreferenceStore: the save, its good copy, and the lock that keeps a second
+// instance out. Whole files are written under another name and then renamed, so a save that exists
+// but cannot be understood is always a damaged one.
+class SaveFolder {
+ public:
+  using Entries = std::map<std::string, Database::Value, std::less<>>;
+
+  struct Loaded {
+    Entries entries;
+    std::optional<SaveNotice> notice;
+  };
+
+  explicit SaveFolder(std::filesystem::path folder);
+  SaveFolder(const SaveFolder&) = delete;
+  SaveFolder& operator=(const SaveFolder&) = delete;
+  ~SaveFolder();
+
+  // Called once, before any Store.
+  Loaded Load();
+  // Brings the changed names up to date in one step; a name not among the entries is deleted.
+  // Throws std::runtime_error, and may then be called again.
+  void Store(const Entries& entries, const std::vector<std::string>& changed);
+
+ private:
+  bool Lock();
+  void Connect(const Entries& entries);
+
+  std::filesystem::path folder;
+  std::filesystem::path saveFile;
+  std::filesystem::path copyFile;
+  int lockedFolder = -1;
+  bool saveIsSound = false;
+  bool copyIsDue = false;
+  std::optional<Database> database;
+};

@@ -1,0 +1,292 @@
+#include "platform/store/preference_store.h"
+
+#include <gmock/gmock.h>
+#include <sys/resource.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <climits>
+#include <csignal>
+
+#include "platform/scratch_folder.h"
+#include "platform/store/database.h"
+
+namespace {
+
+using testing::ElementsAre;
+using testing::HasSubstr;
+using testing::ThrowsMessage;
+
+// While it lives, no file can be written past that size.
+class FullDisk {
+ public:
+  explicit FullDisk(rlim_t room) : handler(std::signal(SIGXFSZ, SIG_IGN)) {
+    getrlimit(RLIMIT_FSIZE, &before);
+    const rlimit limit{room, before.rlim_max};
+    setrlimit(RLIMIT_FSIZE, &limit);
+  }
+  ~FullDisk() {
+    setrlimit(RLIMIT_FSIZE, &before);
+    std::signal(SIGXFSZ, handler);
+  }
+
+ private:
+  sighandler_t handler;
+  rlimit before{};
+};
+
+class PreferenceStoreTest : public testing::Test {
+ protected:
+  PreferenceStoreTest() { Restart(); }
+
+  void Restart() {
+    store.reset();
+    store.emplace(folder.path);
+    store->SetIntegrityKeys({"alpha", "bravo", "charlie"});
+  }
+
+  // Leaves a closed save with 200 coins, whose copy has 100.
+  void SaveTwice() {
+    store->SetInt("coin", 100);
+    Restart();
+    store->SetInt("coin", 200);
+    store.reset();
+  }
+
+  ScratchFolder folder;
+  std::optional<PreferenceStore> store;
+};
+
+TEST_F(PreferenceStoreTest, KeepsValuesAndTheirTypesAcrossARestart) {
+  const std::string awkward("'한\0\xff", 6);
+  store->SetInt("zero", 0);
+  store->SetInt("low", INT_MIN);
+  store->SetFloat("speed", 1.3f);
+  store->SetFloat("whole", 2);
+  store->SetText("digits", "007");
+  store->SetText("awkward", awkward);
+  store->SetText("empty", "");
+  store->SetInt("gone", 1);
+  store->Commit();
+  store->Delete("gone");
+  Restart();
+
+  EXPECT_EQ(store->GetInt("zero", 9), 0);
+  EXPECT_EQ(store->GetInt("low"), INT_MIN);
+  EXPECT_EQ(store->GetFloat("speed"), 1.3f);
+  EXPECT_EQ(store->GetFloat("whole"), 2);
+  EXPECT_EQ(store->GetText("digits"), "007");
+  EXPECT_EQ(store->GetText("awkward"), awkward);
+  EXPECT_EQ(store->GetText("empty", "fallback"), "");
+  EXPECT_EQ(store->GetInt("whole", 9), 9);
+  EXPECT_EQ(store->GetInt("digits", 9), 9);
+  EXPECT_FALSE(store->Has("gone_used_key"));
+  EXPECT_THAT(store->Names(),
+              ElementsAre("awkward", "digits", "empty", "low", "speed", "whole", "zero"));
+  EXPECT_EQ(store->TakeNotice(), std::nullopt);
+}
+
+TEST_F(PreferenceStoreTest, ATamperedValueReadsAsTheFallbackUntilItIsWrittenAgain) {
+  for (const char* edit : {
+           "UPDATE preference SET value = 999 WHERE name = 'gem'",
+           "UPDATE preference SET value = 3 WHERE name = 'gem_used_key'",
+           "UPDATE preference SET value = -1 WHERE name = 'gem_used_key'",
+           "DELETE FROM preference WHERE name = 'gem_encryption_check'",
+           "REPLACE INTO preference SELECT replace(name, 'coin', 'gem'), value FROM preference"
+           " WHERE name LIKE 'coin%'",
+       }) {
+    store->SetInt("coin", 5000);
+    store->SetInt("gem", 5);
+    EXPECT_EQ(store->GetInt("gem"), 5);
+    store.reset();
+    Database(folder.path / "save.sqlite", Database::Access::Write).Run(edit);
+    Restart();
+    EXPECT_EQ(store->GetInt("gem", -1), -1) << edit;
+    EXPECT_EQ(store->GetInt("coin"), 5000) << edit;
+  }
+  store->SetIntegrityKeys({"other", "keys", "entirely"});
+  EXPECT_EQ(store->GetInt("coin"), 0);
+}
+
+TEST_F(PreferenceStoreTest, ARawWriteExistsButFailsTheGuard) {
+  store->SetInt("Vibrate", 2);
+  store->SetRawInt("Vibrate", 1);
+  EXPECT_TRUE(store->Has("Vibrate"));
+  EXPECT_EQ(store->GetRawInt("Vibrate"), 1);
+  EXPECT_EQ(store->GetInt("Vibrate"), 0);
+}
+
+TEST_F(PreferenceStoreTest, AbandonedAndDroppedWritesLeaveNoTrace) {
+  store->SetInt("coin", 1);
+  store->SetInt("gem", 1);
+  store->Commit();
+  store->SetInt("coin", 2);
+  store->SetInt("coin", 3);
+  store->Delete("gem");
+  store->SetInt("medal", 1);
+  store->Abandon();
+  EXPECT_EQ(store->GetInt("coin"), 1);
+
+  store->SetInt("restored", 7);
+  store->DropWrites(true);
+  store->SetInt("restored", 8);
+  store->Delete("coin");
+  Restart();
+  EXPECT_THAT(store->Names(), ElementsAre("coin", "gem", "restored"));
+  EXPECT_EQ(store->GetInt("gem"), 1);
+  EXPECT_EQ(store->GetInt("restored"), 7);
+}
+
+TEST_F(PreferenceStoreTest, AKillInMidWriteLeavesWholeCommitsAndLosesNone) {
+  constexpr int kValues = 40;
+  for (int round = 0; round < 12; ++round) {
+    store.reset();
+    int channel[2];
+    ASSERT_EQ(pipe(channel), 0);
+    const pid_t child = fork();
+    ASSERT_GE(child, 0);
+    if (child == 0) {
+      Restart();
+      for (int frame = store->GetInt("0") + 1;; ++frame) {
+        for (int index = 0; index < kValues; ++index) {
+          store->SetInt(std::to_string(index), frame);
+        }
+        store->Commit();
+        std::ignore = write(channel[1], &frame, sizeof frame);
+      }
+    }
+    close(channel[1]);
+    int committed = 0;
+    std::ignore = read(channel[0], &committed, sizeof committed);
+    usleep(round * 1300);
+    kill(child, SIGKILL);
+    waitpid(child, nullptr, 0);
+    while (read(channel[0], &committed, sizeof committed) > 0) {
+    }
+    close(channel[0]);
+
+    Restart();
+    EXPECT_EQ(store->TakeNotice(), std::nullopt);
+    ASSERT_GT(committed, 0);
+    ASSERT_GE(store->GetInt("0"), committed);
+    for (int index = 1; index < kValues; ++index) {
+      ASSERT_EQ(store->GetInt(std::to_string(index)), store->GetInt("0"));
+    }
+  }
+}
+
+TEST_F(PreferenceStoreTest, ADamagedSaveIsSetAsideAndTheCopyTakesItsPlace) {
+  SaveTwice();
+  const std::string sound = folder.Read("save.sqlite");
+  const std::vector<std::string> damages = {
+      "",
+      sound.substr(0, 50),
+      sound.substr(0, sound.size() / 2),
+      sound.substr(0, sound.size() - 1),
+      std::string(sound.size(), 'x'),
+      sound.substr(0, sound.size() / 2) + std::string(sound.size() / 2, '\0'),
+  };
+  for (const std::string& damaged : damages) {
+    folder.Write("save.sqlite", damaged);
+    Restart();
+    EXPECT_EQ(store->TakeNotice(), SaveNotice::RestoredFromCopy) << damaged.size();
+    EXPECT_EQ(store->GetInt("coin"), 100);
+    Restart();
+    EXPECT_EQ(store->TakeNotice(), std::nullopt);
+    store.reset();
+  }
+  for (std::size_t index = 0; index < damages.size(); ++index) {
+    EXPECT_TRUE(folder.Read("save.sqlite.damaged-" + std::to_string(index + 1)) == damages[index]);
+  }
+}
+
+TEST_F(PreferenceStoreTest, StartsAfreshWhenTheCopyIsDamagedToo) {
+  SaveTwice();
+  folder.Write("save.sqlite", "ruined");
+  folder.Write("save-copy.sqlite", "ruined");
+  Restart();
+  EXPECT_EQ(store->TakeNotice(), SaveNotice::StartedAfresh);
+  store->SetInt("gem", 3);
+  Restart();
+  EXPECT_THAT(store->Names(), ElementsAre("gem"));
+}
+
+TEST_F(PreferenceStoreTest, ADeletedSaveIsAFreshInstallation) {
+  SaveTwice();
+  remove(folder.path / "save.sqlite");
+  Restart();
+  EXPECT_FALSE(store->Has("coin"));
+  EXPECT_EQ(store->TakeNotice(), std::nullopt);
+}
+
+TEST_F(PreferenceStoreTest, AFullDiskIsReportedOnceAndTheWritesAreRetried) {
+  {
+    const FullDisk full(0);
+    store->SetInt("coin", 1);
+    store->Commit();
+    store->SetInt("gem", 2);
+    store->Commit();
+  }
+  EXPECT_EQ(store->TakeNotice(), SaveNotice::CannotWrite);
+  EXPECT_EQ(store->TakeNotice(), std::nullopt);
+  store->Commit();
+  store->Abandon();
+  Restart();
+  EXPECT_EQ(store->GetInt("coin"), 1);
+  EXPECT_EQ(store->GetInt("gem"), 2);
+}
+
+TEST_F(PreferenceStoreTest, StartingOnAFullDiskHarmsNeitherTheSaveNorItsCopy) {
+  SaveTwice();
+  const auto coinsOnAFullDisk = [this] {
+    const FullDisk full(100);
+    Restart();
+    const int coins = store->GetInt("coin");
+    store.reset();
+    return coins;
+  };
+  EXPECT_EQ(coinsOnAFullDisk(), 200);
+  folder.Write("save.sqlite", "ruined");
+  EXPECT_EQ(coinsOnAFullDisk(), 100);
+  Restart();
+  EXPECT_EQ(store->TakeNotice(), SaveNotice::RestoredFromCopy);
+  EXPECT_EQ(store->GetInt("coin"), 100);
+}
+
+TEST_F(PreferenceStoreTest, ReadsFromAFolderThatMayNotBeWritten) {
+  SaveTwice();
+  permissions(folder.path, std::filesystem::perms(0555));
+  permissions(folder.path / "save.sqlite", std::filesystem::perms(0444));
+  // Permissions do not bind the administrator.
+  constexpr uid_t kNobody = 65534;
+  const uid_t user = geteuid();
+  ASSERT_EQ(seteuid(user == 0 ? kNobody : user), 0);
+  EXPECT_NO_THROW(Restart());
+  ASSERT_EQ(seteuid(user), 0);
+  permissions(folder.path, std::filesystem::perms::owner_all);
+  ASSERT_TRUE(store);
+  EXPECT_EQ(store->GetInt("coin"), 200);
+  EXPECT_EQ(store->TakeNotice(), SaveNotice::CannotWrite);
+}
+
+TEST_F(PreferenceStoreTest, PlaysOnWithoutAFolderAndSavesOnceThereIsOne) {
+  const auto obstacle = folder.Write("obstacle", "");
+  {
+    PreferenceStore homeless(obstacle / "data");
+    EXPECT_EQ(homeless.TakeNotice(), SaveNotice::CannotWrite);
+    homeless.SetInt("coin", 4);
+    homeless.Commit();
+    remove(obstacle);
+  }
+  EXPECT_EQ(PreferenceStore(obstacle / "data").GetInt("coin"), 4);
+}
+
+TEST_F(PreferenceStoreTest, ASecondInstanceIsRefused) {
+  EXPECT_THAT([this] { PreferenceStore second(folder.path); },
+              ThrowsMessage<std::runtime_error>(HasSubstr("already running")));
+  store->SetInt("coin", 1);
+  Restart();
+  EXPECT_EQ(store->GetInt("coin"), 1);
+}
+
+}  // namespace
