@@ -38,7 +38,7 @@ void ExpectSeamless(const synth::Audio& audio) {
 
 // Checks what holds for every clip of the folder, and hands each on for the folder's own checks.
 void CheckClips(const fs::path& folder, void (*check)(const synth::Audio&)) {
-  for (const fs::path score :
+  for (const fs::path& score :
        fs::directory_iterator(fs::path(ORVALIS_CONTENT) / "sound" / folder)) {
     SCOPED_TRACE(score);
     const auto audio = ReadClip(ORVALIS_CLIPS / folder / score.filename().replace_extension("wav"));

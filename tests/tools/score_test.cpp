@@ -50,7 +50,8 @@ TEST_F(ScoreTest, AMistakeNamesItsFileAndLine) {
       {"", ":1: nothing is played"},
   };
   for (const auto& [text, message] : cases) {
-    EXPECT_THAT([&, text = text] { Read(text); },
+    const auto read = [&, text = text] { Read(text); };
+    EXPECT_THAT(read,
                 testing::ThrowsMessage<synth::ScoreError>(testing::StartsWith(file + message)));
   }
 }
