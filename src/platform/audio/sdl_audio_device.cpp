@@ -1,0 +1,196 @@
+#include <SDL.h>
+#include <SDL_mixer.h>
+#include <fmt/core.h>
+
+#include <algorithm>
+#include <array>
+#include <cmath>
+#include <map>
+#include <optional>
+#include <set>
+#include <string>
+
+#include "platform/audio/audio_device.h"
+#include "platform/audio/output_limiter.h"
+
+namespace {
+
+constexpr int kSampleRate = 44100;
+constexpr int kStereo = 2;
+constexpr int kBufferFrames = 1024;
+constexpr int kChannels = 48;
+constexpr int kVoicesPerClip = 4;
+constexpr int kForever = -1;
+constexpr std::string_view kStreamedFolder = "music/";
+
+struct MixerDeleter {
+  void operator()(Mix_Chunk* chunk) const { Mix_FreeChunk(chunk); }
+  void operator()(Mix_Music* music) const { Mix_FreeMusic(music); }
+};
+
+int MixerVolume(float volume) {
+  return static_cast<int>(std::lround(std::clamp(volume, 0.f, 1.f) * MIX_MAX_VOLUME));
+}
+
+// Effects are loaded at their first use and kept. Music is streamed from its file, one piece at a
+// time: a new piece ends the one before. Takes over a mixer that is already open.
+class SdlAudioDevice final : public AudioDevice {
+ public:
+  explicit SdlAudioDevice(std::filesystem::path clipFolder) : clipFolder(std::move(clipFolder)) {
+    Mix_AllocateChannels(kChannels);
+    Mix_SetPostMix(&SdlAudioDevice::LimitOutput, &limiter);
+  }
+
+  ~SdlAudioDevice() override {
+    Mix_HaltChannel(-1);
+    music.reset();
+    effects.clear();
+    Mix_SetPostMix(nullptr, nullptr);
+    Mix_CloseAudio();
+    SDL_QuitSubSystem(SDL_INIT_AUDIO);
+  }
+
+  Voice Play(std::string_view clip, float volume, bool loop) override {
+    if (unreadable.contains(clip)) {
+      return kNoVoice;
+    }
+    return clip.starts_with(kStreamedFolder) ? PlayMusic(clip, volume, loop)
+                                             : PlayEffect(clip, volume, loop);
+  }
+
+  void SetVolume(Voice voice, float volume) override {
+    if (IsMusic(voice)) {
+      Mix_VolumeMusic(MixerVolume(volume));
+    } else if (const auto channel = ChannelOf(voice)) {
+      Mix_Volume(*channel, MixerVolume(volume));
+    }
+  }
+
+  void Stop(Voice voice) override {
+    if (IsMusic(voice)) {
+      music.reset();
+    } else if (const auto channel = ChannelOf(voice)) {
+      Mix_HaltChannel(*channel);
+    }
+  }
+
+  void SetSilenced(bool silenced) override { limiter.SetSilenced(silenced); }
+
+ private:
+  // What a mixer channel was last given; it may have finished since.
+  struct Playing {
+    Voice voice = kNoVoice;
+    const Mix_Chunk* effect = nullptr;
+    bool loops = false;
+  };
+
+  static void LimitOutput(void* limiter, Uint8* stream, int bytes) {
+    static_cast<OutputLimiter*>(limiter)->Process(
+        {reinterpret_cast<float*>(stream), static_cast<std::size_t>(bytes) / sizeof(float)});
+  }
+
+  Voice PlayMusic(std::string_view clip, float volume, bool loop) {
+    music.reset(Mix_LoadMUS(FileOf(clip).c_str()));
+    Mix_VolumeMusic(MixerVolume(volume));
+    if (!music || Mix_PlayMusic(music.get(), loop ? kForever : 1) != 0) {
+      return GiveUpOn(clip);
+    }
+    musicVoice = ++lastVoice;
+    return musicVoice;
+  }
+
+  Voice PlayEffect(std::string_view clip, float volume, bool loop) {
+    auto& effect = effects[std::string(clip)];
+    if (!effect) {
+      effect.reset(Mix_LoadWAV(FileOf(clip).c_str()));
+    }
+    if (!effect) {
+      return GiveUpOn(clip);
+    }
+    const int channel = ChooseChannel(effect.get());
+    Mix_HaltChannel(channel);
+    Mix_Volume(channel, MixerVolume(volume));
+    if (Mix_PlayChannel(channel, effect.get(), loop ? kForever : 0) < 0) {
+      return GiveUpOn(clip);
+    }
+    channels[channel] = {++lastVoice, effect.get(), loop};
+    return lastVoice;
+  }
+
+  // A clip that has its share of voices gives up one of its own; any other takes a free channel,
+  // or else the one that will be missed least.
+  int ChooseChannel(const Mix_Chunk* effect) const {
+    std::optional<int> free;
+    std::optional<int> weakest;
+    std::optional<int> weakestOfClip;
+    int voicesOfClip = 0;
+    for (int channel = 0; channel < kChannels; ++channel) {
+      if (Mix_Playing(channel) == 0) {
+        free = channel;
+        continue;
+      }
+      weakest = LessMissed(weakest.value_or(channel), channel);
+      if (channels[channel].effect == effect) {
+        ++voicesOfClip;
+        weakestOfClip = LessMissed(weakestOfClip.value_or(channel), channel);
+      }
+    }
+    if (voicesOfClip >= kVoicesPerClip) {
+      return *weakestOfClip;
+    }
+    return free ? *free : *weakest;
+  }
+
+  // An older sound has mostly died away, but a loop would never come back.
+  int LessMissed(int first, int second) const {
+    return std::ranges::min(first, second, {}, [this](int channel) {
+      return std::pair(channels[channel].loops, channels[channel].voice);
+    });
+  }
+
+  bool IsMusic(Voice voice) const { return music && voice == musicVoice; }
+
+  std::optional<int> ChannelOf(Voice voice) const {
+    const auto* playing = std::ranges::find(channels, voice, &Playing::voice);
+    if (voice == kNoVoice || playing == channels.end()) {
+      return std::nullopt;
+    }
+    return static_cast<int>(playing - channels.begin());
+  }
+
+  std::filesystem::path FileOf(std::string_view clip) const {
+    return clipFolder / fmt::format("{}.wav", clip);
+  }
+
+  // A lost sound is not worth ending the game for: it is reported once and stays silent.
+  Voice GiveUpOn(std::string_view clip) {
+    fmt::print(stderr, "Cannot play {}: {}\n", FileOf(clip).string(), Mix_GetError());
+    unreadable.emplace(clip);
+    return kNoVoice;
+  }
+
+  std::filesystem::path clipFolder;
+  OutputLimiter limiter{kSampleRate};
+  std::map<std::string, std::unique_ptr<Mix_Chunk, MixerDeleter>> effects;
+  std::set<std::string, std::less<>> unreadable;
+  std::array<Playing, kChannels> channels;
+  std::unique_ptr<Mix_Music, MixerDeleter> music;
+  Voice musicVoice = kNoVoice;
+  Voice lastVoice = kNoVoice;
+};
+
+}  // namespace
+
+std::unique_ptr<AudioDevice> OpenAudioDevice(const std::filesystem::path& clipFolder) {
+  if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) {
+    return nullptr;
+  }
+  // Floats can pass full scale on their way to the limiter, so SDL may not pick another format.
+  constexpr int kNoFormatChanges = 0;
+  if (Mix_OpenAudioDevice(kSampleRate, AUDIO_F32SYS, kStereo, kBufferFrames, nullptr,
+                          kNoFormatChanges) != 0) {
+    SDL_QuitSubSystem(SDL_INIT_AUDIO);
+    return nullptr;
+  }
+  return std::make_unique<SdlAudioDevice>(clipFolder);
+}
