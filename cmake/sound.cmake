@@ -1,8 +1,5 @@
 # Builds the synthesiser, and the target `sound`, which renders every score to
 # ${ORVALIS_BAKED}/sound. Tests link `synth` to reach the synthesiser and to find the clips.
-if(NOT ORVALIS_BAKED)
-  set(ORVALIS_BAKED ${CMAKE_BINARY_DIR}/baked)
-endif()
 
 file(GLOB synth_sources CONFIGURE_DEPENDS ${PROJECT_SOURCE_DIR}/tools/synth/*.cpp)
 list(FILTER synth_sources EXCLUDE REGEX "/main\\.cpp$")

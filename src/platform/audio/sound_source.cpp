@@ -9,7 +9,9 @@ REGISTER_ELEMENT(SoundSource, "sound");
 
 namespace {
 
-AudioDevice* Device() { return Engine::Current().audio; }
+AudioDevice* Device() {
+  return Engine::Current().audio;
+}
 
 bool IsMutedEffect(std::string_view clip) {
   return Engine::Current().effectsMuted && clip.starts_with("effects/");
@@ -78,7 +80,9 @@ void SoundSource::PlayEffect(std::string_view effect, float effectVolume) {
   }
 }
 
-void SoundSource::SetEffectsMuted(bool muted) { Engine::Current().effectsMuted = muted; }
+void SoundSource::SetEffectsMuted(bool muted) {
+  Engine::Current().effectsMuted = muted;
+}
 
 void SoundSource::SetSilenced(bool silenced) {
   Engine::Current().silenced = silenced;

@@ -18,13 +18,16 @@ std::map<std::string_view, ComponentFactory>& Factories() {
 std::unique_ptr<Component> MakeComponent(const Blueprint& element) {
   const auto found = Factories().find(element.kind);
   if (found == Factories().end()) {
-    throw ContentError(element.file, element.line, fmt::format("unknown element <{}>", element.kind));
+    throw ContentError(element.file, element.line,
+                       fmt::format("unknown element <{}>", element.kind));
   }
   return found->second();
 }
 
 // "OBJ_Alarm[3]" is entry 3 of the list "OBJ_Alarm".
-std::string_view ListName(std::string_view name) { return name.substr(0, name.find('[')); }
+std::string_view ListName(std::string_view name) {
+  return name.substr(0, name.find('['));
+}
 
 int ListIndex(std::string_view name) {
   const std::size_t open = name.find('[');

@@ -12,7 +12,8 @@
 class Binder;
 
 // Makes the objects and components of a blueprint and resolves the names between them. Names and
-// operations are looked for under the asking object first, then under each of its ancestors in turn.
+// operations are looked for under the asking object first, then under each of its ancestors in
+// turn.
 class Assembler {
  public:
   // `sceneOperations` serve the buttons whose operation nothing in the blueprint offers.

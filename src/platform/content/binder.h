@@ -18,17 +18,18 @@ class Assembler;
 // Connects one element of a content file to a component's members.
 //
 // A plain field takes the attribute of its name and keeps its default without one. A reference
-// takes the nearest object of its name, unless an attribute names another ("Popup/title", or "." for
-// the component's own object); it is an error when there is none. A list of references takes all
-// objects of its name, in file order or by their [index].
+// takes the nearest object of its name, unless an attribute names another ("Popup/title", or "."
+// for the component's own object); it is an error when there is none. A list of references takes
+// all objects of its name, in file order or by their [index].
 class Binder {
  public:
   Binder(Assembler& assembler, const Blueprint& element, int place);
 
   template <class T>
   void Field(std::string_view name, T& value) {
-    Read(name, [](std::string_view text, void* field) { ParseValue(text, *static_cast<T*>(field)); },
-         &value);
+    Read(
+        name, [](std::string_view text, void* field) { ParseValue(text, *static_cast<T*>(field)); },
+        &value);
   }
 
   template <class T>
@@ -162,12 +163,12 @@ using ComponentFactory = std::unique_ptr<Component> (*)();
 bool RegisterComponent(std::string_view kind, ComponentFactory factory);
 
 // Lets content write <Class .../> on an object.
-#define REGISTER_COMPONENT(Class)                                      \
+#define REGISTER_COMPONENT(Class)                                            \
   [[maybe_unused]] static const bool kRegistered##Class = RegisterComponent( \
       #Class, []() -> std::unique_ptr<Component> { return std::make_unique<Class>(); })
 
 // Also lets it write <element .../> for a new object that carries the component.
-#define REGISTER_ELEMENT(Class, element) \
-  REGISTER_COMPONENT(Class);             \
+#define REGISTER_ELEMENT(Class, element)                                            \
+  REGISTER_COMPONENT(Class);                                                        \
   [[maybe_unused]] static const bool kRegisteredElement##Class = RegisterComponent( \
       element, []() -> std::unique_ptr<Component> { return std::make_unique<Class>(); })

@@ -9,7 +9,9 @@
 
 namespace {
 
-bool IsKit(std::string_view name) { return name.ends_with(".kit"); }
+bool IsKit(std::string_view name) {
+  return name.ends_with(".kit");
+}
 
 }  // namespace
 
@@ -80,9 +82,9 @@ void ContentLibrary::ReadKit(std::string_view name) {
   for (const auto& [definedName, definition] : kit.definitions) {
     const auto [place, added] = sharedDefinitions_.emplace(definedName, definition);
     if (!added) {
-      throw ContentError(kit.name, definition.element->line,
-                         fmt::format("{} is also defined in {}", definedName,
-                                     place->second.file->name));
+      throw ContentError(
+          kit.name, definition.element->line,
+          fmt::format("{} is also defined in {}", definedName, place->second.file->name));
     }
   }
   for (const XmlElement& child : kit.root.children) {

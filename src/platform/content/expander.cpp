@@ -43,7 +43,8 @@ void Overlay(Blueprint& target, Blueprint changes) {
   const auto ownCount = static_cast<std::ptrdiff_t>(target.children.size());
   for (Blueprint& child : changes.children) {
     const auto ownEnd = target.children.begin() + ownCount;
-    const auto same = std::ranges::find(target.children.begin(), ownEnd, child.kind, &Blueprint::kind);
+    const auto same =
+        std::ranges::find(target.children.begin(), ownEnd, child.kind, &Blueprint::kind);
     if (child.kind == "override") {
       Blueprint* descendant = FindNamed(target, Need(child, "of"));
       if (descendant == nullptr) {
@@ -222,7 +223,8 @@ std::string Expander::Evaluate(const std::string& text, const Scope& scope) cons
 
 const ContentLibrary::Definition* Expander::FindDefinition(const std::string& name,
                                                            const Scope& scope) const {
-  for (const auto* definitions : {&scope.file->definitions, &std::as_const(library_.sharedDefinitions_)}) {
+  for (const auto* definitions :
+       {&scope.file->definitions, &std::as_const(library_.sharedDefinitions_)}) {
     if (const auto found = definitions->find(name); found != definitions->end()) {
       return &found->second;
     }

@@ -32,7 +32,9 @@ std::string Text(double number) {
   return fmt::format("{:.10g}", std::abs(number) < kNoise ? 0 : number);
 }
 
-std::string Truth(bool value) { return value ? "true" : "false"; }
+std::string Truth(bool value) {
+  return value ? "true" : "false";
+}
 
 // A recursive-descent evaluator in which every value is a text.
 class Evaluator {
@@ -210,7 +212,9 @@ class Evaluator {
 
 }  // namespace
 
-bool IsTrue(std::string_view text) { return !text.empty() && text != "0" && text != "false"; }
+bool IsTrue(std::string_view text) {
+  return !text.empty() && text != "0" && text != "false";
+}
 
 std::string Substitute(std::string_view text, const VariableLookup& lookup) {
   std::string result;

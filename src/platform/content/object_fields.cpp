@@ -59,7 +59,7 @@ void BindObjectFields(Object& object, Binder& bind) {
   bind.Field("alpha", object.alpha);
   bind.Choice("band", object.band,
               {"inherited", "ground", "surface", "shadows", "clouds", "player-shots", "craft",
-               "effects", "pickups", "danger"});
+               "effects", "pickups", "danger", "overlay"});
   object.SetActive(active);
   object.SetLayer(layer);
   BindBox(object, bind);

@@ -24,9 +24,13 @@ Template::Template(std::string_view name) : name_(name) {
   }
 }
 
-bool Template::Exists(std::string_view name) { return Engine::Current().assets.content.Has(name); }
+bool Template::Exists(std::string_view name) {
+  return Engine::Current().assets.content.Has(name);
+}
 
-Object* Template::Instantiate(Object* parent) const { return OrScene(parent).Adopt(Assemble(name_)); }
+Object* Template::Instantiate(Object* parent) const {
+  return OrScene(parent).Adopt(Assemble(name_));
+}
 
 Object* Template::InstantiateInactive(Object* parent) const {
   std::unique_ptr<Object> object = Assemble(name_);

@@ -73,7 +73,9 @@ void ParseValue(std::string_view text, bool& value) {
   value = text == "true";
 }
 
-void ParseValue(std::string_view text, std::string& value) { value = text; }
+void ParseValue(std::string_view text, std::string& value) {
+  value = text;
+}
 
 void ParseValue(std::string_view text, Vec2& value) {
   const std::vector<float> numbers = Numbers(text, 1, 2);
@@ -130,6 +132,10 @@ void ParseValue(std::string_view text, Layer& value) {
   value = Known(Layer::Find(text), text, "a layer");
 }
 
-void ParseValue(std::string_view text, Tag& value) { value = Known(Tag::Find(text), text, "a tag"); }
+void ParseValue(std::string_view text, Tag& value) {
+  value = Known(Tag::Find(text), text, "a tag");
+}
 
-void ParseValue(std::string_view text, Template& value) { value = Template(text); }
+void ParseValue(std::string_view text, Template& value) {
+  value = Template(text);
+}

@@ -36,8 +36,8 @@ class Animate : public Component {
   bool unscaled_ = false;
 };
 
-// Named clips of several tracks each. It plays the clip named by `play` when enabled, and lets go of
-// its targets when a clip that does not loop is over.
+// Named clips of several tracks each. It plays the clip named by `play` when enabled, and lets go
+// of its targets when a clip that does not loop is over.
 class Animator : public Component {
  public:
   // Starts a clip from that fraction of its length.

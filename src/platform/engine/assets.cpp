@@ -1,7 +1,9 @@
 #include "platform/engine/assets.h"
 
 Assets::Assets(const std::filesystem::path& folder)
-    : content(folder / "content"), sprites(folder / "baked/art"), clipFolder(folder / "baked/sound") {
+    : content(folder / "content"),
+      sprites(folder / "baked/art"),
+      clipFolder(folder / "baked/sound") {
   for (const auto& entry : std::filesystem::recursive_directory_iterator(clipFolder)) {
     clips.insert(entry.path().lexically_relative(clipFolder).replace_extension());
   }

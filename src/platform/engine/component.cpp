@@ -12,9 +12,13 @@ void Component::SetEnabled(bool enabled) {
   Refresh();
 }
 
-void Component::StopAllRoutines() { Scheduler::Stop(*this, Scheduler::Kind::Routines, {}); }
+void Component::StopAllRoutines() {
+  Scheduler::Stop(*this, Scheduler::Kind::Routines, {});
+}
 
-void Component::CancelAllCalls() { Scheduler::Stop(*this, Scheduler::Kind::Calls, {}); }
+void Component::CancelAllCalls() {
+  Scheduler::Stop(*this, Scheduler::Kind::Calls, {});
+}
 
 void Component::Start(MemberName name, Routine routine) {
   if (object->IsActive()) {

@@ -15,7 +15,8 @@ class Graphic;
 class Object;
 
 // A behaviour that hangs on an object. Override the steps of the life cycle that matter, name the
-// fields and operations that content may use in Bind, and add REGISTER_COMPONENT to the source file.
+// fields and operations that content may use in Bind, and add REGISTER_COMPONENT to the source
+// file.
 class Component : public Referable {
  public:
   ~Component() override;

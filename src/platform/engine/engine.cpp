@@ -12,7 +12,9 @@
 
 namespace {
 
-std::string FileOfScene(const std::string& name) { return "scenes/" + name; }
+std::string FileOfScene(const std::string& name) {
+  return "scenes/" + name;
+}
 
 }  // namespace
 
@@ -64,7 +66,8 @@ void Engine::Preload(const std::string& name) {
 }
 
 bool Engine::IsPreloaded() const {
-  return !preload_.valid() || preload_.wait_for(std::chrono::seconds(0)) != std::future_status::timeout;
+  return !preload_.valid() ||
+         preload_.wait_for(std::chrono::seconds(0)) != std::future_status::timeout;
 }
 
 void Engine::ClearScene() {
@@ -110,16 +113,32 @@ void Engine::ShutDown() {
   store.Commit();
 }
 
-PreferenceStore& Store() { return Engine::Current().store; }
-Services& Outside() { return Engine::Current().services; }
-const Settings& Config() { return Engine::Current().settings; }
+PreferenceStore& Store() {
+  return Engine::Current().store;
+}
+Services& Outside() {
+  return Engine::Current().services;
+}
+const Settings& Config() {
+  return Engine::Current().settings;
+}
 
-void Application::LoadScene(const std::string& name) { Engine::Current().LoadScene(name); }
-void Application::PreloadScene(const std::string& name) { Engine::Current().Preload(name); }
-bool Application::IsScenePreloaded() { return Engine::Current().IsPreloaded(); }
-void Application::Quit() { Engine::Current().Quit(); }
+void Application::LoadScene(const std::string& name) {
+  Engine::Current().LoadScene(name);
+}
+void Application::PreloadScene(const std::string& name) {
+  Engine::Current().Preload(name);
+}
+bool Application::IsScenePreloaded() {
+  return Engine::Current().IsPreloaded();
+}
+void Application::Quit() {
+  Engine::Current().Quit();
+}
 
-const std::filesystem::path& Application::ContentFolder() { return Engine::Current().assets.content.Folder(); }
+const std::filesystem::path& Application::ContentFolder() {
+  return Engine::Current().assets.content.Folder();
+}
 
 void Application::SetTexts(TextSource source, std::string_view language) {
   Engine::Current().textSource = std::move(source);

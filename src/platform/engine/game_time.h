@@ -21,6 +21,7 @@ class Time {
 
   // Stops game time without disturbing the scale, as behind an advertisement.
   static void SetHeld(bool held) { state_.held = held; }
+  static bool IsHeld() { return state_.held; }
 
  private:
   friend class Engine;

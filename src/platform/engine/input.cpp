@@ -6,17 +6,33 @@
 
 namespace {
 
-const Input& Current() { return Engine::Current().input; }
+const Input& Current() {
+  return Engine::Current().input;
+}
 
 }  // namespace
 
-bool Input::Held() { return TouchCount() > 0; }
-bool Input::Pressed() { return Current().pressed_; }
-bool Input::Released() { return Current().released_; }
-Vec2 Input::Position() { return Current().position_; }
-Vec2 Input::Motion() { return Current().motion_; }
-int Input::TouchCount() { return static_cast<int>(Current().fingers_.size()); }
-bool Input::BackPressed() { return Current().back_; }
+bool Input::Held() {
+  return TouchCount() > 0;
+}
+bool Input::Pressed() {
+  return Current().pressed_;
+}
+bool Input::Released() {
+  return Current().released_;
+}
+Vec2 Input::Position() {
+  return Current().position_;
+}
+Vec2 Input::Motion() {
+  return Current().motion_;
+}
+int Input::TouchCount() {
+  return static_cast<int>(Current().fingers_.size());
+}
+bool Input::BackPressed() {
+  return Current().back_;
+}
 
 std::vector<InputEvent> Input::BeginFrame() {
   pressed_ = released_ = back_ = false;

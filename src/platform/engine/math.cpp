@@ -15,9 +15,13 @@ Vec3 ToEuler(Quat rotation) {
                            std::atan2(axes[2].x, axes[2].z), std::atan2(axes[0].y, axes[1].y)));
 }
 
-Quat FromAngle(float degrees) { return glm::angleAxis(glm::radians(degrees), Vec3(0, 0, 1)); }
+Quat FromAngle(float degrees) {
+  return glm::angleAxis(glm::radians(degrees), Vec3(0, 0, 1));
+}
 
-float AngleOf(Vec2 direction) { return glm::degrees(std::atan2(direction.y, direction.x)) - 90; }
+float AngleOf(Vec2 direction) {
+  return glm::degrees(std::atan2(direction.y, direction.x)) - 90;
+}
 
 Vec2 DirectionOf(float degrees) {
   const float radians = glm::radians(degrees);

@@ -68,7 +68,9 @@ struct Rect {
   Vec2 min{0};
   Vec2 max{0};
 
-  static Rect Around(Vec2 centre, Vec2 size) { return {centre - size * 0.5f, centre + size * 0.5f}; }
+  static Rect Around(Vec2 centre, Vec2 size) {
+    return {centre - size * 0.5f, centre + size * 0.5f};
+  }
 
   Vec2 Size() const { return max - min; }
   Vec2 Centre() const { return (min + max) * 0.5f; }

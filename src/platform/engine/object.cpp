@@ -138,7 +138,9 @@ Vec3 Object::WorldScale() const {
   return parent_ != nullptr ? parent_->WorldScale() * localScale : localScale;
 }
 
-float Object::Angle() const { return std::fmod(AngleOf(Up()) + 720, 360.0f); }
+float Object::Angle() const {
+  return std::fmod(AngleOf(Up()) + 720, 360.0f);
+}
 
 Vec3 Object::ToWorld(Vec3 localPoint) const {
   for (const Object* at = this; at != nullptr; at = at->parent_) {

@@ -24,6 +24,9 @@ enum class DrawBand : std::uint8_t {
   Effects,
   Pickups,
   Danger,
+
+  // On a canvas: drawn over the rest of the interface, but touched in its place in the tree.
+  Overlay,
 };
 
 [[noreturn]] void FailOnMissingComponent(const Object& object, const std::type_info& type);

@@ -2,8 +2,8 @@
 
 #include <vector>
 
-#include "platform/engine/object.h"
 #include "platform/content/template.h"
+#include "platform/engine/object.h"
 
 // Copies of one template that are reused instead of destroyed. An object returns to its pool by
 // being deactivated, and a pool never shrinks.

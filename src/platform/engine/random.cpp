@@ -22,4 +22,6 @@ float Random::Float(float from, float to) {
   return from + (to - from) * std::uniform_real_distribution<float>()(generator);
 }
 
-float Random::Cosmetic() { return std::uniform_real_distribution<float>()(cosmeticGenerator); }
+float Random::Cosmetic() {
+  return std::uniform_real_distribution<float>()(cosmeticGenerator);
+}

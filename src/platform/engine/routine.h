@@ -56,12 +56,18 @@ struct [[nodiscard]] Wait {
 };
 
 // Game time: stretches with the time scale and stands still in a pause.
-inline Wait WaitForSeconds(float seconds) { return {seconds, false}; }
+inline Wait WaitForSeconds(float seconds) {
+  return {seconds, false};
+}
 
 // Real time: ignores the time scale. Zero or less does not wait at all.
-inline Wait WaitForRealSeconds(float seconds) { return {seconds, true}; }
+inline Wait WaitForRealSeconds(float seconds) {
+  return {seconds, true};
+}
 
-inline Wait NextFrame() { return {}; }
+inline Wait NextFrame() {
+  return {};
+}
 
 // One tick of a polling loop: the given game time and then one frame more.
 Routine WaitForSecondsAndFrame(float seconds);

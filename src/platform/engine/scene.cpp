@@ -2,7 +2,9 @@
 
 #include <utility>
 
-Scene::Scene() : root_("Scene") { root_.active_ = true; }
+Scene::Scene() : root_("Scene") {
+  root_.active_ = true;
+}
 
 void Scene::Enlist(Component& component) {
   const bool hasWork = !component.started_ || component.updates_ || component.lateUpdates_;

@@ -7,7 +7,9 @@
 
 namespace {
 
-Tweens& All() { return Engine::Current().tweens; }
+Tweens& All() {
+  return Engine::Current().tweens;
+}
 
 // A tween of any value that can be read, written and mixed.
 template <class Value, class Read, class Write>
@@ -188,4 +190,6 @@ void KillTweens(Referable* target) {
   }
 }
 
-bool IsTweening(const Referable* target) { return target != nullptr && Tweens::Has(*target); }
+bool IsTweening(const Referable* target) {
+  return target != nullptr && Tweens::Has(*target);
+}

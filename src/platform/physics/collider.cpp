@@ -7,9 +7,13 @@
 REGISTER_COMPONENT(Body);
 REGISTER_COMPONENT(Collider);
 
-void Body::Bind(Binder& bind) { BIND(velocity); }
+void Body::Bind(Binder& bind) {
+  BIND(velocity);
+}
 
-void Body::OnEnable() { Engine::Current().physics.Enlist(*this); }
+void Body::OnEnable() {
+  Engine::Current().physics.Enlist(*this);
+}
 
 void Collider::Bind(Binder& bind) {
   BIND(radius, box, offset, solid);
@@ -23,6 +27,10 @@ void Collider::OnEnable() {
   Engine::Current().physics.Enlist(*this);
 }
 
-void Collider::OnDisable() { spell_ = 0; }
+void Collider::OnDisable() {
+  spell_ = 0;
+}
 
-Rect Collider::Bounds() const { return Shape::Of(*this).Bounds(); }
+Rect Collider::Bounds() const {
+  return Shape::Of(*this).Bounds();
+}

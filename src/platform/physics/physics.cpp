@@ -89,7 +89,8 @@ void Physics::Step() {
 }
 
 void Physics::MoveBodies() {
-  std::erase_if(bodies_, [](Body* body) { return body == nullptr || !(body->listed_ = body->IsLive()); });
+  std::erase_if(bodies_,
+                [](Body* body) { return body == nullptr || !(body->listed_ = body->IsLive()); });
   for (Body* body : bodies_) {
     if (body->velocity != Vec2(0)) {
       body->object->SetPosition(body->object->Position() + Vec3(body->velocity * Time::Delta(), 0));
@@ -116,7 +117,8 @@ void Physics::PlaceColliders() {
     const Vec2 travel = collider->body_ ? collider->body_->velocity * Time::Delta() : Vec2(0);
     const Rect now = shape.Bounds();
     Group& group = groups_[collider->GetLayer().Number()];
-    group.bounds.push_back({glm::min(now.min, now.min - travel), glm::max(now.max, now.max - travel)});
+    group.bounds.push_back(
+        {glm::min(now.min, now.min - travel), glm::max(now.max, now.max - travel)});
     group.members.push_back({collider, shape, travel});
   }
 }
@@ -143,7 +145,8 @@ void Physics::Test(const Placed& first, const Placed& second) {
   }
   Collider& keeper = *first.collider;
   Collider& other = *second.collider;
-  const auto contact = std::ranges::find(keeper.contacts_, other.spell_, &Collider::Contact::otherSpell);
+  const auto contact =
+      std::ranges::find(keeper.contacts_, other.spell_, &Collider::Contact::otherSpell);
   const bool known = contact != keeper.contacts_.end();
   std::optional<Vec2> normal = Overlap(first.shape, second.shape);
   if (!normal && !known) {
@@ -166,7 +169,8 @@ void Physics::FindExits() {
     std::erase_if(keeper->contacts_, [&](const Collider::Contact& contact) {
       const bool over = contact.frame != Time::Frame();
       if (over && contact.other) {
-        events_.push_back({keeper, contact.other, keeper->spell_, contact.otherSpell, {}, Phase::Exit});
+        events_.push_back(
+            {keeper, contact.other, keeper->spell_, contact.otherSpell, {}, Phase::Exit});
       }
       return over;
     });

@@ -49,10 +49,10 @@ Bitmap Bitmap::Load(const std::filesystem::path& png) {
 
 void Bitmap::Save(const std::filesystem::path& png) const {
   std::vector<std::uint32_t> copy = pixels;
-  const Surface surface(SDL_CreateRGBSurfaceWithFormatFrom(copy.data(), width, height, 0,
-                                                           width * kBytesPerPixel,
-                                                           SDL_PIXELFORMAT_RGB888),
-                        SDL_FreeSurface);
+  const Surface surface(
+      SDL_CreateRGBSurfaceWithFormatFrom(copy.data(), width, height, 0, width * kBytesPerPixel,
+                                         SDL_PIXELFORMAT_RGB888),
+      SDL_FreeSurface);
   if (!surface || IMG_SavePNG(surface.get(), png.c_str()) != 0) {
     throw std::runtime_error(fmt::format("Cannot write {}: {}", png.string(), IMG_GetError()));
   }

@@ -19,16 +19,22 @@ Vec3 CameraPosition() {
 
 }  // namespace
 
-Camera* Camera::Main() { return Engine::Current().camera; }
+Camera* Camera::Main() {
+  return Engine::Current().camera;
+}
 
 void Camera::OnLoaded() {
   Engine::Current().camera = this;
   object->localPosition = kRestPosition;
 }
 
-Vec2 Camera::ViewCentre() { return Vec2(CameraPosition()) + Vec2(0, kLookAhead); }
+Vec2 Camera::ViewCentre() {
+  return Vec2(CameraPosition()) + Vec2(0, kLookAhead);
+}
 
-float Camera::ScaleAt(float z) { return -kRestPosition.z / std::max(z - kRestPosition.z, kNearest); }
+float Camera::ScaleAt(float z) {
+  return -kRestPosition.z / std::max(z - kRestPosition.z, kNearest);
+}
 
 Vec2 Camera::WorldToCanvas(Vec3 position) {
   return (Vec2(position) - ViewCentre()) * ScaleAt(position.z) * kCanvasUnitsPerWorldUnit;
@@ -38,13 +44,21 @@ Vec3 Camera::CanvasToWorld(Vec2 point, float z) {
   return {point / (ScaleAt(z) * kCanvasUnitsPerWorldUnit) + ViewCentre(), z};
 }
 
-Vec2 Camera::WorldToViewport(Vec3 position) { return WorldToCanvas(position) / kCanvasSize + 0.5f; }
+Vec2 Camera::WorldToViewport(Vec3 position) {
+  return WorldToCanvas(position) / kCanvasSize + 0.5f;
+}
 
-Vec3 Camera::ViewportToWorld(Vec2 point, float z) { return CanvasToWorld(kCanvasRect.At(point), z); }
+Vec3 Camera::ViewportToWorld(Vec2 point, float z) {
+  return CanvasToWorld(kCanvasRect.At(point), z);
+}
 
-Rect Camera::View() { return Rect::Around(ViewCentre(), kCanvasSize / kCanvasUnitsPerWorldUnit); }
+Rect Camera::View() {
+  return Rect::Around(ViewCentre(), kCanvasSize / kCanvasUnitsPerWorldUnit);
+}
 
-Lighting& Lighting::Current() { return Engine::Current().lighting; }
+Lighting& Lighting::Current() {
+  return Engine::Current().lighting;
+}
 
 Color Lighting::TintAt(float z) const {
   const float distance = z - Camera::kRestPosition.z;

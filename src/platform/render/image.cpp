@@ -17,7 +17,9 @@ Vec2 SideLengths(const Corners& corners) {
   return {glm::distance(corners[0], corners[1]), glm::distance(corners[0], corners[3])};
 }
 
-Rect PartOf(const Rect& whole, const Rect& share) { return {whole.At(share.min), whole.At(share.max)}; }
+Rect PartOf(const Rect& whole, const Rect& share) {
+  return {whole.At(share.min), whole.At(share.max)};
+}
 
 }  // namespace
 
@@ -73,7 +75,8 @@ void Image::Draw(Painter& painter) const {
     painter.Add(picture, painter.Place(PartOf(box, share)), {color, additive}, PartOf(part, share));
   }
   if (flash.a > 0) {
-    painter.Add(painter.PictureOf(sprite, drawnSize, true), corners, {flash.WithAlpha(flash.a * color.a)}, part);
+    painter.Add(painter.PictureOf(sprite, drawnSize, true), corners,
+                {flash.WithAlpha(flash.a * color.a)}, part);
   }
 }
 
@@ -84,7 +87,8 @@ void Image::DrawSliced(Painter& painter, const Rect& box) const {
   const Vec2 drawnSize = SideLengths(painter.Place(Rect{Vec2(0), sprite.Size() * scale}));
   const Picture picture = painter.PictureOf(sprite, drawnSize);
   const std::array cuts = {box.min, box.min + border * scale, box.max - border * scale, box.max};
-  const std::array shares = {Vec2(0), border / sprite.Size(), 1.0f - border / sprite.Size(), Vec2(1)};
+  const std::array shares = {Vec2(0), border / sprite.Size(), 1.0f - border / sprite.Size(),
+                             Vec2(1)};
   for (std::size_t row = 0; row < 3; ++row) {
     for (std::size_t column = 0; column < 3; ++column) {
       const auto cell = [&](const std::array<Vec2, 4>& lines) {
@@ -123,7 +127,8 @@ void Image::DrawRadial(Painter& painter, const Picture& picture, const Rect& box
     const Corners points = {Vec2(0.5f), rimAt(from), rimAt(std::min(from + kOctant, end)),
                             rimAt(std::min(from + 2 * kOctant, end))};
     Corners corners{};
-    std::ranges::transform(points, corners.begin(), [&](Vec2 point) { return painter.Place(box.At(point)); });
+    std::ranges::transform(points, corners.begin(),
+                           [&](Vec2 point) { return painter.Place(box.At(point)); });
     painter.Add(picture, corners, points, {color, color, color, color}, additive);
   }
 }
@@ -140,7 +145,9 @@ void Flipbook::Bind(Binder& bind) {
   }
 }
 
-void Flipbook::OnLoaded() { image_ = object->Get<Image>(); }
+void Flipbook::OnLoaded() {
+  image_ = object->Get<Image>();
+}
 
 void Flipbook::OnEnable() {
   time_ = 0;

@@ -15,7 +15,8 @@ class Image : public Graphic {
   Sprite sprite;
   bool additive = false;
 
-  // The share that is drawn, growing in the direction of `fill`; radial runs clockwise from the top.
+  // The share that is drawn, growing in the direction of `fill`; radial runs clockwise from the
+  // top.
   float fillAmount = 1;
   Fill fill = Fill::Right;
 

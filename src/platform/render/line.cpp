@@ -17,7 +17,9 @@ void Line::Bind(Binder& bind) {
 
 void Line::Draw(Painter& painter) const {
   const auto last = static_cast<int>(points.size()) - 1;
-  const auto along = [&](int index) { return static_cast<float>(index) / static_cast<float>(last); };
+  const auto along = [&](int index) {
+    return static_cast<float>(index) / static_cast<float>(last);
+  };
   const auto headingAt = [&](int from) {
     const int start = std::clamp(from, 0, last - 1);
     return Vec2(Normalized(Vec3(Vec2(points[start + 1] - points[start]), 0)));
@@ -28,7 +30,8 @@ void Line::Draw(Painter& painter) const {
     const Vec2 before = headingAt(index - 1);
     const Vec2 after = headingAt(index);
     const Vec2 heading = glm::dot(before, after) > kGentle ? glm::normalize(before + after) : own;
-    return Vec2(heading.y, -heading.x) * thickness.At(along(index)) * 0.5f * painter.ProjectedScale(points[index].z);
+    return Vec2(heading.y, -heading.x) * thickness.At(along(index)) * 0.5f *
+           painter.ProjectedScale(points[index].z);
   };
   for (int index = 0; index < last; ++index) {
     const Vec2 from = painter.Project(points[index]);

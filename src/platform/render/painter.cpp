@@ -54,7 +54,8 @@ const DrawList& Painter::Draw(const Object& root, float pixelsPerUnit) {
   list_.clips = {kCanvasRect};
 
   Visit(root, {});
-  std::ranges::sort(order_, {}, [](const Order& order) { return std::tuple(order.band, -order.z, order.quad); });
+  std::ranges::sort(
+      order_, {}, [](const Order& order) { return std::tuple(order.band, -order.z, order.quad); });
   for (const Order& order : order_) {
     list_.quads.push_back(unsorted_[order.quad]);
   }
@@ -95,12 +96,14 @@ void Painter::Enter(const State& state) {
   state_ = state;
   origin_ = Project(state.position);
   axes_ = glm::mat2(state.basis) * ProjectedScale(state.position.z);
-  const bool lit = !state.onCanvas && (state.band == DrawBand::Ground || state.band == DrawBand::Clouds);
+  const bool lit =
+      !state.onCanvas && (state.band == DrawBand::Ground || state.band == DrawBand::Clouds);
   tint_ = (lit ? Lighting::Current().TintAt(state.position.z) : kWhite).WithAlpha(state.alpha);
 }
 
 float Painter::ProjectedScale(float z) const {
-  return state_.onCanvas ? 1 / Canvas::kWorldUnitsPerUnit : Camera::ScaleAt(z) * kCanvasUnitsPerWorldUnit;
+  return state_.onCanvas ? 1 / Canvas::kWorldUnitsPerUnit
+                         : Camera::ScaleAt(z) * kCanvasUnitsPerWorldUnit;
 }
 
 Vec2 Painter::Project(Vec3 world) const {
@@ -134,10 +137,12 @@ void Painter::Add(const Picture& picture, const Corners& corners, Paint paint, c
 
 void Painter::Add(const Picture& picture, const Corners& corners, const Corners& points,
                   const std::array<Color, 4>& colors, bool additive) {
-  order_.push_back(state_.onCanvas
-                       ? Order{kInterfaceBand, 0, unsorted_.size()}
-                       : Order{static_cast<int>(state_.band), state_.position.z, unsorted_.size()});
-  Quad& quad = unsorted_.emplace_back(Quad{.texture = picture.texture, .corners = corners, .clip = state_.clip});
+  order_.push_back(
+      state_.onCanvas
+          ? Order{kInterfaceBand + (state_.band == DrawBand::Overlay ? 1 : 0), 0, unsorted_.size()}
+          : Order{static_cast<int>(state_.band), state_.position.z, unsorted_.size()});
+  Quad& quad = unsorted_.emplace_back(
+      Quad{.texture = picture.texture, .corners = corners, .clip = state_.clip});
   for (std::size_t corner = 0; corner < corners.size(); ++corner) {
     quad.uv[corner] = picture.uv.At(points[corner]);
     quad.colors[corner] = Premultiplied(colors[corner] * tint_, additive);

@@ -14,7 +14,9 @@ REGISTER_ELEMENT(Particles, "particles");
 
 namespace {
 
-float AnyOf(Range range) { return range.At(Random::Cosmetic()); }
+float AnyOf(Range range) {
+  return range.At(Random::Cosmetic());
+}
 
 }  // namespace
 
@@ -50,7 +52,8 @@ void Particles::Emit(int count) {
 Particles::Particle Particles::Born() const {
   const Vec2 direction = DirectionOf(AnyOf(direction_));
   const Vec2 inArea = area_ * (Vec2{Random::Cosmetic(), Random::Cosmetic()} - 0.5f);
-  const auto choice = static_cast<std::size_t>(Random::Cosmetic() * static_cast<float>(sprites_.size()));
+  const auto choice =
+      static_cast<std::size_t>(Random::Cosmetic() * static_cast<float>(sprites_.size()));
   Particle particle{.position = Vec3(inArea + direction * AnyOf(radius_), 0),
                     .velocity = direction * AnyOf(speed_),
                     .life = AnyOf(life_),
@@ -102,11 +105,13 @@ void Particles::Draw(Painter& painter) const {
   const float ownScale = glm::distance(painter.Place(Vec2(0)), painter.Place(Vec2(1, 0)));
   for (const Particle& particle : particles_) {
     const float progress = particle.age / particle.life;
-    const Vec2 centre = local_ ? painter.Place(Vec2(particle.position)) : painter.Project(particle.position);
+    const Vec2 centre =
+        local_ ? painter.Place(Vec2(particle.position)) : painter.Project(particle.position);
     const float scale = local_ ? ownScale : painter.ProjectedScale(particle.position.z);
     const Vec2 fullSize = particle.sprite.Size() / particle.sprite.Size().x * particle.size * scale;
     const Vec2 half = fullSize * grow_.At(progress) * 0.5f;
-    const Vec2 flight = local_ ? painter.Place(particle.velocity) - painter.Place(Vec2(0)) : particle.velocity;
+    const Vec2 flight =
+        local_ ? painter.Place(particle.velocity) - painter.Place(Vec2(0)) : particle.velocity;
     const Vec2 up = DirectionOf(aligned_ ? AngleOf(flight) : particle.angle);
     const Vec2 across = Vec2(up.y, -up.x) * half.x;
     const Vec2 along = up * half.y;

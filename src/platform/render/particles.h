@@ -42,25 +42,25 @@ class Particles : public Graphic {
   void Advance(float seconds);
 
   std::vector<Sprite> sprites_;
-  int burst_ = 0;          // Emitted at once, after `delay`.
+  int burst_ = 0;  // Emitted at once, after `delay`.
   float delay_ = 0;
-  float duration_ = -1;    // Of the steady emission; negative is for ever.
+  float duration_ = -1;  // Of the steady emission; negative is for ever.
   Range life_{1, 1};
   Range width_{1, 1};
   Range speed_;
   Range direction_{0, 360};
-  Range turn_{0, 360};     // The picture's angle at birth.
+  Range turn_{0, 360};  // The picture's angle at birth.
   Range spin_;
-  Range radius_;           // Born this far out along its direction...
-  Vec2 area_{0};           // ...from anywhere in this box.
+  Range radius_;  // Born this far out along its direction...
+  Vec2 area_{0};  // ...from anywhere in this box.
   Vec2 gravity_{0};
   float drag_ = 0;
-  Curve grow_{{{0, 1}}};   // Size and opacity over a life from 0 to 1.
+  Curve grow_{{{0, 1}}};  // Size and opacity over a life from 0 to 1.
   Curve fade_{{{0, 1}, {1, 0}}};
   Color endColor_ = kWhite;
   bool additive_ = false;
-  bool aligned_ = false;   // The picture points along its flight.
-  bool local_ = false;     // Particles move with the object instead of being left behind.
+  bool aligned_ = false;  // The picture points along its flight.
+  bool local_ = false;    // Particles move with the object instead of being left behind.
   bool unscaled_ = false;
   bool autoplay_ = true;
 

@@ -11,10 +11,10 @@ namespace {
 
 // Brighter than the pure colours, to read on navy.
 constexpr std::pair<std::string_view, Color> kNamedColors[] = {
-    {"red", {1, 0.3f, 0.27f}},  {"orange", {1, 0.65f, 0}},  {"yellow", {1, 0.92f, 0.1f}},
+    {"red", {1, 0.3f, 0.27f}},     {"orange", {1, 0.65f, 0}}, {"yellow", {1, 0.92f, 0.1f}},
     {"green", {0.3f, 0.9f, 0.3f}}, {"lime", {0.3f, 1, 0.3f}}, {"cyan", {0.2f, 1, 1}},
-    {"blue", {0.35f, 0.6f, 1}}, {"magenta", {1, 0.3f, 1}},  {"purple", {0.75f, 0.4f, 1}},
-    {"grey", {0.6f, 0.6f, 0.6f}}, {"white", kWhite},          {"black", kBlack},
+    {"blue", {0.35f, 0.6f, 1}},    {"magenta", {1, 0.3f, 1}}, {"purple", {0.75f, 0.4f, 1}},
+    {"grey", {0.6f, 0.6f, 0.6f}},  {"white", kWhite},         {"black", kBlack},
 };
 
 std::optional<Color> ColorOf(std::string_view value) {

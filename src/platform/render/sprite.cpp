@@ -18,7 +18,9 @@ bool Sprite::Exists(std::string_view name) {
   return Engine::Current().assets.sprites.Find(name) != nullptr;
 }
 
-void ParseValue(std::string_view text, Sprite& value) { value = Sprite(text); }
+void ParseValue(std::string_view text, Sprite& value) {
+  value = Sprite(text);
+}
 
 std::filesystem::path SpriteCatalog::PathOf(std::string_view name, int level) const {
   return folder_ / fmt::format("{}.{}.png", name, level);

@@ -20,7 +20,8 @@ int LevelFor(float pixelsPerUnit) {
   // A picture may be stretched this much before the next finer level is worth its memory.
   constexpr float kStretch = 1.15f;
   int level = 0;
-  for (float zoom = SpriteCatalog::kFinestZoom / 2; level + 1 < kLevels && zoom * kStretch >= pixelsPerUnit; zoom /= 2) {
+  for (float zoom = SpriteCatalog::kFinestZoom / 2;
+       level + 1 < kLevels && zoom * kStretch >= pixelsPerUnit; zoom /= 2) {
     ++level;
   }
   return level;
@@ -87,7 +88,9 @@ Picture TextureCache::Of(Sprite sprite, float pixelsPerUnit, bool silhouette) {
   auto found = sprites_.find(key);
   if (found == sprites_.end()) {
     const Bitmap bitmap = LoadLevel(sprite, level);
-    found = sprites_.emplace(key, silhouette ? Store(bitmap.Silhouette(), false) : Store(bitmap, false)).first;
+    found =
+        sprites_.emplace(key, silhouette ? Store(bitmap.Silhouette(), false) : Store(bitmap, false))
+            .first;
   }
   return Use(found->second);
 }
@@ -115,15 +118,17 @@ Bitmap TextureCache::LoadLevel(Sprite sprite, int level) const {
 }
 
 TextureCache::Page& TextureCache::AddPage(glm::ivec2 size, bool forText) {
-  SDL_Texture* texture = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STATIC, size.x, size.y);
+  SDL_Texture* texture = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_ARGB8888,
+                                           SDL_TEXTUREACCESS_STATIC, size.x, size.y);
   if (texture == nullptr) {
     throw std::runtime_error(std::string("Cannot make a texture: ") + SDL_GetError());
   }
   // Premultiplied, so that a vertex alpha of zero draws additively within the same batch.
   SDL_SetTextureBlendMode(
-      texture, SDL_ComposeCustomBlendMode(SDL_BLENDFACTOR_ONE, SDL_BLENDFACTOR_ONE_MINUS_SRC_ALPHA,
-                                          SDL_BLENDOPERATION_ADD, SDL_BLENDFACTOR_ONE,
-                                          SDL_BLENDFACTOR_ONE_MINUS_SRC_ALPHA, SDL_BLENDOPERATION_ADD));
+      texture,
+      SDL_ComposeCustomBlendMode(SDL_BLENDFACTOR_ONE, SDL_BLENDFACTOR_ONE_MINUS_SRC_ALPHA,
+                                 SDL_BLENDOPERATION_ADD, SDL_BLENDFACTOR_ONE,
+                                 SDL_BLENDFACTOR_ONE_MINUS_SRC_ALPHA, SDL_BLENDOPERATION_ADD));
   SDL_SetTextureScaleMode(texture, SDL_ScaleModeLinear);
   return *pages_.emplace_back(std::make_unique<Page>(
       Page{.texture = {texture, SDL_DestroyTexture}, .size = size, .forText = forText}));
@@ -131,7 +136,8 @@ TextureCache::Page& TextureCache::AddPage(glm::ivec2 size, bool forText) {
 
 TextureCache::Entry TextureCache::Store(const Bitmap& bitmap, bool forText) {
   const glm::ivec2 size(bitmap.width, bitmap.height);
-  const bool shared = size.x * size.y <= kLargestShared && std::max(size.x, size.y) + 2 <= kPageSide;
+  const bool shared =
+      size.x * size.y <= kLargestShared && std::max(size.x, size.y) + 2 <= kPageSide;
   const int border = shared ? 1 : 0;
   const glm::ivec2 needed = size + 2 * border;
   glm::ivec2 corner{0};
@@ -148,5 +154,6 @@ TextureCache::Entry TextureCache::Store(const Bitmap& bitmap, bool forText) {
                     shared ? bitmap.Extruded().pixels.data() : bitmap.pixels.data(), needed.x * 4);
   const Vec2 topLeft = Vec2(corner + border) / Vec2(page->size);
   const Vec2 bottomRight = Vec2(corner + border + size) / Vec2(page->size);
-  return {{page->texture.get(), {{topLeft.x, bottomRight.y}, {bottomRight.x, topLeft.y}}, size}, page};
+  return {{page->texture.get(), {{topLeft.x, bottomRight.y}, {bottomRight.x, topLeft.y}}, size},
+          page};
 }

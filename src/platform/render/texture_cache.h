@@ -57,7 +57,9 @@ class TextureCache {
   };
 
   struct HashOfText {
-    std::size_t operator()(const TextBlock& block) const { return std::hash<std::string>()(block.text); }
+    std::size_t operator()(const TextBlock& block) const {
+      return std::hash<std::string>()(block.text);
+    }
   };
 
   Bitmap LoadLevel(Sprite sprite, int level) const;

@@ -23,13 +23,15 @@ const char* FamiliesFor(std::string_view language) {
   if (language == "ko") {
     return "Play,Noto Sans CJK KR";
   }
-  if (language == "zh-cn") {
+  if (language == "zh-CN") {
     return "Play,Noto Sans CJK SC";
   }
-  return language == "zh-tw" ? "Play,Noto Sans CJK TC" : "Play,Noto Sans CJK JP";
+  return language == "zh-TW" ? "Play,Noto Sans CJK TC" : "Play,Noto Sans CJK JP";
 }
 
-int ToPango(double length) { return static_cast<int>(length * PANGO_SCALE); }
+int ToPango(double length) {
+  return static_cast<int>(length * PANGO_SCALE);
+}
 
 void Insert(PangoAttrList* list, PangoAttribute* attribute, std::size_t begin, std::size_t end) {
   attribute->start_index = static_cast<guint>(begin);
@@ -66,7 +68,8 @@ struct Typesetter::Press {
 
   Press() {
     // Unhinted metrics, so that a text breaks in the same places at every window size.
-    const Owned<cairo_font_options_t, cairo_font_options_destroy> options(cairo_font_options_create());
+    const Owned<cairo_font_options_t, cairo_font_options_destroy> options(
+        cairo_font_options_create());
     cairo_font_options_set_antialias(options.get(), CAIRO_ANTIALIAS_GRAY);
     cairo_font_options_set_hint_metrics(options.get(), CAIRO_HINT_METRICS_OFF);
     cairo_font_options_set_hint_style(options.get(), CAIRO_HINT_STYLE_NONE);
@@ -82,11 +85,13 @@ struct Typesetter::Press {
     const auto setSize = [&](double size, std::size_t begin, std::size_t end) {
       // Whole sizes only: each new size costs a font lookup.
       Insert(list.get(), pango_attr_size_new_absolute(ToPango(std::round(size))), begin, end);
-      Insert(list.get(), pango_attr_line_height_new_absolute(ToPango(size * kLineHeight)), begin, end);
+      Insert(list.get(), pango_attr_line_height_new_absolute(ToPango(size * kLineHeight)), begin,
+             end);
     };
     pango_attr_list_insert(list.get(), pango_attr_family_new(FamiliesFor(language)));
     pango_attr_list_insert(list.get(), pango_attr_weight_new(PANGO_WEIGHT_BOLD));
-    pango_attr_list_insert(list.get(), pango_attr_language_new(pango_language_from_string(language.c_str())));
+    pango_attr_list_insert(list.get(),
+                           pango_attr_language_new(pango_language_from_string(language.c_str())));
     setSize(block.fontSize * share, 0, G_MAXUINT);
     for (const RichText::Span& span : text.spans) {
       if (span.size) {
@@ -94,7 +99,8 @@ struct Typesetter::Press {
       }
       if (span.color) {
         const glm::u16vec3 channels(Vec3(span.color->r, span.color->g, span.color->b) * 65535.0f);
-        Insert(list.get(), pango_attr_foreground_new(channels.r, channels.g, channels.b), span.begin, span.end);
+        Insert(list.get(), pango_attr_foreground_new(channels.r, channels.g, channels.b),
+               span.begin, span.end);
       }
     }
     if (language == "ko") {
@@ -113,7 +119,9 @@ struct Typesetter::Press {
 Typesetter::Typesetter() = default;
 Typesetter::~Typesetter() = default;
 
-void Typesetter::SetLanguage(std::string_view language) { language_ = language; }
+void Typesetter::SetLanguage(std::string_view language) {
+  language_ = language;
+}
 
 Typesetter::Press& Typesetter::Started() {
   if (!press_) {
@@ -129,7 +137,8 @@ Typesetter::Fit Typesetter::Measure(const TextBlock& block) {
   while (true) {
     const PangoRectangle extent = Started().Set(block, language_, fit.share);
     const Vec2 size = Vec2(extent.width, extent.height) - kSlack;
-    fit.overflows = (block.box.x > 0 && size.x > block.box.x) || (block.box.y > 0 && size.y > block.box.y);
+    fit.overflows =
+        (block.box.x > 0 && size.x > block.box.x) || (block.box.y > 0 && size.y > block.box.y);
     if (!fit.overflows || fit.share * kShrinkStep < kSmallestShare) {
       break;
     }
@@ -151,14 +160,15 @@ Bitmap Typesetter::Draw(const TextBlock& block, float pixelsPerUnit) {
   const Surface letters(cairo_image_surface_create(CAIRO_FORMAT_ARGB32, size.x, size.y));
   const Cairo pen(cairo_create(letters.get()));
   cairo_scale(pen.get(), pixelsPerUnit, pixelsPerUnit);
-  cairo_move_to(pen.get(), margin - static_cast<float>(extent.x), margin - static_cast<float>(extent.y));
+  cairo_move_to(pen.get(), margin - static_cast<float>(extent.x),
+                margin - static_cast<float>(extent.y));
   cairo_set_source_rgb(pen.get(), block.color.r, block.color.g, block.color.b);
   pango_cairo_show_layout(pen.get(), layout);
 
   Bitmap bitmap(size.x, size.y);
-  const Surface target(cairo_image_surface_create_for_data(
-      reinterpret_cast<unsigned char*>(bitmap.pixels.data()), CAIRO_FORMAT_ARGB32, size.x, size.y,
-      size.x * 4));
+  const Surface target(
+      cairo_image_surface_create_for_data(reinterpret_cast<unsigned char*>(bitmap.pixels.data()),
+                                          CAIRO_FORMAT_ARGB32, size.x, size.y, size.x * 4));
   const Cairo brush(cairo_create(target.get()));
   if (block.outline > 0) {
     StampOutline(brush.get(), letters.get(), std::max(block.outline * pixelsPerUnit, 1.0f));

@@ -44,7 +44,8 @@ class Typesetter {
   Typesetter();
   ~Typesetter();
 
-  // Chooses the forms of Chinese, Japanese and Korean characters: "en", "ko", "ja", "zh-cn", "zh-tw".
+  // Chooses the forms of Chinese, Japanese and Korean characters: "en", "ko", "ja", "zh-CN",
+  // "zh-TW".
   void SetLanguage(std::string_view language);
   const std::string& Language() const { return language_; }
 

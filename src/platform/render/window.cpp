@@ -34,7 +34,8 @@ struct Video {
     }
     // Left to itself, SDL falls back on drawing where nobody can see it.
     const std::string_view driver = SDL_GetCurrentVideoDriver();
-    if ((driver == "offscreen" || driver == "dummy") && SDL_GetHint(SDL_HINT_VIDEODRIVER) == nullptr) {
+    if ((driver == "offscreen" || driver == "dummy") &&
+        SDL_GetHint(SDL_HINT_VIDEODRIVER) == nullptr) {
       throw std::runtime_error("There is no display to open a window on.");
     }
   }
@@ -45,18 +46,23 @@ struct Video {
 int FirstHeight(Window::Kind kind) {
   constexpr int kRoomForTitleBar = 60;
   SDL_Rect display{};
-  const bool limited = kind == Window::Kind::Visible && SDL_GetDisplayUsableBounds(0, &display) == 0;
-  return limited ? std::min(Window::kDefaultHeight, display.h - kRoomForTitleBar) : Window::kDefaultHeight;
+  const bool limited =
+      kind == Window::Kind::Visible && SDL_GetDisplayUsableBounds(0, &display) == 0;
+  return limited ? std::min(Window::kDefaultHeight, display.h - kRoomForTitleBar)
+                 : Window::kDefaultHeight;
 }
 
-float ScaleToFit(Vec2 size) { return std::min(size.x / kCanvasSize.x, size.y / kCanvasSize.y); }
+float ScaleToFit(Vec2 size) {
+  return std::min(size.x / kCanvasSize.x, size.y / kCanvasSize.y);
+}
 
 }  // namespace
 
 struct Window::State {
   Video video;
   std::unique_ptr<SDL_Window, decltype(&SDL_DestroyWindow)> window{nullptr, SDL_DestroyWindow};
-  std::unique_ptr<SDL_Renderer, decltype(&SDL_DestroyRenderer)> renderer{nullptr, SDL_DestroyRenderer};
+  std::unique_ptr<SDL_Renderer, decltype(&SDL_DestroyRenderer)> renderer{nullptr,
+                                                                         SDL_DestroyRenderer};
   std::optional<TextureCache> textures;
   std::optional<Painter> painter;
   std::vector<SDL_Vertex> vertices;
@@ -95,11 +101,13 @@ struct Window::State {
         if (event.button.button != SDL_BUTTON_LEFT) {
           return std::nullopt;
         }
-        return mouse(event.type == SDL_MOUSEBUTTONDOWN ? Press : Release, event.button.x, event.button.y);
+        return mouse(event.type == SDL_MOUSEBUTTONDOWN ? Press : Release, event.button.x,
+                     event.button.y);
       case SDL_MOUSEMOTION:
         return mouse(Move, event.motion.x, event.motion.y);
       case SDL_MOUSEWHEEL:
-        return InputEvent{Wheel, kMouseFinger, ToCanvas({event.wheel.mouseX, event.wheel.mouseY}), event.wheel.preciseY};
+        return InputEvent{Wheel, kMouseFinger, ToCanvas({event.wheel.mouseX, event.wheel.mouseY}),
+                          event.wheel.preciseY};
       case SDL_FINGERDOWN:
         return finger(Press);
       case SDL_FINGERMOTION:
@@ -107,7 +115,8 @@ struct Window::State {
       case SDL_FINGERUP:
         return finger(Release);
       case SDL_KEYDOWN:
-        if (event.key.repeat == 0 && (event.key.keysym.sym == SDLK_ESCAPE || event.key.keysym.sym == SDLK_AC_BACK)) {
+        if (event.key.repeat == 0 &&
+            (event.key.keysym.sym == SDLK_ESCAPE || event.key.keysym.sym == SDLK_AC_BACK)) {
           return InputEvent{Back};
         }
         return std::nullopt;
@@ -127,7 +136,9 @@ struct Window::State {
       for (std::size_t corner = 0; corner < quad.corners.size(); ++corner) {
         const Vec2 pixel = centre + quad.corners[corner] * scale;
         const auto [red, green, blue, alpha] = quad.colors[corner];
-        vertices.push_back({{pixel.x, pixel.y}, {red, green, blue, alpha}, {quad.uv[corner].x, quad.uv[corner].y}});
+        vertices.push_back({{pixel.x, pixel.y},
+                            {red, green, blue, alpha},
+                            {quad.uv[corner].x, quad.uv[corner].y}});
       }
     }
     const glm::ivec2 from(glm::round(centre + Vec2(clip.min.x, clip.max.y) * scale));
@@ -135,19 +146,23 @@ struct Window::State {
     const SDL_Rect area{from.x, from.y, std::max(to.x - from.x, 0), std::max(to.y - from.y, 0)};
     SDL_RenderSetClipRect(renderer.get(), &area);
     SDL_RenderGeometry(renderer.get(), quads.front().texture, vertices.data(),
-                       static_cast<int>(vertices.size()), indices.data(), static_cast<int>(indices.size()));
+                       static_cast<int>(vertices.size()), indices.data(),
+                       static_cast<int>(indices.size()));
   }
 };
 
-Window::Window(Kind kind, const std::string& title, Assets& assets) : state_(std::make_unique<State>(kind)) {
+Window::Window(Kind kind, const std::string& title, Assets& assets)
+    : state_(std::make_unique<State>(kind)) {
   const int height = FirstHeight(kind);
-  state_->window.reset(SDL_CreateWindow(
-      title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, height * kDefaultWidth / kDefaultHeight,
-      height, SDL_WINDOW_OPENGL | SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI));
+  state_->window.reset(
+      SDL_CreateWindow(title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
+                       height * kDefaultWidth / kDefaultHeight, height,
+                       SDL_WINDOW_OPENGL | SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI));
   if (state_->window) {
     SDL_SetWindowMinimumSize(state_->window.get(), kDefaultWidth / 3, kDefaultHeight / 3);
     const Uint32 pacing = kind == Kind::Visible ? SDL_RENDERER_PRESENTVSYNC : 0;
-    state_->renderer.reset(SDL_CreateRenderer(state_->window.get(), -1, SDL_RENDERER_ACCELERATED | pacing));
+    state_->renderer.reset(
+        SDL_CreateRenderer(state_->window.get(), -1, SDL_RENDERER_ACCELERATED | pacing));
   }
   if (!state_->renderer) {
     Fail("The game needs OpenGL, which this display does not offer");
@@ -188,10 +203,13 @@ void Window::Draw(const Object& root) {
   }
 }
 
-void Window::Present() { SDL_RenderPresent(state_->renderer.get()); }
+void Window::Present() {
+  SDL_RenderPresent(state_->renderer.get());
+}
 
 Bitmap Window::Capture() const {
   Bitmap bitmap(state_->PixelSize().x, state_->PixelSize().y);
-  SDL_RenderReadPixels(state_->renderer.get(), nullptr, SDL_PIXELFORMAT_ARGB8888, bitmap.pixels.data(), bitmap.width * 4);
+  SDL_RenderReadPixels(state_->renderer.get(), nullptr, SDL_PIXELFORMAT_ARGB8888,
+                       bitmap.pixels.data(), bitmap.width * 4);
   return bitmap;
 }

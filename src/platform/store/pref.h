@@ -69,7 +69,9 @@ class PrefFamily {
  public:
   constexpr explicit PrefFamily(std::string_view prefix) : prefix_(prefix) {}
 
-  Pref<T> operator[](int number) const { return Pref<T>(std::string(prefix_) + std::to_string(number)); }
+  Pref<T> operator[](int number) const {
+    return Pref<T>(std::string(prefix_) + std::to_string(number));
+  }
 
  private:
   std::string_view prefix_;

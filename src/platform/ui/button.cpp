@@ -44,7 +44,9 @@ void Button::OnPress(Vec2 /*point*/) {
   }
 }
 
-void Button::OnDisable() { object->jolt.scale = Vec3(0); }
+void Button::OnDisable() {
+  object->jolt.scale = Vec3(0);
+}
 
 void Button::OnRelease(bool tapped) {
   if (!std::exchange(down_, false)) {

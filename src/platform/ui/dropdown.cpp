@@ -18,14 +18,18 @@ void Dropdown::OnEnable() {
 }
 
 // Each frame, since the language may change while it shows.
-void Dropdown::OnUpdate() { SetValue(value_); }
+void Dropdown::OnUpdate() {
+  SetValue(value_);
+}
 
 void Dropdown::SetValue(int value) {
   value_ = std::clamp(value, 0, static_cast<int>(options_.size()) - 1);
   caption_->SetText(options_[value_]->Text());
 }
 
-void Dropdown::Unfold() { list_->SetActive(!list_->IsActiveSelf()); }
+void Dropdown::Unfold() {
+  list_->SetActive(!list_->IsActiveSelf());
+}
 
 void Dropdown::Choose(int value) {
   list_->Hide();

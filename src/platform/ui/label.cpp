@@ -54,9 +54,13 @@ void Label::Bind(Binder& bind) {
   }
 }
 
-std::string Label::Text() const { return keyed_ ? WithKeysReplaced(text_) : text_; }
+std::string Label::Text() const {
+  return keyed_ ? WithKeysReplaced(text_) : text_;
+}
 
-std::string Label::PlainText() const { return literal_ ? Text() : RichText::Parse(Text()).plain; }
+std::string Label::PlainText() const {
+  return literal_ ? Text() : RichText::Parse(Text()).plain;
+}
 
 void Label::SetText(std::string text) {
   text_ = std::move(text);
@@ -87,12 +91,15 @@ TextBlock Label::Block(float artScale) const {
   return block;
 }
 
-Typesetter::Fit Label::Measure() const { return Engine::Current().assets.typesetter.Measure(Block(1)); }
+Typesetter::Fit Label::Measure() const {
+  return Engine::Current().assets.typesetter.Measure(Block(1));
+}
 
 void Label::Draw(Painter& painter) const {
   const float artScale = painter.ArtScale();
   const Vec2 reach = glm::max(object->size, Vec2(8, 2) * fontSize * artScale);
-  if (text_.empty() || color.a <= 0 || !painter.IsVisible(painter.Place(Rect::Around(Vec2(0), reach)))) {
+  if (text_.empty() || color.a <= 0 ||
+      !painter.IsVisible(painter.Place(Rect::Around(Vec2(0), reach)))) {
     return;
   }
   const TextBlock block = Block(artScale);
@@ -103,7 +110,8 @@ void Label::Draw(Painter& painter) const {
   Corners corners = painter.Place(Rect::Around(slack * side, size));
 
   // On whole pixels, type stays as sharp as it was set.
-  const Vec2 nudge = glm::round(corners[0] * painter.PixelsPerUnit()) / painter.PixelsPerUnit() - corners[0];
+  const Vec2 nudge =
+      glm::round(corners[0] * painter.PixelsPerUnit()) / painter.PixelsPerUnit() - corners[0];
   for (Vec2& corner : corners) {
     corner += nudge;
   }

@@ -16,7 +16,9 @@ class Row : public Layout {
 using Column = Layout;
 using Grid = Layout;
 
-Vec2 ExtentOf(const Object& object) { return object.size * glm::abs(Vec2(object.localScale)); }
+Vec2 ExtentOf(const Object& object) {
+  return object.size * glm::abs(Vec2(object.localScale));
+}
 
 }  // namespace
 
@@ -25,7 +27,7 @@ REGISTER_ELEMENT(Column, "column");
 REGISTER_ELEMENT(Grid, "grid");
 
 void Layout::Bind(Binder& bind) {
-  BIND(columns_, gap_, padding_);
+  BIND(columns_, gap_, padding_, hang_);
   if (columns_ < 1) {
     bind.Fail("needs at least one column");
   }
@@ -56,7 +58,7 @@ void Layout::Arrange() {
     extent = {std::max(extent.x, size.x), extent.y + gap_.y + size.y};
   }
   for (Object* item : shown) {
-    item->localPosition.y += extent.y / 2;
+    item->localPosition.y += hang_ ? 0 : extent.y / 2;
   }
   object->size = glm::max(extent, Vec2(0)) + 2.0f * padding_;
 }

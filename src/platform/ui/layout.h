@@ -20,4 +20,7 @@ class Layout : public Component {
  private:
   Vec2 gap_{0};
   Vec2 padding_{0};
+
+  // The lines hang down from the origin instead of lying around it.
+  bool hang_ = false;
 };

@@ -63,8 +63,15 @@ void ScrollView::PlaceContent() {
 }
 
 void ScrollView::OnWheel(float notches) {
+  if (inertia_) {
+    speed_ -= notches * kWheelNotch * (1 - kSpeedKeptEachFrame) * Time::kFramesPerSecond;
+    return;
+  }
+  // A list without inertia snaps, so a notch is a drag of most of a page.
   dragBegan();
-  speed_ -= notches * kWheelNotch * (1 - kSpeedKeptEachFrame) * Time::kFramesPerSecond;
+  scrolled_ -= notches * object->size[Axis()] * 0.6f;
+  PlaceContent();
+  dragEnded();
 }
 
 void ScrollView::OnPress(Vec2 point) {
@@ -86,7 +93,9 @@ void ScrollView::OnRelease(bool /*tapped*/) {
   dragEnded();
 }
 
-void ScrollView::OnDisable() { speed_ = 0; }
+void ScrollView::OnDisable() {
+  speed_ = 0;
+}
 
 void ScrollView::OnLateUpdate() {
   if (held_) {

@@ -20,10 +20,14 @@ void Slider::OnLoaded() {
   ShowValue();
 }
 
-float Slider::Share() const { return max_ > min_ ? (value_ - min_) / (max_ - min_) : 0; }
+float Slider::Share() const {
+  return max_ > min_ ? (value_ - min_) / (max_ - min_) : 0;
+}
 
 void Slider::SetValue(float value) {
-  value = std::isnan(value) ? min_ : std::clamp(wholeNumbers_ ? std::round(value) : value, min_, std::max(min_, max_));
+  value = std::isnan(value)
+              ? min_
+              : std::clamp(wholeNumbers_ ? std::round(value) : value, min_, std::max(min_, max_));
   const bool isNew = std::exchange(value_, value) != value;
   ShowValue();
   if (isNew) {

@@ -18,7 +18,8 @@ constexpr float kDragThreshold = 30;
 bool Contains(const Object& object, Vec2 point) {
   const Vec3 scale = object.WorldScale();
   const Vec3 world(Vec2(Canvas::ToWorld(point)), object.Position().z);
-  return scale.x * scale.y != 0 && Rect::Around(Vec2(0), object.size).Contains(Vec2(object.ToLocal(world)));
+  return scale.x * scale.y != 0 &&
+         Rect::Around(Vec2(0), object.size).Contains(Vec2(object.ToLocal(world)));
 }
 
 Touchable* Frontmost(const Object& object, Vec2 point) {
@@ -31,7 +32,8 @@ Touchable* Frontmost(const Object& object, Vec2 point) {
     }
   }
   auto* touchable = object.TryGet<Touchable>();
-  return touchable != nullptr && touchable->IsLive() && Contains(object, point) ? touchable : nullptr;
+  return touchable != nullptr && touchable->IsLive() && Contains(object, point) ? touchable
+                                                                                : nullptr;
 }
 
 // The nearest list around the touchable that scrolls in the direction of the movement.
@@ -76,14 +78,16 @@ void TouchRouter::Route(const InputEvent& event) {
     }
   } else if (event.kind == Wheel) {
     const Touchable* target = TouchableAt(event.position);
-    if (ScrollView* list = target != nullptr ? target->object->FindInParents<ScrollView>() : nullptr) {
+    if (ScrollView* list =
+            target != nullptr ? target->object->FindInParents<ScrollView>() : nullptr) {
       list->OnWheel(event.wheel);
     }
   }
 }
 
 void TouchRouter::Drag(Grip& grip, Vec2 point) {
-  ScrollView* list = grip.target->KeepsDrags() ? nullptr : ListAround(*grip.target, point - grip.start);
+  ScrollView* list =
+      grip.target->KeepsDrags() ? nullptr : ListAround(*grip.target, point - grip.start);
   if (list != nullptr) {
     grip.target->OnRelease(false);
     grip.target = list;

@@ -1,0 +1,15 @@
+#include "online/social_mnger.h"
+
+REGISTER_COMPONENT(SocialMnger);
+
+void SocialMnger::Bind(Binder&) {}
+
+void SocialMnger::Event_LevelStart() {}
+
+void SocialMnger::Event_StageComplete() {}
+
+void SocialMnger::Event_StageFail() {}
+
+void SocialMnger::Event_Continue(ContinueChoice) {}
+
+void SocialMnger::SetAchievement_enemyKill() {}

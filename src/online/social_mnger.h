@@ -1,0 +1,17 @@
+#pragma once
+
+#include "platform/platform.h"
+
+enum class ContinueChoice { Gem, Ad, Gem2 };
+
+// Sign-in, achievements and analytics.
+class SocialMnger : public Component {
+ public:
+  void Event_LevelStart();
+  void Event_StageComplete();
+  void Event_StageFail();
+  void Event_Continue(ContinueChoice choice);
+  void SetAchievement_enemyKill();
+
+  void Bind(Binder& bind) override;
+};

@@ -1,0 +1,13 @@
+#include "rewards/event_manager.h"
+
+REGISTER_COMPONENT(EventManager);
+
+void EventManager::Bind(Binder&) {}
+
+void EventManager::Check_HalloweenPumpkin() {}
+
+void EventManager::CountKills(int) {}
+
+void EventManager::Close_EventMission() {}
+
+void EventManager::Close_ChristmasAttend() {}

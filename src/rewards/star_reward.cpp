@@ -1,0 +1,7 @@
+#include "rewards/star_reward.h"
+
+REGISTER_COMPONENT(StarReward);
+
+void StarReward::Bind(Binder&) {}
+
+void StarReward::CheckStarReward() {}

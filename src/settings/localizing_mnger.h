@@ -1,0 +1,21 @@
+#pragma once
+
+#include "platform/platform.h"
+#include "settings/language.h"
+#include "settings/text_tables.h"
+
+// The texts of the current language: code reads its tables, and labels find their keys in it.
+class LocalizingMnger : public Component, public TextTables {
+ public:
+  LocalizingMnger();
+
+  // The stored choice, or else the device's language.
+  static Language StartingLanguage();
+
+  // Applies the starting language and tells the hub.
+  void LoadLanguage();
+  void Apply(Language language);
+
+  // A text of content/text/extra, such as "common.day". An unknown key is a mistake, and throws.
+  const std::string& Text(std::string_view key) const;
+};

@@ -1,0 +1,7 @@
+#include "settings/support.h"
+
+REGISTER_COMPONENT(Support);
+
+void Support::Bind(Binder&) {}
+
+void Support::OfferReviewIfDue() {}

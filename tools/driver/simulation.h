@@ -1,0 +1,83 @@
+#pragma once
+
+#include <cstdint>
+#include <filesystem>
+#include <functional>
+#include <memory>
+#include <optional>
+#include <stdexcept>
+#include <string>
+#include <vector>
+
+#include "platform/engine/engine.h"
+#include "platform/render/window.h"
+#include "platform/services/services.h"
+#include "platform/services/simulated_world.h"
+#include "platform/store/preference_store.h"
+#include "platform/store/settings.h"
+
+// Something that a script or a test asked for and did not get.
+class DriverFailure : public std::runtime_error {
+ public:
+  using std::runtime_error::runtime_error;
+};
+
+// The real game without a window, on a simulated clock and simulated services, stepped as fast as
+// it will go. It outlives restarts of the game, as the device would.
+class Simulation {
+ public:
+  // Without a folder, the save is an empty one that is removed afterwards.
+  explicit Simulation(std::uint32_t seed = 1, std::filesystem::path dataFolder = {});
+  ~Simulation();
+
+  // Read once for the whole process.
+  static Assets& SharedAssets();
+
+  // The save, whether or not the game is running.
+  PreferenceStore& Save();
+  const std::filesystem::path& DataFolder() const { return folder_; }
+
+  bool IsRunning() const { return engine_ != nullptr; }
+  Engine& Game() const { return *engine_; }
+
+  // An engine with no scene.
+  void StartEngine();
+
+  // Launches, and runs until the main scene has started.
+  void Start();
+  void Quit();
+  void Kill();
+
+  void Step(int frames = 1);
+  void Wait(double seconds);
+
+  // Whether the condition came true within the time.
+  bool RunUntil(const std::function<bool()>& condition, double seconds);
+
+  // One finger, in canvas units. Each takes effect in the next step.
+  void Press(Vec2 point);
+  void MoveTo(Vec2 point);
+  void Release();
+
+  // These run the frames that they need.
+  void TapAt(Vec2 point);
+  void Drag(Vec2 from, Vec2 to, double seconds);
+  void Back();
+
+  void Draw();
+  void Screenshot(const std::filesystem::path& png);
+
+  SimulatedWorld world;
+  Settings settings;
+
+ private:
+  void Close();
+
+  std::uint32_t seed_;
+  std::filesystem::path folder_;
+  bool ownsFolder_;
+  std::unique_ptr<PreferenceStore> store_;
+  std::unique_ptr<Services> services_;
+  std::unique_ptr<Engine> engine_;
+  Vec2 finger_{0};
+};
