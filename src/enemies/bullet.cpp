@@ -1,6 +1,8 @@
 #include "enemies/bullet.h"
 
-void Bullet::Bind(Binder& bind) { BIND(speed, Atk, Num_hitEff); }
+void Bullet::Bind(Binder& bind) {
+  BIND(speed, Atk, Num_hitEff);
+}
 
 // A fresh copy waits inactive until a shooter activates it, even if its template is active.
 void Bullet::OnLoaded() {
@@ -8,7 +10,9 @@ void Bullet::OnLoaded() {
   object->SetActive(false);
 }
 
-void Bullet::OnEnable() { SteerAlongUp(*object, speed); }
+void Bullet::OnEnable() {
+  SteerAlongUp(*object, speed);
+}
 
 void SteerAlongUp(Object& object, float speed) {
   Body* body = object.Get<Body>();
