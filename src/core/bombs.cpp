@@ -63,7 +63,9 @@ int GradeOfFlown() {
   return GM->NUM_PlayerGrade.at(GM->NUM_currentPlayer);
 }
 
-X constexpr float kMissileSpeed = 14;
+// World units a second of the shows' missiles: through the slow moment and up the screen in a
+// second and a half.
+constexpr float kMissileSpeed = 24;
 
 // Along the axis in the plane of the field, or nowhere when it stands upright.
 Vec2 Heading(Vec3 axis) {
