@@ -1,0 +1,68 @@
+#pragma once
+
+#include <array>
+#include <vector>
+
+#include "platform/platform.h"
+
+// The drone that escorts the fighter. It fires nothing itself: when enabled it hands the fighter
+// its missile template, pool, launch points, attack and hit effect, and then trails the fighter.
+class PlayerDrone : public Component {
+ public:
+  static constexpr int kLaunchPoints = 6;
+
+  // Which drone this is.
+  int NUM_drone = 0;
+
+  Template OBJ_bullet;
+  Template OBJ_DroneHitEffect;
+  float NUM_atkDrone = 1;
+  std::array<Ref<Object>, kLaunchPoints> POS_missilePosition;
+  std::vector<Ref<Object>> pooled_DroneHitEff;
+
+  void Bind(Binder& bind) override;
+  void OnEnable() override;
+
+ private:
+  Routine StartPlayerDron();
+};
+
+// Steers a drone missile toward a random entry of the hub's target list.
+class HommingMissile_Player : public Component {
+ public:
+  float NUM_speed = 8;
+  float NUM_homingSpeed = 5;
+  Ref<Object> Target;
+
+  // A shielded enemy stops the steering; the missile flies on as it was.
+  void Stop_Homing();
+
+  void Bind(Binder& bind) override;
+  void OnEnable() override;
+
+ private:
+  Routine Homing();
+};
+
+// A small repeating gun on the drones that some ultimates launch.
+class PlayerDronFire : public Component {
+ public:
+  Template OBJ_bullet;
+  float NUM_beginningTime = 1;
+  float NUM_fireTime = 0.05f;
+  std::vector<Ref<Object>> POS_firePosition;
+  Ref<SoundSource> AS;
+
+  void DronFireStart();
+  void DronFireStop();
+  void Fire();
+  void Fire2();
+
+  void Bind(Binder& bind) override;
+
+ private:
+  Pool pooledBullets;
+};
+
+// Turns `object` toward `target` in the play plane by the share `rate` x frame time of the angle.
+void TurnToward(Object& object, Vec3 target, float rate);
