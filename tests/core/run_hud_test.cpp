@@ -54,7 +54,6 @@ TEST_F(RunHudTest, SharesAreWholePercentsAndAnythingAtAllIsOne) {
   GM->hud->Hp_Text();
   Play("expect text \"99%\"");
 
-  GM->bonusMission1 = 80;
   GM->NUM_allEnemies = 10;
   GM->NUM_PlayerDestroyEnemies = 7;
   GM->hud->Count_EnemyDestroy();
