@@ -59,9 +59,6 @@ class PlayerDronFire : public Component {
   void Fire2();
 
   void Bind(Binder& bind) override;
-
- private:
-  Pool pooledBullets;
 };
 
 // Turns `object` toward `target` in the play plane by the share `rate` x frame time of the angle.

@@ -1,10 +1,20 @@
 #pragma once
 
+#include <array>
+#include <vector>
+
 #include "platform/platform.h"
 
-// Takes the flown fighter and its drone through the stations of a run.
+class Player;
+
+// Takes the flown fighter and its drone through the stations of a run, and holds the scene objects
+// that only the fighter uses: its shield and pick-up effects, its blasts, the screen overlays and
+// the list its homing weapons choose from.
 class Sortie : public Component {
  public:
+  enum Blast : int { Blast_Death, Blast_Missile, Blast_Revival, kBlastCount };
+  static constexpr int kHitEffects = 10;
+
   // Behind the black: puts the fighter at its start, unsteerable and without leftover effects.
   void Prepare();
 
@@ -28,5 +38,41 @@ class Sortie : public Component {
   // Hides the fighter and the drone at a run's end.
   void Withdraw();
 
+  // The coin share of the run, and its bonus mission's mark.
+  void CoinPercent();
+
+  // The skill button, hidden while the power-up shot runs.
+  Object* SkillButton() const;
+
+  // Where a main bullet or a drone missile hits an enemy: the next of the fighter's or the drone's
+  // ten effects, placed and replayed.
+  void ShowBulletHit(Vec3 at);
+  void ShowMissileHit(Vec3 at);
+
   void Bind(Binder& bind) override;
+  void OnUpdate() override;
+
+  std::vector<Ref<Object>> OBJ_EnemiesTarget;
+  std::array<Ref<Object>, kHitEffects> pooled_bulletHitEff;
+  std::array<Ref<Object>, kHitEffects> pooled_missileHitEff;
+
+  Ref<Object> Eff_shieldOn;
+  Ref<Object> Eff_shieldOff;
+  Ref<Object> Eff_HpItem;
+  Ref<Object> Eff_bombGet;
+  std::array<Ref<Object>, kBlastCount> Eff_playerExplosion;
+  Ref<Image> OBJ_PlayerDamageImg;
+  Ref<Image> OBJ_PlayerLowHpImg;
+  Ref<Object> OBJ_ScreenEff;
+  Ref<Object> OBJ_PowShotImg;
+  Ref<Object> OBJ_TempEffectGroup;
+
+ private:
+  Routine PlayerMovingAanimator_Stop();
+  Player& Flown() const;
+  void SetSteering(bool on) const;
+
+  Ref<Object> fighterEffects_;
+  int nextBulletHit_ = 0;
+  int nextMissileHit_ = 0;
 };
