@@ -1,0 +1,336 @@
+#include "enemies/enemy.h"
+
+#include "core/game_mnger.h"
+#include "core/layers.h"
+#include "core/run_end.h"
+#include "core/run_hud.h"
+#include "enemies/enemy_bomb.h"
+#include "settings/vibration.h"
+
+REGISTER_COMPONENT(Enemy);
+
+namespace {
+
+constexpr int kHitEffects = 10;
+constexpr float kFlashSeconds = 0.05f;
+constexpr float kAreaGraceSeconds = 2;
+constexpr float kCoinScatterLimit = 2;
+
+const Pref<int> kHalloweenProgress{"EventMissionHProgress"};
+
+// What an explosion kind shakes and vibrates.
+struct ExplosionFeel {
+  float shakeSeconds;
+  float shakeStrength;
+  int vibrato;
+  int vibrationMs;
+  int amplitude;
+};
+
+ExplosionFeel FeelOf(int kind) {
+  switch (kind) {
+    case ExplosionSmall:
+      return {0, 0, 0, 10, 50};
+    case ExplosionMedium:
+    case ExplosionBig:
+      return {0.6f, 0.2f, 30, 15, 100};
+    case ExplosionHuge:
+      return {1, 0.4f, 20, 20, 150};
+    default:
+      return {0, 0, 0, 15, 100};
+  }
+}
+
+// The pick-up objects that a drop moves and shows, found by their names in the scene.
+Object* SceneObject(std::string_view name) {
+  Object* root = GM->object;
+  while (root->Parent() != nullptr) {
+    root = root->Parent();
+  }
+  return root->Find(name);
+}
+
+void PlaceItem(std::string_view name, Vec3 at) {
+  if (Object* item = SceneObject(name)) {
+    item->SetPosition(at);
+    item->Show();
+  }
+}
+
+Pool* CoinPool(int kind) {
+  const std::string name = fmt::format("templates/pickups/coin_{}", kind);
+  return Template::Exists(name) ? &GM->playField->PickupPool(Template(name)) : nullptr;
+}
+
+}  // namespace
+
+float ScaledEnemyHp(float base, int stage, int difficulty) {
+  return base + base * 0.2f * static_cast<float>(difficulty + stage - 1);
+}
+
+EndlessScaling BombDefenceScaling(int enemiesGone, bool carrier) {
+  const float hp = 90 + static_cast<float>(enemiesGone) * 0.021f * 90;
+  return {carrier ? hp * 3 : hp, 0.02f * static_cast<float>(enemiesGone)};
+}
+
+EndlessScaling RocketDodgeScaling(float secondsSurvived, bool carrier) {
+  const float hp = 90 + secondsSurvived * 0.031f * 90;
+  return {carrier ? hp * 3 : hp, 0.03f * secondsSurvived};
+}
+
+std::string InfinityScoreText(int kills) {
+  if (kills < 10) {
+    return fmt::format("00{}", kills);
+  }
+  return kills < 100 ? fmt::format("0{}", kills) : fmt::format("{}", kills);
+}
+
+void Enemy::Bind(Binder& bind) {
+  BIND(NUM_enemyHp, hpSlider, OK_itemDrop, OK_PowItemDrop, NUM_dropItem, OK_bomb, OK_weapon,
+       OK_areaFree, OK_boss, OK_eventHalloween, OK_areaDealy, OK_shield, NUM_destroyTime,
+       NUM_ExplosionType, NUM_minMoveSpeed, NUM_dropCoin, NUM_dropCoin2, NUM_bossDropCoin);
+  BIND_OPTIONAL(RD);
+  OPERATIONS(&Enemy::OnDamage, &Enemy::BombDamage, &Enemy::EnemyDestroy, &Enemy::CoinDrop);
+}
+
+void Enemy::OnCreate() {
+  const bool carrier = OK_itemDrop;
+  switch (GM->NUM_infinityMode) {
+    case Infinity_None:
+      NUM_enemyHp = ScaledEnemyHp(NUM_enemyHp, GM->NUM_currentLevel, GM->NUM_currentDifficulty);
+      break;
+    case Infinity_Bomb:
+      NUM_enemyHp = BombDefenceScaling(GM->NUM_destroyEnemies, carrier).enemyHp;
+      break;
+    case Infinity_Roket:
+      NUM_enemyHp = RocketDodgeScaling(0, carrier).enemyHp;
+      break;
+    default:
+      break;
+  }
+  hpSlider->SetMax(NUM_enemyHp);
+  hpSlider->SetValue(NUM_enemyHp);
+  AS_Damage = GM->AS_enemyDamage;
+  AS_missileDamage = GM->AS_enemyMissileDamage;
+  if (OK_areaDealy) {
+    CallAfter(kAreaGraceSeconds, &Enemy::AreaDealy2);
+  }
+}
+
+void Enemy::OnTriggerEnter(Collider& other) {
+  if (Edestroyed) {
+    return;
+  }
+  const Layer layer = other.GetLayer();
+  const bool bullet = layer == kPlayerBulletLayer;
+  if (!bullet && layer != kPlayerMissileLayer) {
+    return;
+  }
+  if (OK_shield) {
+    return;
+  }
+  other.object->Hide();
+  const Vec3 at = other.object->Position();
+  if (bullet) {
+    if (AS_Damage) {
+      AS_Damage->Play();
+    }
+    PlaceHitEffect(NUM_hitEff, at, "templates/enemies/hit_spark");
+    TakeHit(GM->NUM_playerAtk);
+  } else {
+    if (AS_missileDamage) {
+      AS_missileDamage->Play();
+    }
+    PlaceHitEffect(NUM_missileHitEff, at, "templates/enemies/hit_blast");
+    TakeHit(GM->NUM_playerAtkMissile);
+  }
+}
+
+void Enemy::PlaceHitEffect(int& index, Vec3 position, std::string_view effect) {
+  index = index + 1 >= kHitEffects ? 0 : index + 1;
+  GM->playField->EffectPool(Template(effect)).Spawn(position);
+}
+
+void Enemy::TakeHit(float damage) {
+  HitColorChange();
+  ShowBarOnFirstDamage();
+  hpSlider->SetValue(hpSlider->Value() - damage);
+  if (hpSlider->Value() <= 0) {
+    Kill();
+  }
+}
+
+void Enemy::ShowBarOnFirstDamage() {
+  if (hpSlider->Value() == hpSlider->Max()) {
+    hpSlider->object->Show();
+  }
+}
+
+void Enemy::Kill() {
+  if (OK_bomb) {
+    if (auto* bomb = object->TryGet<EnemyBomb>()) {
+      bomb->BombFire();
+    }
+  } else if (OK_itemDrop) {
+    ItemDrop();
+  }
+  EnemyDestroy(1);
+}
+
+void Enemy::OnDamage(float damage) {
+  if (OK_shield || Edestroyed) {
+    return;
+  }
+  TakeHit(damage);
+}
+
+void Enemy::BombDamage() {
+  if (OK_shield || Edestroyed) {
+    return;
+  }
+  HitColorChange();
+  hpSlider->object->Show();
+  hpSlider->SetValue(hpSlider->Value() - GM->NUM_playerAtk * GM->NUM_bombDamage);
+  if (hpSlider->Value() > 0) {
+    return;
+  }
+  if (OK_itemDrop) {
+    ItemDrop();
+  }
+  EnemyDestroy(1);
+}
+
+void Enemy::HitColorChange() {
+  if (ok_Hit || !RD) {
+    return;
+  }
+  ok_Hit = true;
+  RD->flash = kWhite;
+  CallAfter(kFlashSeconds, &Enemy::HitColorOriginal);
+}
+
+void Enemy::HitColorOriginal() {
+  if (RD) {
+    RD->flash = kWhite.WithAlpha(0);
+  }
+  ok_Hit = false;
+}
+
+void Enemy::ItemDrop() {
+  const Vec3 at = object->Position();
+  if (OK_PowItemDrop) {
+    PlaceItem("OBJ_PowItem", {at.x, at.y + 0.5f, -0.5f});
+    if (!GM->OK_testPlay) {
+      ++GM->NUM_MissionSupplyKill;
+    }
+    return;
+  }
+  if (OK_eventHalloween) {
+    kHalloweenProgress.Add(1);
+  }
+  if (NUM_dropItem <= 25) {
+    if (GM->NUM_currentLevel > 30 || GM->NUM_gameMode >= 1) {
+      PlaceItem("OBJ_PowItem", {at.x, at.y + 0.8f, -0.8f});
+    }
+  } else {
+    const char* item = NUM_dropItem <= 50   ? "OBJ_itemHp"
+                       : NUM_dropItem <= 75 ? "OBJ_itemShield"
+                                            : "OBJ_itemBomb";
+    PlaceItem(item, {at.x, at.y + 0.5f, -0.5f});
+    NUM_dropCoin = 5;
+    NUM_dropCoin2 = 0;
+  }
+  if (!GM->OK_testPlay && !OK_eventHalloween) {
+    ++GM->NUM_MissionSupplyKill;
+  }
+}
+
+void Enemy::EnemyDestroy(int NUM_destroy) {
+  if (Edestroyed) {
+    return;
+  }
+  const ExplosionFeel feel = FeelOf(NUM_ExplosionType);
+  Vibration::CreateOneShot(feel.vibrationMs, feel.amplitude);
+  if (NUM_destroy >= 1) {
+    CoinDrop();
+  }
+  if (!OK_weapon) {
+    CountAsGone(NUM_destroy);
+  }
+  Edestroyed = true;
+  GetEnemyExplosion();
+  holder_ = object->Parent() != nullptr ? object->Parent() : object;
+  if (NUM_destroyTime <= 0) {
+    RemoveHolder();
+  } else {
+    CallAfter(NUM_destroyTime, &Enemy::RemoveHolder);
+  }
+}
+
+void Enemy::CountAsGone(int NUM_destroy) {
+  ++GM->NUM_destroyEnemies;
+  GM->NUM_PlayerDestroyEnemies += NUM_destroy;
+  GM->hud->Count_EnemyDestroy();
+  if (GM->NUM_destroyEnemies < GM->NUM_allEnemies || GM->NUM_sawEnemies > 0) {
+    GM->hud->DestroyTitle();
+  } else if (!OK_boss) {
+    GM->runEnd->StageClear();
+  }
+  if (NUM_destroy == 1 && GM->NUM_infinityMode == Infinity_Bomb && GM->hud->TXT_infinityScore) {
+    GM->hud->TXT_infinityScore->SetText(InfinityScoreText(GM->NUM_PlayerDestroyEnemies));
+  }
+}
+
+void Enemy::RemoveHolder() {
+  Destroy(holder_);
+}
+
+void Enemy::GetEnemyExplosion() {
+  const int kind = NUM_ExplosionType >= ExplosionSmall && NUM_ExplosionType <= ExplosionHuge
+                       ? NUM_ExplosionType
+                       : ExplosionSmall;
+  GM->playField->GetEnemyExplosion(static_cast<ExplosionKind>(kind), object->Position());
+  const ExplosionFeel feel = FeelOf(NUM_ExplosionType);
+  const bool calm = NUM_ExplosionType == ExplosionBig && GM->NUM_infinityMode == Infinity_Bomb;
+  if (feel.shakeSeconds > 0 && !calm) {
+    PlayField::CameraShaking(feel.shakeSeconds, feel.shakeStrength, feel.vibrato, 90);
+  }
+}
+
+void Enemy::MineExplosion() {
+  if (!Edestroyed) {
+    GetEnemyExplosion();
+  }
+}
+
+void Enemy::CoinDrop() {
+  for (int coin = 0; coin < NUM_dropCoin; ++coin) {
+    CoinDrop_Pooled();
+  }
+  CoinDrop2();
+}
+
+void Enemy::CoinDrop2() {
+  for (int coin = 0; coin < NUM_dropCoin2; ++coin) {
+    CoinDrop_Pooled2();
+  }
+}
+
+void Enemy::CoinDrop_Pooled() {
+  if (coinpos < kCoinScatterLimit) {
+    coinpos += 0.1f;
+  }
+  if (Pool* coins = CoinPool(0)) {
+    const Vec3 at = object->Position();
+    coins->Spawn({at.x + Random::Float(-coinpos, coinpos),
+                  at.y + Random::Float(-coinpos, coinpos) + 0.1f, 0});
+  }
+}
+
+void Enemy::CoinDrop_Pooled2() {
+  if (Pool* coins = CoinPool(1)) {
+    const Vec3 at = object->Position();
+    coins->Spawn({at.x + Random::Float(-coinpos, coinpos),
+                  at.y + Random::Float(-coinpos, coinpos) + 0.1f, 0});
+  }
+}

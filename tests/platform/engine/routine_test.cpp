@@ -1,0 +1,179 @@
+// Routines and delayed calls: when they run, how they wait, and how they stop.
+
+#include <gmock/gmock.h>
+
+#include "driver/simulation.h"
+#include "platform/platform.h"
+
+namespace {
+
+using testing::ElementsAre;
+
+class Sequencer : public Component {
+ public:
+  std::vector<std::string> log;
+  std::vector<std::int64_t> frames;
+
+  Routine Steps(float seconds) {
+    log.push_back("first");
+    co_await WaitForSeconds(seconds);
+    frames.push_back(Time::Frame());
+    log.push_back("second");
+    co_await WaitForSeconds(seconds);
+    log.push_back("third");
+  }
+
+  Routine RealSteps(float seconds) {
+    co_await WaitForRealSeconds(seconds);
+    log.push_back("real");
+  }
+
+  Routine Outer() {
+    log.push_back("outer");
+    co_await Inner();
+    log.push_back("outer again");
+  }
+
+  Routine Inner() {
+    co_await NextFrame();
+    log.push_back("inner");
+  }
+
+  Routine StopsItself() {
+    log.push_back("before");
+    StopRoutine(&Sequencer::StopsItself);
+    co_await NextFrame();
+    log.push_back("never");
+  }
+
+  // Where calls also write, so that they can be heard after the component is gone.
+  std::vector<std::string>* outside = nullptr;
+
+  void Tick() {
+    log.push_back("tick");
+    if (outside != nullptr) {
+      outside->push_back("tick");
+    }
+  }
+  void Tock() { log.push_back("tock"); }
+};
+
+class RoutineTest : public testing::Test {
+ protected:
+  RoutineTest() {
+    game.StartEngine();
+    owner = game.Game().scene.Root().AddChild("owner");
+    sequencer = owner->Add<Sequencer>();
+  }
+
+  Simulation game;
+  Object* owner = nullptr;
+  Sequencer* sequencer = nullptr;
+};
+
+TEST_F(RoutineTest, AStartRunsToTheFirstWaitInsideTheCall) {
+  sequencer->StartRoutine(&Sequencer::Steps, 0.1f);
+  EXPECT_THAT(sequencer->log, ElementsAre("first"));
+}
+
+TEST_F(RoutineTest, AWaitEndsOnTheFirstFrameAtOrPastItsTime) {
+  const std::int64_t start = Time::Frame();
+  sequencer->StartRoutine(&Sequencer::Steps, 0.1f);
+  game.Step(5);
+  EXPECT_THAT(sequencer->log, ElementsAre("first"));
+  game.Step(1);
+  ASSERT_THAT(sequencer->log, ElementsAre("first", "second"));
+  EXPECT_EQ(sequencer->frames[0] - start, 6);
+}
+
+TEST_F(RoutineTest, GameTimeStretchesWithTheScaleAndRealTimeDoesNot) {
+  Time::SetScale(0.5f);
+  sequencer->StartRoutine(&Sequencer::Steps, 0.1f);
+  sequencer->StartRoutine(&Sequencer::RealSteps, 0.1f);
+  game.Step(6);
+  EXPECT_THAT(sequencer->log, ElementsAre("first", "real"));
+  game.Step(6);
+  EXPECT_THAT(sequencer->log, ElementsAre("first", "real", "second"));
+
+  Time::SetScale(0);
+  game.Step(60);
+  EXPECT_THAT(sequencer->log, ElementsAre("first", "real", "second")) << "a pause stops game time";
+  Time::SetScale(1);
+}
+
+TEST_F(RoutineTest, AWaitedRoutinePlaysInPlace) {
+  sequencer->StartRoutine(&Sequencer::Outer);
+  game.Step(2);
+  EXPECT_THAT(sequencer->log, ElementsAre("outer", "inner", "outer again"));
+}
+
+TEST_F(RoutineTest, StoppingANameStopsEveryRoutineOfThatNameEvenFromInside) {
+  sequencer->StartRoutine(&Sequencer::Steps, 0.1f);
+  sequencer->StartRoutine(&Sequencer::Steps, 0.2f);
+  sequencer->StartRoutine(&Sequencer::RealSteps, 0.1f);
+  EXPECT_TRUE(sequencer->IsScheduled(&Sequencer::Steps));
+  sequencer->StopRoutine(&Sequencer::Steps);
+  EXPECT_FALSE(sequencer->IsScheduled(&Sequencer::Steps));
+  game.Step(30);
+  EXPECT_THAT(sequencer->log, ElementsAre("first", "first", "real"));
+
+  sequencer->log.clear();
+  sequencer->StartRoutine(&Sequencer::StopsItself);
+  game.Step(3);
+  EXPECT_THAT(sequencer->log, ElementsAre("before"));
+}
+
+TEST_F(RoutineTest, DeactivationEndsRoutinesForGoodButNotDelayedCalls) {
+  sequencer->StartRoutine(&Sequencer::Steps, 0.1f);
+  sequencer->CallAfter(0.1f, &Sequencer::Tick);
+  owner->Hide();
+  game.Step(10);
+  owner->Show();
+  game.Step(30);
+  EXPECT_THAT(sequencer->log, ElementsAre("first", "tick"));
+
+  owner->Hide();
+  sequencer->StartRoutine(&Sequencer::Steps, 0.1f);
+  EXPECT_THAT(sequencer->log, ElementsAre("first", "tick")) << "an inactive object starts none";
+}
+
+TEST_F(RoutineTest, DelayedCallsStackRepeatAndAreCancelledByNameOrAllAtOnce) {
+  sequencer->CallAfter(0.1f, &Sequencer::Tick);
+  sequencer->CallAfter(0.1f, &Sequencer::Tick);
+  sequencer->CallRepeating(0.05f, 0.1f, &Sequencer::Tock);
+  game.Step(7);
+  EXPECT_THAT(sequencer->log, ElementsAre("tock", "tick", "tick"));
+
+  sequencer->CancelCall(&Sequencer::Tick);
+  sequencer->CallAfter(0.01f, &Sequencer::Tick);
+  sequencer->CancelCall(&Sequencer::Tick);
+  game.Step(6);
+  EXPECT_THAT(sequencer->log, ElementsAre("tock", "tick", "tick", "tock"));
+
+  sequencer->CallAfter(0.01f, &Sequencer::Tick);
+  sequencer->CancelAllCalls();
+  game.Step(30);
+  EXPECT_THAT(sequencer->log, ElementsAre("tock", "tick", "tick", "tock"));
+}
+
+TEST_F(RoutineTest, DelayedCallsUseGameTime) {
+  Time::SetScale(0);
+  sequencer->CallAfter(0.1f, &Sequencer::Tick);
+  game.Step(60);
+  EXPECT_TRUE(sequencer->log.empty());
+  Time::SetScale(1);
+  game.Step(6);
+  EXPECT_THAT(sequencer->log, ElementsAre("tick"));
+}
+
+TEST_F(RoutineTest, NothingRunsOnForAComponentThatIsGone) {
+  std::vector<std::string> heard;
+  sequencer->outside = &heard;
+  sequencer->StartRoutine(&Sequencer::Steps, 0.1f);
+  sequencer->CallAfter(0.1f, &Sequencer::Tick);
+  Destroy(owner);
+  game.Step(30);
+  EXPECT_TRUE(heard.empty());
+}
+
+}  // namespace

@@ -1,0 +1,37 @@
+#pragma once
+
+#include "driver/simulation.h"
+
+// Plays a run as a careful player would. It sees what is on screen (where things are and how fast
+// they go) and acts only through one finger, no faster than a finger can move.
+class Autopilot {
+ public:
+  explicit Autopilot(Simulation& simulation) : simulation_(simulation) {}
+
+  // Until the run leaves play or the time is up. Lifts the finger at the end.
+  void Fly(double seconds);
+
+  // Whether it is allowed to steer at all; an idle pilot only keeps the finger off the screen.
+  bool steers = true;
+
+ private:
+  struct Threat {
+    Vec2 position;
+    Vec2 velocity;
+    float radius;
+  };
+
+  // One decision: where the fighter should be a moment from now.
+  Vec2 ChooseTarget(Vec2 fighter, float fighterRadius) const;
+  float Danger(Vec2 from, Vec2 to, float fighterRadius) const;
+  void Look();
+  void Steer(Vec2 fighter, Vec2 target);
+
+  Simulation& simulation_;
+  std::vector<Threat> threats_;
+  std::vector<Vec2> enemies_;
+  std::vector<Vec2> pickups_;
+  std::optional<Vec2> finger_;
+  Vec2 target_{0};
+  int framesToDecision_ = 0;
+};
