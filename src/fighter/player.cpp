@@ -15,8 +15,6 @@ REGISTER_COMPONENT(Player);
 
 namespace {
 
-constexpr int kHitEffects = 10;
-
 RunStatsInput::Kind KindOfRun() {
   using Kind = RunStatsInput::Kind;
   if (GM->NUM_gameMode != SMission_None) {
@@ -44,20 +42,12 @@ void ShowBuffIcon(int icon, bool shown, int percent) {
 
 void Player::Bind(Binder& bind) {
   BIND(NUM_fighter, NUM_atk, NUM_fireTime, edit_fireMissileTime, POS_firePosition,
-       POS_fireSkillPosition, OBJ_fireEffect, bulletTemplate, skillTemplate, powerTemplate,
-       hitEffectTemplate, RD);
+       POS_fireSkillPosition, OBJ_fireEffect, bulletTemplate, skillTemplate, powerTemplate, RD);
   BIND_OPTIONAL(bobbingObject);
 }
 
 void Player::OnLoaded() {
   NUM_tempFireTime = NUM_fireTime;
-}
-
-void Player::OnCreate() {
-  for (int index = 0; index < kHitEffects; ++index) {
-    pooled_bulletHitEff.emplace_back(
-        hitEffectTemplate.InstantiateInactive(GM->sortie->OBJ_TempEffectGroup));
-  }
 }
 
 int Player::Grade() const {
@@ -129,9 +119,6 @@ Routine Player::HpSliderEffect2() {
     icon->Hide();
   }
   OK_ItemShield = false;
-  for (int index = 0; index < kHitEffects; ++index) {
-    GM->sortie->pooled_bulletHitEff.at(index) = pooled_bulletHitEff.at(index);
-  }
   StopRoutine(&Player::LowHpEffect);
   OK_lowHp = false;
   GM->sortie->OBJ_PlayerLowHpImg->object->Hide();

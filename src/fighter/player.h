@@ -73,16 +73,11 @@ class Player : public Component {
   Template powerTemplate;
   Ref<Object> bobbingObject;
 
-  // [0] where a main bullet hits; [1] where a drone missile hits (the drone's).
-  Template hitEffectTemplate;
-  Template missileHitTemplate;
-
   // The fighter's picture, drawn blank in a hit flash.
   Ref<Image> RD;
 
   // The fighter's shots come from the play field's pools of their templates, which the run's
-  // clean-up empties; the fighter keeps its ten hit effects for the enemies to show.
-  std::vector<Ref<Object>> pooled_bulletHitEff;
+  // clean-up empties.
 
   // At every run start and continue: computes the run's numbers, fills the HP bar, shows the buff
   // icons and then the controls.
@@ -122,7 +117,6 @@ class Player : public Component {
 
   void Bind(Binder& bind) override;
   void OnLoaded() override;
-  void OnCreate() override;
   void OnTriggerEnter(Collider& other) override;
 
  private:

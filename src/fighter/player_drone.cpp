@@ -20,7 +20,7 @@ void TurnToward(Object& object, Vec3 target, float rate) {
 }
 
 void PlayerDrone::Bind(Binder& bind) {
-  BIND(NUM_drone, OBJ_bullet, OBJ_DroneHitEffect, NUM_atkDrone, POS_missilePosition);
+  BIND(NUM_drone, OBJ_bullet, NUM_atkDrone, POS_missilePosition);
 }
 
 void PlayerDrone::OnEnable() {
@@ -30,18 +30,7 @@ void PlayerDrone::OnEnable() {
   }
   player.NUM_atkMissile = NUM_atkDrone;
   player.missileTemplate = OBJ_bullet;
-  player.missileHitTemplate = OBJ_DroneHitEffect;
   RestartRoutine(&PlayerDrone::StartPlayerDron);
-  Sortie& sortie = *GM->sortie;
-  if (pooled_DroneHitEff.empty()) {
-    for (int index = 0; index < Sortie::kHitEffects; ++index) {
-      pooled_DroneHitEff.emplace_back(
-          OBJ_DroneHitEffect.InstantiateInactive(sortie.OBJ_TempEffectGroup));
-    }
-  }
-  for (int index = 0; index < Sortie::kHitEffects; ++index) {
-    sortie.pooled_missileHitEff.at(index) = pooled_DroneHitEff.at(index);
-  }
 }
 
 // Closes the share 10 x frame time of the gap to the fighter each frame.

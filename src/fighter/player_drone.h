@@ -15,10 +15,8 @@ class PlayerDrone : public Component {
   int NUM_drone = 0;
 
   Template OBJ_bullet;
-  Template OBJ_DroneHitEffect;
   float NUM_atkDrone = 1;
   std::array<Ref<Object>, kLaunchPoints> POS_missilePosition;
-  std::vector<Ref<Object>> pooled_DroneHitEff;
 
   void Bind(Binder& bind) override;
   void OnEnable() override;

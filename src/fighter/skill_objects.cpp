@@ -19,6 +19,9 @@ REGISTER_COMPONENT(LightningBoltScript);
 
 namespace {
 
+// Fighter7's flame burns enemies only: saws and rockets ignore it.
+const Layer kPlayerFlameLayer{"PlayerFlame"};
+
 bool InPlay() {
   return GM->GS == GameState::Gameplay;
 }
@@ -311,7 +314,8 @@ void PlayerSkill07_FireFlameDamage::delayDamage() {
 }
 
 void PlayerSkill07_FireFlameDamage::OnTriggerStay(Collider& other) {
-  if (OK_damage && other.GetLayer() == kEnemyLayer && IsHittable(*other.object)) {
+  if (OK_damage && object->GetLayer() == kPlayerFlameLayer && other.GetLayer() == kEnemyLayer &&
+      IsHittable(*other.object)) {
     OK_damage = false;
     StrikeEnemy(*other.object, GM->NUM_playerExtraAtk);
   }

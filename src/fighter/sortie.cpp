@@ -28,8 +28,7 @@ void Replay(Object* effect, Vec3 at) {
 
 void Sortie::Bind(Binder& bind) {
   BIND(Eff_shieldOn, Eff_shieldOff, Eff_HpItem, Eff_bombGet, Eff_playerExplosion,
-       OBJ_PlayerDamageImg, OBJ_PlayerLowHpImg, OBJ_ScreenEff, OBJ_PowShotImg, OBJ_TempEffectGroup,
-       fighterEffects_);
+       OBJ_PlayerDamageImg, OBJ_PlayerLowHpImg, OBJ_ScreenEff, OBJ_PowShotImg, fighterEffects_);
 }
 
 Player& Sortie::Flown() const {
@@ -172,18 +171,4 @@ void Sortie::Withdraw() {
 
 void Sortie::CoinPercent() {
   GM->hud->Count_Coins();
-}
-
-void Sortie::ShowBulletHit(Vec3 at) {
-  if (Object* effect = pooled_bulletHitEff.at(nextBulletHit_)) {
-    Replay(effect, at);
-  }
-  nextBulletHit_ = (nextBulletHit_ + 1) % kHitEffects;
-}
-
-void Sortie::ShowMissileHit(Vec3 at) {
-  if (Object* effect = pooled_missileHitEff.at(nextMissileHit_)) {
-    Replay(effect, at);
-  }
-  nextMissileHit_ = (nextMissileHit_ + 1) % kHitEffects;
 }

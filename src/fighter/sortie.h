@@ -13,7 +13,6 @@ class Player;
 class Sortie : public Component {
  public:
   enum Blast : int { Blast_Death, Blast_Missile, Blast_Revival, kBlastCount };
-  static constexpr int kHitEffects = 10;
 
   // Behind the black: puts the fighter at its start, unsteerable and without leftover effects.
   void Prepare();
@@ -44,17 +43,10 @@ class Sortie : public Component {
   // The skill button, hidden while the power-up shot runs.
   Object* SkillButton() const;
 
-  // Where a main bullet or a drone missile hits an enemy: the next of the fighter's or the drone's
-  // ten effects, placed and replayed.
-  void ShowBulletHit(Vec3 at);
-  void ShowMissileHit(Vec3 at);
-
   void Bind(Binder& bind) override;
   void OnUpdate() override;
 
   std::vector<Ref<Object>> OBJ_EnemiesTarget;
-  std::array<Ref<Object>, kHitEffects> pooled_bulletHitEff;
-  std::array<Ref<Object>, kHitEffects> pooled_missileHitEff;
 
   Ref<Object> Eff_shieldOn;
   Ref<Object> Eff_shieldOff;
@@ -65,7 +57,6 @@ class Sortie : public Component {
   Ref<Image> OBJ_PlayerLowHpImg;
   Ref<Object> OBJ_ScreenEff;
   Ref<Object> OBJ_PowShotImg;
-  Ref<Object> OBJ_TempEffectGroup;
 
  private:
   Routine PlayerMovingAanimator_Stop();
@@ -73,6 +64,4 @@ class Sortie : public Component {
   void SetSteering(bool on) const;
 
   Ref<Object> fighterEffects_;
-  int nextBulletHit_ = 0;
-  int nextMissileHit_ = 0;
 };
