@@ -52,12 +52,12 @@ TEST(RunStats, LevelFollowsTheClampsOfTheRunsKind) {
          in.difficulty = 2;
        }),
        14, 16},
-      {"drone 15 levels short adds 10, not 15", with([](auto& in) {
+      {"drone 15 levels short adds 10, not 15, and the floor follows", with([](auto& in) {
          in.droneLevel = 0;
          in.droneBaseLevel = 15;
          in.fighterLevel = 8;
        }),
-       8, 15},
+       13, 15},
       {"weekly 30 lifts 25 to 30", with([](auto& in) {
          in.kind = Kind::WeeklyBoss;
          in.weeklyBossLevel = 30;
