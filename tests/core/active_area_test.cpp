@@ -4,6 +4,7 @@
 #include "core/layers.h"
 #include "enemies/enemy.h"
 #include "enemies/enemy_saw.h"
+#include "fighter/player.h"
 #include "game_fixture.h"
 
 namespace {
@@ -14,6 +15,8 @@ class ActiveAreaTest : public GameTest {
   void SetUp() override {
     Play("veteran 11\nstart\ntap Go_Map\nwait 0.5\ntap SelectLevel 1\ntap GameStart");
     Play("until Gameplay\nwait 7");
+    // Nothing here is to be shot down.
+    GM->player->PlayerShotStop();
   }
 
   // Inactive, so that the caller can finish it before it flies.
