@@ -109,9 +109,7 @@ void Bombs::Skill_Bomb01() {
   }
   --GM->NUM_bombItem;
   ShowBombCount();
-  if (Player* fighter = GM->player) {
-    fighter->OK_shield = true;
-  }
+  GM->player->OK_shield = true;
   CallAfter(2, &Bombs::Skill_BombShieldOff);
   StartShow(BombShowOf(GM->NUM_currentPlayer));
   RestartRoutine(&Bombs::BombCooltime);
@@ -128,10 +126,8 @@ void Bombs::StartShow(int show) {
 }
 
 void Bombs::Skill_BombShieldOff() {
-  Player* fighter = GM->player;
-  if (fighter != nullptr &&
-      !KeepsShieldAfterBomb(GM->NUM_currentPlayer, GradeOfFlown(), fighter->OK_SkillFire)) {
-    fighter->OK_shield = false;
+  if (!KeepsShieldAfterBomb(GM->NUM_currentPlayer, GradeOfFlown(), GM->player->OK_SkillFire)) {
+    GM->player->OK_shield = false;
   }
 }
 
@@ -155,9 +151,7 @@ void Bombs::Skill_Powup01() {
     return;
   }
   Vibration::CreateOneShot(5);
-  if (Player* fighter = GM->player) {
-    fighter->UltimateShotStart();
-  }
+  GM->player->UltimateShotStart();
   RestartRoutine(&Bombs::SkillCooltime);
 }
 

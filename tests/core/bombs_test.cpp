@@ -3,6 +3,7 @@
 #include "core/bomb_rules.h"
 #include "core/game_mnger.h"
 #include "core/run_hud.h"
+#include "fighter/player.h"
 #include "game_fixture.h"
 #include "rewards/quest_manager.h"
 
@@ -78,6 +79,23 @@ TEST_F(BombsTest, ABombWaitsForAFullGaugeAndCountsTheSecretQuests) {
   }
   EXPECT_EQ(GM->NUM_bombItem, 1);
   EXPECT_EQ(GM->questManager->OK_secretQuest6, before + 2);
+}
+
+TEST_F(BombsTest, TheBombShieldsForTwoSecondsUnlessTheUltimateShieldsOn) {
+  StartRun(3);
+  GM->NUM_PlayerGrade[3] = GradeSSS;
+  Play("tap Skill_Bomb01");
+  EXPECT_TRUE(GM->player->OK_shield);
+  Play("wait 3");
+  EXPECT_FALSE(GM->player->OK_shield);
+
+  Play("restart");
+  StartRun(6);
+  GM->NUM_PlayerGrade[6] = GradeS;
+  Play("tap Skill_Bomb01");
+  GM->player->OK_SkillFire = true;
+  Play("wait 3");
+  EXPECT_TRUE(GM->player->OK_shield);
 }
 
 TEST_F(BombsTest, EveryFightersShowSlowsTheGameAndGivesItBack) {
