@@ -24,7 +24,7 @@ void ActiveArea::OnTriggerEnter(Collider& other) {
   if (other.GetLayer() != kEnemyLayer) {
     return;
   }
-  if (Enemy* enemy = other.object->Get<Enemy>()) {
+  if (Enemy* enemy = other.object->TryGet<Enemy>()) {
     enemy->OK_shield = false;
   }
 }
@@ -41,7 +41,7 @@ void ActiveArea::OnTriggerExit(Collider& other) {
 }
 
 void ActiveArea::EnemyLeft(Object& leaving) {
-  Enemy* enemy = leaving.Get<Enemy>();
+  Enemy* enemy = leaving.TryGet<Enemy>();
   if (enemy == nullptr || enemy->OK_areaFree || enemy->OK_weapon || enemy->Edestroyed ||
       enemy->OK_areaDealy) {
     return;
@@ -53,7 +53,7 @@ void ActiveArea::EnemyLeft(Object& leaving) {
 }
 
 void ActiveArea::SawLeft(Object& leaving) {
-  EnemySaw_Hit* saw = leaving.Get<EnemySaw_Hit>();
+  EnemySaw_Hit* saw = leaving.TryGet<EnemySaw_Hit>();
   if (saw == nullptr || saw->OK_destroyed || leaving.Position().y > kSawGoneBelow) {
     return;
   }

@@ -185,7 +185,7 @@ void Bombs::ItemReset() {
 
 void Bombs::EnemiesBombDamage() {
   for (Object* enemy : FindWithTag(kEnemyTag)) {
-    if (Enemy* hit = enemy->Get<Enemy>()) {
+    if (Enemy* hit = enemy->TryGet<Enemy>()) {
       hit->BombDamage();
     }
   }
