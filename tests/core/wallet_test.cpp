@@ -49,6 +49,12 @@ TEST_F(WalletTest, EnergyStillCountingIsStoredAtOnce) {
   Play("wait 2\nexpect text \"240/100\"");
 }
 
+TEST_F(WalletTest, PlentyOfEnergyCoversTheShopsOffers) {
+  Play("restart\nset energy 300\nstart\ntap Go_EnergyShop\nexpect no-button Buy_EnergyGem");
+  Play("tap Close_EnergyShop\nexpect state Lobby");
+  Play("restart\nset energy 299\nstart\ntap Go_EnergyShop\nexpect button Buy_EnergyGem");
+}
+
 TEST_F(WalletTest, AClosedRewardPanelShowsOnlyWhatTheNextOneGrants) {
   GM->rewardPanel->Get_RewardPopup(5, 300);
   GM->wallet->ShowPlusButtons(false);
