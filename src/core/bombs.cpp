@@ -142,7 +142,13 @@ Routine Bombs::BombCooltime() {
     BombSlider->object->Hide();
   } else {
     BTN_bomb->SetInteractable(true);
+    AnnounceReady(*BTN_bomb);
   }
+}
+
+// A button whose gauge has filled swells for a moment, so the player sees it is ready.
+void Bombs::AnnounceReady(Button& button) {
+  PunchScale(button.object, Vec3(0.25f, 0.25f, 0), 0.4f, 8);
 }
 
 void Bombs::Skill_Powup01() {
@@ -169,6 +175,7 @@ Routine Bombs::SkillCooltime() {
     SkillSlider->SetValue(SkillSlider->Value() + rate * Time::Delta());
   }
   BTN_skill->SetInteractable(true);
+  AnnounceReady(*BTN_skill);
 }
 
 void Bombs::ItemReset() {

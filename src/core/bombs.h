@@ -60,6 +60,7 @@ class Bombs : public Component {
   void Explode(int amplitude, int kind = 1, std::optional<Vec3> at = std::nullopt) const;
   void UpdateFingerLock() const;
   void ShowBombCount() const;
+  static void AnnounceReady(Button& button);
   bool TutorialEnded() const;
 
   std::array<Ref<Object>, kShowCount + 1> Eff_playerBomb;
