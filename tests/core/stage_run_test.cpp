@@ -97,12 +97,18 @@ TEST_F(StageRunTest, AFirstClearIsRecordedOnceAndSurvivesAKill) {
   Play("expect value 1 1");
   EXPECT_EQ(GM->NUM_stars, stars + 1);
   EXPECT_EQ(GM->NUM_lastClearLevel, 2);
+  // Whole, the fighter kept its HP; there was nothing to shoot down or collect.
+  Play("expect value Mission_1 \"10000000000\"");
+  const FirstClearReward reward = FirstClearRewardOf(1, Difficulty_Easy);
+  const int coins = reward.coins + MissionTermsOf(1, Difficulty_Easy).coinsEach;
+  Play(fmt::format("expect value coin {}", coins));
 
   Play("tap SelectLevel 1\ntap SelectDifficulty_Easy");
   StartStage(1);
   WinAndReturnToMap();
   EXPECT_EQ(GM->NUM_stars, stars + 1) << "a replay on the same difficulty adds nothing";
-  Play("expect value 1 1\nkill\nstart");
+  Play(fmt::format("expect value 1 1\nkill\nstart\nexpect value coin {}", coins));
+  Play("expect value Mission_1 \"10000000000\"");
   EXPECT_EQ(GM->NUM_stars, 11) << "one star each, now that nothing is missing before stage 11";
   EXPECT_EQ(GM->NUM_lastClearLevel, 12);
 }
