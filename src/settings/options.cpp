@@ -13,16 +13,21 @@
 #include "settings/controls.h"
 #include "settings/localizing_mnger.h"
 #include "settings/settings_prefs.h"
+#include "settings/support.h"
 
 REGISTER_COMPONENT(Options);
 
 void Options::Bind(Binder& bind) {
-  BIND(OBJ_OptionMenu, optionTitle_, lobbyOnly_, obj_KoreaTerms, OBJ_LanguageMenu, languageButton_,
-       OBJ_AccountMenu, OBJ_YoutubeMenu);
+  BIND(OBJ_OptionMenu, optionTitle_, versionLabel_, lobbyOnly_, obj_KoreaTerms, OBJ_LanguageMenu,
+       languageButton_, OBJ_AccountMenu, OBJ_YoutubeMenu);
   OPERATIONS(&Options::Go_Option, &Options::Close_Option, &Options::Close_OptionBackground,
              &Options::Go_Language, &Options::Close_Language, &Options::Set_Language,
              &Options::Go_AccountMenu, &Options::Close_AccountMenu, &Options::Go_YoutubeMenu,
              &Options::Close_YoutubeMenu);
+}
+
+void Options::OnStart() {
+  versionLabel_->SetText(Support::VersionText());
 }
 
 void Options::ShowPanel(Purpose purpose) {
@@ -69,6 +74,9 @@ void Options::Go_Language() {
 void Options::Close_Language() {
   GM->OK_LanguageMenu = false;
   OBJ_LanguageMenu->Hide();
+  for (Button* button : languageButton_) {
+    button->SetInteractable(true);
+  }
 }
 
 void Options::Set_Language(int NUM_lang) {

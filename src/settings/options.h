@@ -33,6 +33,7 @@ class Options : public Component {
   void ShowHints();
 
   void Bind(Binder& bind) override;
+  void OnStart() override;
 
  private:
   enum OptionHint : int {
@@ -46,6 +47,7 @@ class Options : public Component {
 
   Ref<Object> OBJ_OptionMenu;
   Ref<Label> optionTitle_;
+  Ref<Label> versionLabel_;
   std::vector<Ref<Object>> lobbyOnly_;
   Ref<Object> obj_KoreaTerms;
   Ref<Object> OBJ_LanguageMenu;
