@@ -75,7 +75,7 @@ void Tutorial::Bind(Binder& bind) {
   BIND(hand_, upgradeHand_, upgradeHint_, hangarTabRing_, hangarRings_, upgradeRing_,
        dronePageRing_, leaveRing_, questTabLocks_, afterUpgrades_, sideGroups_, afterFirstPlay_,
        lobbyExtras_, modeIcons_, OBJ_colletStarUi);
-  BIND_OPTIONAL(OBJ_WeekAttendIcon, infinityMark_, TXT_playerNeedCoins, TXT_droneNeedCoins);
+  BIND_OPTIONAL(OBJ_WeekAttendIcon, TXT_playerNeedCoins, TXT_droneNeedCoins);
 }
 
 void Tutorial::OnUpdate() {
@@ -404,7 +404,6 @@ Routine Tutorial::Tutorial_DailyMission() {
     ShowSideGroups(false);
     if (GM->OK_DailyRewardMenu) {
       // The daily reward has the player's attention now; the lesson is dropped.
-      GM->OBJ_Alarm[Alarm_RandomBox]->Show();
       FinishLesson();
       co_return;
     }
@@ -459,9 +458,6 @@ Routine Tutorial::Tutorial_sMission() {
   using enum GameState;
   co_await WaitForSeconds(0.1f);
   GM->OBJ_Alarm[Alarm_SpecialMission]->Show();
-  if (infinityMark_ != nullptr) {
-    infinityMark_->Show();
-  }
   while (true) {
     ShowSideGroups(false);
     if (GM->GS == SpecialMission) {

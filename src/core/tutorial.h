@@ -84,7 +84,6 @@ class Tutorial : public Component {
   std::vector<Ref<Object>> modeIcons_;
   Ref<Object> OBJ_colletStarUi;
   Ref<Object> OBJ_WeekAttendIcon;
-  Ref<Object> infinityMark_;
 
   // The hangar's price labels, which read "Free" while the lesson's upgrades cost nothing.
   Ref<Label> TXT_playerNeedCoins;
