@@ -4,6 +4,7 @@
 
 #include "core/core_prefs.h"
 #include "game_fixture.h"
+#include "modes/challenge_mode.h"
 
 namespace {
 
@@ -64,6 +65,31 @@ TEST_F(TutorialTest, AfterStageElevenNothingIsLockedAndTheFinishedLessonStaysOff
   Play("wait 0.5");
   EXPECT_FALSE(GM->tutorial->IsEnabled());
   EXPECT_FALSE(GM->OK_backLock);
+}
+
+TEST_F(TutorialTest, TheChallengeLessonEndsOnceAFighterAndADroneAreChosenOrTheDroneComesFirst) {
+  for (const bool droneFirst : {false, true}) {
+    Play("restart\nveteran 11\nstart\nwait 0.5");
+    GM->NUM_PlayerLevel[0] = 3;
+    GM->tutorial->Tutorial_Start();
+    ChallengeMode& challenge = *GM->challengeMode;
+    challenge.OK_planeEquip = false;
+    challenge.OK_droneEquip = false;
+    Step([] { GM->GS = GameState::ChallengeMapselect; });
+    if (droneFirst) {
+      Step([&] { challenge.OK_droneEquip = true; });
+    } else {
+      Step([] { GM->OK_raidSelectPopup = true; });
+      Step([&] {
+        GM->OK_raidSelectPopup = false;
+        challenge.OK_planeEquip = true;
+      });
+      EXPECT_FALSE(GM->tutorial->OK_challengeTuto);
+      Step([&] { challenge.OK_droneEquip = true; });
+    }
+    EXPECT_TRUE(GM->tutorial->OK_challengeTuto) << droneFirst;
+    EXPECT_FALSE(GM->tutorial->IsEnabled()) << droneFirst;
+  }
 }
 
 }  // namespace
