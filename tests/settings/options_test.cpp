@@ -62,7 +62,11 @@ TEST_F(OptionsTest, ThePcEditionStartsWithMouseSettingsAndWithoutVibration) {
       "expect value GooglePlayGamesPC 1\nexpect value ControlSensitivity 1.0\nexpect value Vibrate "
       "0");
   EXPECT_EQ(GM->NUM_vibrate, Vibrate_Off);
-  Play("tap Go_Option\nexpect no-button SetVibrate");
+  Play("tap Go_Option\nexpect no-button SetVibrate\ntap Go_MailSend");
+  ASSERT_EQ(game.world.openedLinks.size(), 1U);
+  EXPECT_TRUE(game.world.openedLinks[0].starts_with(
+      "https://mail.example.com/"
+      "compose?view=cm&fs=1&to=support@example.com&su=%5BOrvalis%20PC%5D"));
 }
 
 }  // namespace
