@@ -90,8 +90,9 @@ void Tutorial::OnUpdate() {
   }
   canvasShown_ = shown;
   if (!shown) {
-    // A run has begun. Its result starts whatever lesson follows.
+    // A run has begun, and the back key is the run's. Its result starts whatever lesson follows.
     StopAllRoutines();
+    holdingBack_ = false;
     HideGuides();
   } else if (!Cleared(1)) {
     // The first flight was lost or left: lead the player back into it.
@@ -106,6 +107,7 @@ void Tutorial::OnDisable() {
 void Tutorial::Tutorial_Start() {
   SetEnabled(true);
   StopAllRoutines();
+  LetGo();
   HideGuides();
   OBJ_colletStarUi->Hide();
   ShowModeIcons(false);
@@ -519,7 +521,6 @@ void Tutorial::FinishLesson() {
 }
 
 void Tutorial::HideGuides() {
-  LetGo();
   hand_->Hide();
   PlaceUpgradeHand(nullptr);
   for (Object* guide : {upgradeHint_.Get(), hangarTabRing_.Get(), upgradeRing_.Get(),
