@@ -1,5 +1,8 @@
 #include "settings/support.h"
 
+#include <cctype>
+#include <vector>
+
 #include <fmt/format.h>
 
 #include "core/game_mnger.h"
