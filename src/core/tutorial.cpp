@@ -351,6 +351,7 @@ Routine Tutorial::Tutorial_Play2() {
         extra->Show();
       }
       GM->options->ShowHints();
+      ShowSideGroups(true);
       GM->randomBox->OBJ_MainShopAlarm->Parent()->Show();
       if (OBJ_WeekAttendIcon != nullptr) {
         OBJ_WeekAttendIcon->Show();
