@@ -6,6 +6,7 @@
 #include "core/hp_changes.h"
 #include "core/pause_menu.h"
 #include "core/wallet.h"
+#include "fighter/player.h"
 #include "game_fixture.h"
 
 namespace {
@@ -104,6 +105,21 @@ TEST_F(RunEndTest, AQuickContinueInTheDrainingMissionDrainsOnce) {
   EXPECT_FLOAT_EQ(GM->Slider_playerHp->Value(), 99) << "one tick after the second start's 3 s";
   Play("wait 1.5");
   EXPECT_FLOAT_EQ(GM->Slider_playerHp->Value(), 97);
+}
+
+// The whole road through the fighter's own damage: two continues, then the game over.
+TEST_F(RunEndTest, TheFighterIsContinuedTwiceAndThenLost) {
+  Play("set gem 40");
+  StartRun();
+  for (const int gemsLeft : {30, 10}) {
+    GM->player->DamageCheck(1e6f);
+    Play(fmt::format("until Continue\nwait 1.5\ntap Continue_Gem\nexpect value gem {}", gemsLeft));
+    Play("expect state Gameplay\nwait 4");
+    EXPECT_GT(GM->Slider_playerHp->Value(), 0) << "the fighter is whole again";
+  }
+  GM->player->DamageCheck(1e6f);
+  Play("until Gameover 3\nuntil MapSelectMenu 6\nexpect text \"Defeat\"\nexpect value 1 1");
+  EXPECT_FLOAT_EQ(Time::Scale(), 1);
 }
 
 }  // namespace
