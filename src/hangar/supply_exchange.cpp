@@ -23,7 +23,7 @@ constexpr int kSecretQuestSpecialSupply = 3;
 }  // namespace
 
 void SupplyExchange::Bind(Binder& bind) {
-  BIND(OBJ_SpecialSupplyMenu, droneDecoration_, listTitle_, rowPicture_, rowName_,
+  BIND(OBJ_SpecialSupplyMenu, droneDecoration_, listTitle_, rowPicture_, rowName_, rowPieceIcon_,
        TXT_SpecialSupplyList, gainMarker_, gainMarkerText_, OBJ_SpecialSupplyChoice, choiceSlider_,
        choiceCost_, choicePicture_, choicePieces_, choiceGain_, choiceGet_, TXT_SpecialSupplyPlane,
        TXT_SpecialSupplyDrone, planeReady_, droneReady_, OBJ_SupplyOpenPlane, OBJ_SupplyOpenDrone);
@@ -73,6 +73,7 @@ void SupplyExchange::Go_ShopSupplySelect(bool plane) {
   listTitle_->SetText(GM->LocalMng->STR_upgrade[plane ? 0 : 1]);
   for (int craft = 0; craft < kCraftCount; ++craft) {
     rowPicture_[craft]->sprite = plane ? IMG_AirplanePiece(craft) : IMG_DronePiece(craft);
+    rowPieceIcon_[craft]->sprite = Sprite(plane ? "icons/piece_plane" : "icons/piece_drone");
     rowName_[craft]->SetText(
         (plane ? GM->LocalMng->STR_playerName : GM->LocalMng->STR_droneName)[craft]);
     ShowRow(craft, plane ? GM->NUM_AirplanePiece[craft] : GM->NUM_DronePiece[craft]);
@@ -142,7 +143,7 @@ void SupplyExchange::Get_SpecialSupply() {
   ShowKeys();
   GM->AS_Unlock->Play();
   GM->vibration->Vibration_Button();
-  gainMarker_->SetParent(TXT_SpecialSupplyList[craft]->object->Parent(), {0, 0, 0});
+  gainMarker_->SetParent(TXT_SpecialSupplyList[craft]->object->Parent(), {190, 70, 0});
   gainMarkerText_->SetText(fmt::format("+{}", pieces));
   gainMarker_->Show();
   PunchScale(gainMarker_, {0.3f, 0.3f, 0}, 0.4f);

@@ -39,6 +39,7 @@ class SupplyExchange : public Component {
   Ref<Label> listTitle_;
   std::array<Ref<Image>, kCraftCount> rowPicture_;
   std::array<Ref<Label>, kCraftCount> rowName_;
+  std::array<Ref<Image>, kCraftCount> rowPieceIcon_;
   std::array<Ref<Label>, kCraftCount> TXT_SpecialSupplyList;
   Ref<Object> gainMarker_;
   Ref<Label> gainMarkerText_;

@@ -35,8 +35,8 @@ void SupplyGacha::Bind(Binder& bind) {
        TXT_supplyBtnDroneGem5, IMG_supplyShuffleSkip);
   BIND(OBJ_SupplyResultMenu, resultTitle_, closeButton_, OBJ_SupplyResultIcon,
        IMG_SupplyResultPiece, TXT_ResultAirplanePiece, resultName_, resultPlate_, resultCrest_,
-       resultBurst_, OBJ_SupplyResultKey, resultKeyIcon_, resultKeyAmount_, resultKeyCount_,
-       OBJ_boxOpen, boxBody_, boxLid_, boxRays_, boxBurst_, boxGlow_);
+       resultPieceIcon_, resultBurst_, OBJ_SupplyResultKey, resultKeyIcon_, resultKeyAmount_,
+       resultKeyCount_, OBJ_boxOpen, boxBody_, boxLid_, boxRays_, boxBurst_, boxGlow_);
   OPERATIONS(&SupplyGacha::Go_SupplyShuffle1, &SupplyGacha::Go_SupplyShuffle5,
              &SupplyGacha::Go_SupplyShuffleDrone1, &SupplyGacha::Go_SupplyShuffleDrone5,
              &SupplyGacha::Skip_SupplyShuffle, &SupplyGacha::Close_SupplyShuffle,
@@ -169,11 +169,13 @@ void SupplyGacha::ShowDraw(const Opening& opening, int slot, int draw, bool anim
   TXT_ResultAirplanePiece[slot]->color = GradeColor(grade);
   resultPlate_[slot]->color = GradeColor(grade);
   resultCrest_[slot]->sprite = Sprite(fmt::format("icons/grade_{}", grade));
+  resultPieceIcon_[slot]->sprite = Sprite(fighter ? "icons/piece_plane" : "icons/piece_drone");
   IMG_SupplyResultPiece[slot]->sprite = fighter ? IMG_AirplanePiece(craft) : IMG_DronePiece(craft);
   resultName_[slot]->SetText(
       (fighter ? GM->LocalMng->STR_playerName : GM->LocalMng->STR_droneName)[craft]);
   const Vec3 place = opening.draws == 1 ? kSingleSlotPlace : kFiveSlots[slot];
   KillTweens(icon);
+  icon->localScale = Vec3(opening.draws == 1 ? 1.4f : 1.0f);
   icon->localPosition = animate ? place + Vec3(0, 150, 0) : place;
   icon->Show();
   if (animate) {

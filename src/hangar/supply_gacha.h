@@ -72,6 +72,7 @@ class SupplyGacha : public Component {
   std::array<Ref<Label>, kMostDraws> resultName_;
   std::array<Ref<Image>, kMostDraws> resultPlate_;
   std::array<Ref<Image>, kMostDraws> resultCrest_;
+  std::array<Ref<Image>, kMostDraws> resultPieceIcon_;
   std::array<Ref<Object>, kMostDraws> resultBurst_;
   Ref<Object> OBJ_SupplyResultKey;
   Ref<Image> resultKeyIcon_;
