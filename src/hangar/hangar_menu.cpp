@@ -124,6 +124,7 @@ void HangarMenu::Back_DroneUpgrade() {
 
 void HangarMenu::LeaveTab() {
   GM->lobby->ShowCraft(GM->NUM_currentPlayer, GM->NUM_currentDrone);
+  GM->roster->ApplyEquippedPassives();
   GM->OBJ_Alarm[Alarm_UpgradeTab]->Show();
   GM->roster->Panel(CraftKind::Fighter).upgradeEff->Hide();
   GM->roster->Panel(CraftKind::Drone).upgradeEff->Hide();

@@ -61,6 +61,7 @@ void Roster::Drone_GetLevel() {
   for (PlayerDroneSelect* card : OBJ_DroneSelectUI) {
     card->DroneSelectStart();
   }
+  ApplyEquippedPassives();
 }
 
 void Roster::AlarmCheck_Upgrade() {
@@ -109,6 +110,18 @@ void Roster::RestoreGrades() {
     GM->NUM_PlayerGrade[index] = Fighter(index).grade;
     GM->NUM_DroneGrade[index] = Drone(index).grade;
   }
+}
+
+void Roster::ApplyEquippedPassives() {
+  const int fighter = GM->NUM_currentPlayer;
+  const Passives own = FighterPassives(fighter, Fighter(fighter).grade);
+  const int drone = GM->NUM_currentDrone;
+  const Passives escort = DronePassives(drone, Drone(drone).grade, fighter);
+  GM->NUM_playerAddAtk = own.attack;
+  GM->NUM_playerAddDef = own.hp;
+  GM->NUM_droneAddAtk = escort.missile;
+  GM->NUM_playerAddAtk2 = escort.attack;
+  GM->NUM_playerAddDef2 = escort.hp;
 }
 
 void Roster::PlayUnlockEffect() {

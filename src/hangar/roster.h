@@ -30,6 +30,10 @@ class Roster : public Component {
   // Undoes the grades that a try-out forced.
   void RestoreGrades();
 
+  // The grade passives of the equipped fighter and drone, whichever cards were shown last, for the
+  // next run.
+  void ApplyEquippedPassives();
+
   PlayerSelect& Fighter(int index) const;
   PlayerDroneSelect& Drone(int index) const;
   CraftCard& Card(CraftKind kind, int index) const;
