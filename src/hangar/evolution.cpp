@@ -148,6 +148,9 @@ Routine Evolution::Go_EvolveMenu2() {
   GM->OBJ_IconBtn[IconBtn_Back]->Hide();
   GM->OBJ_IconBarMenu->Parent()->Hide();
   GM->hangarMenu->PlaceModels(-200, 215, fighter, !fighter);
+  if (!fighter) {
+    GM->hangarMenu->CentreDrone(80, 1.8f);
+  }
   for (Object* part : std::initializer_list<Object*>{
            showTitle_, showName_->object->Parent(), showCapCaption_, showCapBefore_->object,
            TXT_maxlevel->object, showSkillCaption_, showSkill_, showFlash_, showBurst_}) {

@@ -23,7 +23,7 @@ constexpr float kDroneModelY = 545;
 
 void HangarMenu::Bind(Binder& bind) {
   BIND(OBJ_PlayerUpgradeMenu, OBJ_DronUpgradeMenu, OBJ_PlayerGroup, OBJ_DroneAllGroupUI,
-       fighterTabOn_, droneTabOn_);
+       OBJ_DroneUi, fighterTabOn_, droneTabOn_);
   OPERATIONS(&HangarMenu::Go_UpgradeMunu, &HangarMenu::Go_UpgradeNotLobby,
              &HangarMenu::Go_PlayerUpgrade, &HangarMenu::Go_DronUpgrade,
              &HangarMenu::Go_UpgradeFromPlanePopup, &HangarMenu::Close_GetPlanePopup,
@@ -56,6 +56,14 @@ void HangarMenu::PlaceModels(float fighterY, float droneY, bool fighterShown, bo
   OBJ_PlayerGroup->localPosition = {0, fighterY, 0};
   OBJ_PlayerGroup->localRotation = kNoRotation;
   OBJ_DroneAllGroupUI->localPosition = {0, droneY, 0};
+  OBJ_DroneAllGroupUI->localScale = Vec3(1);
+}
+
+void HangarMenu::CentreDrone(float y, float scale) {
+  // The drone hovers off to the side of its group's origin.
+  const Vec3 offset = OBJ_DroneUi[0]->localPosition * scale;
+  OBJ_DroneAllGroupUI->localScale = Vec3(scale);
+  OBJ_DroneAllGroupUI->localPosition = {-offset.x, y - offset.y, 0};
 }
 
 void HangarMenu::PunchModel(bool fighter) {

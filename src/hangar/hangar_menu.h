@@ -1,5 +1,8 @@
 #pragma once
 
+#include <array>
+
+#include "core/game_state.h"
 #include "platform/platform.h"
 
 class CraftCard;
@@ -34,6 +37,9 @@ class HangarMenu : public Component {
   void PlaceModels(float fighterY, float droneY, bool fighterShown, bool droneShown);
   void PunchModel(bool fighter);
 
+  // Brings the drone to the middle, larger, for the show of its evolution.
+  void CentreDrone(float y, float scale);
+
   // For a screen that covers the hangar, and for its return.
   void HideModels();
   void ReturnFromCover();
@@ -47,6 +53,7 @@ class HangarMenu : public Component {
   Ref<Object> OBJ_DronUpgradeMenu;
   Ref<Object> OBJ_PlayerGroup;
   Ref<Object> OBJ_DroneAllGroupUI;
+  std::array<Ref<Object>, kCraftCount> OBJ_DroneUi;
   Ref<Object> fighterTabOn_;
   Ref<Object> droneTabOn_;
 };
