@@ -56,7 +56,7 @@ void CraftPanel::Bind(Binder& bind) {
 
 void CraftCard::Bind(Binder& bind) {
   BIND(OBJ_evolveIcon, OBJ_unlockIcon, OBJ_lockIcon, pieceCounter_, gradeFrame_, gradeCrest_,
-       levelTag_);
+       levelTag_, levelBadge_);
 }
 
 void PlayerSelect::Bind(Binder& bind) {
@@ -318,11 +318,13 @@ void CraftCard::SkillCheck() {
 }
 
 void CraftCard::AlarmCheck() {
+  levelBadge_->Hide();
   if (!IsOwned()) {
     return;
   }
   needCoins = PriceOfLevel();
   if (GM->NUM_coin >= needCoins && level < maxLevel) {
+    levelBadge_->Show();
     ++GM->roster->NUM_AlarmUpgrade;
     GM->OBJ_Alarm[Alarm_Upgrade]->Show();
     GM->OBJ_Alarm[IsFighter() ? Alarm_UpgradePlane : Alarm_UpgradeDrone]->Show();

@@ -106,6 +106,7 @@ class CraftCard : public Component {
   Ref<Image> gradeFrame_;
   Ref<Image> gradeCrest_;
   Ref<Label> levelTag_;
+  Ref<Object> levelBadge_;
 };
 
 class PlayerSelect final : public CraftCard {

@@ -10,6 +10,7 @@
 #include "hangar/roster.h"
 #include "hangar/skill_info.h"
 #include "rewards/random_box.h"
+#include "rewards/reward_menus.h"
 #include "settings/localizing_mnger.h"
 
 REGISTER_COMPONENT(HangarMenu);
@@ -216,6 +217,19 @@ void HangarMenu::Close_UpgradeMenuFromWeekly() {
 }
 
 void HangarMenu::Go_UpgradeFromPlanePopup() {
+  // The star rewards' popup of a new drone leads here too.
+  if (GM->GS == GameState::StarRewardMenu) {
+    const int drone = GM->NUM_tempUiDrone;
+    GM->OK_getPlanePopup = false;
+    GM->rewardMenus->Close_StarRewardMenu();
+    GM->OK_dronMenu = true;
+    Go_UpgradeMunu();
+    GM->roster->Drone(drone).DroneChoice();
+    GM->OBJ_IconBarMenu->Show();
+    GM->OBJ_IconBtn[IconBtn_Back]->Hide();
+    GM->OBJ_IconBtn[IconBtn_HangarShortcut]->Hide();
+    return;
+  }
   const int fighter = GM->NUM_tempUiPlayer;
   GM->OK_backLock = false;
   GM->OK_getPlanePopup = false;

@@ -51,10 +51,10 @@ void LevelUp(CraftCard& card, bool free) {
   card.LevelSave();
   card.Text();
   if (fighter) {
-    kMissionUpgradePref.Set(++GM->NUM_MissionUpgrade);
+    GM->NUM_MissionUpgrade = kMissionUpgradePref.Add(1);
     GM->roster->OK_upgradePlane = true;
   } else {
-    kMissionUpgradeDronePref.Set(++GM->NUM_MissionUpgradeDrone);
+    GM->NUM_MissionUpgradeDrone = kMissionUpgradeDronePref.Add(1);
     GM->roster->OK_upgradeDrone = true;
   }
   GM->DM->MissionCheck();

@@ -149,11 +149,9 @@ SupplyGacha::Opening SupplyGacha::Open(CraftKind kind, int draws, bool free, Sup
     }
   }
   if (fighter) {
-    GM->NUM_MissionSupplyOpen += draws;
-    kMissionSupplyOpenPref.Set(GM->NUM_MissionSupplyOpen);
+    GM->NUM_MissionSupplyOpen = kMissionSupplyOpenPref.Add(draws);
   } else {
-    GM->NUM_MissionSupplyOpenDrone += draws;
-    kMissionSupplyOpenDronePref.Set(GM->NUM_MissionSupplyOpenDrone);
+    GM->NUM_MissionSupplyOpenDrone = kMissionSupplyOpenDronePref.Add(draws);
   }
   GM->DM->MissionCheck();
   OK_supplyFree = free;
