@@ -234,7 +234,10 @@ void Evolution::Close_EvolveMenu() {
   if (GM->GS != GameState::EvolveMenu && GM->GS != GameState::EvolveInfoMenu) {
     return;
   }
-  StopRoutine(&Evolution::Go_EvolveMenu2);
+  if (IsScheduled(&Evolution::Go_EvolveMenu2)) {
+    StopRoutine(&Evolution::Go_EvolveMenu2);
+    GM->OK_backLock = false;
+  }
   GM->GS = GameState::UpgradeMenu;
   OBJ_EvolveMenu->Hide();
   GM->skillInfo->OBJ_skillMenu->Show();
