@@ -51,6 +51,7 @@ class Evolution : public Component {
   Ref<Slider> piecesBar_;
   Ref<Button> getPiecesBtn_;
   Ref<Label> evolvePrice_;
+  Ref<Object> gemHint_;
   Ref<Object> droneDecoration_;
   Ref<Image> previewPicture_;
   Ref<Object> freeOffer_;

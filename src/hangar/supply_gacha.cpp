@@ -213,12 +213,14 @@ Routine SupplyGacha::SupplyShow(Opening opening) {
     KillTweens(OBJ_boxOpen);
     ShakePosition(OBJ_boxOpen, 1.1f, 14, 18);
     PunchScale(OBJ_boxOpen, {0.12f, 0.12f, 0}, 1.1f, 6);
+    GM->AS_click->PlayOneShot("effects/box_shake");
     co_await WaitForSeconds(0.15f);
     GM->sound->SfxPlay(Sfx_BoxOpen, 0.3f);
     GM->vibration->Vibration_Button();
     co_await WaitForSeconds(1);
     GM->AS_respwan->Play();
     Vibration::CreateOneShot(10, 200);
+    GM->AS_click->PlayOneShot("effects/whoosh");
     TweenLocalY(boxLid_->object, 700, 0.6f).With(Ease::OutCubic);
     TweenTurn(boxLid_->object, {0, 0, 40}, 0.6f);
     TweenAlpha(boxLid_->object, 0, 0.6f);

@@ -196,3 +196,25 @@ expect hub NUM_playerAddDef 0
 expect hub NUM_droneAddAtk 5
 )");
 }
+
+TEST_F(HangarTest, SkillTextsFollowTheCraftShown) {
+  Play(R"(
+set playerUnlock8 2
+set playerUnlock7 2
+set playerGrade7 1
+set playerGradePlus7 1
+set playerLevel7 50
+set playerPiece7 65
+start
+tap Go_UpgradeMunu
+tap PlayerChoice 7
+tap Go_SkillInfo 3
+expect text "Attack +10%"
+tap Go_SkillInfo 0
+expect text "black hole"
+tap PlayerChoice 6
+tap Go_EvolveInfoMenu 1
+expect text "New Skill"
+expect text "Attack +10%"
+)");
+}
