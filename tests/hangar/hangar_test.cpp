@@ -115,6 +115,12 @@ tap EvolveCheckGemBtn
 expect value droneGrade1 2
 expect value gem 0
 expect value dronePiece1 0
+wait 1
+kill
+start
+expect value droneGrade1 2
+expect value gem 0
+expect value dronePiece1 0
 )");
 }
 
