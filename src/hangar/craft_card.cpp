@@ -160,6 +160,7 @@ void CraftCard::GradeSet() {
   gradeCrest_->sprite = Sprite(fmt::format("icons/grade_{}", grade));
   gradeFrame_->color = IsOwned() ? GradeColor(grade) : kLockedColor;
   OBJ_lockIcon->SetActive(!IsOwned());
+  OBJ_evolveIcon->SetActive(IsOwned() && !IsTop() && Pieces() >= evolvePieces);
 }
 
 void CraftCard::TakeOwnership(int state) {
