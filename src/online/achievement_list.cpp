@@ -119,7 +119,7 @@ void AchievementRow::Show(const Achievement& achievement, bool unlocked) {
 }
 
 void AchievementList::Bind(Binder& bind) {
-  BIND(OBJ_AchievementMenu, list_, signInPrompt_, count_, achievementRow_);
+  BIND(OBJ_AchievementMenu, list_, signInPrompt_, count_, countPill_, achievementRow_);
   OPERATIONS(&AchievementList::ShowAchievementUI, &AchievementList::Close_AchievementUI);
 }
 
@@ -128,7 +128,7 @@ void AchievementList::ShowAchievementUI() {
   GM->OK_backLock = true;
   DropIn(OBJ_AchievementMenu);
   list_->Hide();
-  count_->object->Hide();
+  countPill_->Hide();
   signInPrompt_->Hide();
   GM->OBJ_LoadingMenu->Show();
   Ref<AchievementList> self(this);
@@ -155,7 +155,7 @@ void AchievementList::ShowUnlocked(const std::vector<std::string>& identifiers) 
     achievementRow_[index]->Show(all[index], done);
   }
   count_->SetText(fmt::format("{} / {}", unlocked, all.size()));
-  count_->object->Show();
+  countPill_->Show();
   list_->Show();
 }
 

@@ -50,5 +50,6 @@ class AchievementList : public Component {
   Ref<Object> list_;
   Ref<Object> signInPrompt_;
   Ref<Label> count_;
+  Ref<Object> countPill_;
   std::vector<Ref<AchievementRow>> achievementRow_;
 };

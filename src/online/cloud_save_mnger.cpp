@@ -31,8 +31,8 @@ std::string CooldownText(std::int64_t seconds) {
 }
 
 void CloudSaveMnger::Bind(Binder& bind) {
-  BIND(BTN_CloudSave, saveCaption_, accountLogin_, OBJ_SaveCompleteMenu, OBJ_LoginMenu,
-       OBJ_DataLoadMenu);
+  BIND(BTN_CloudSave, saveCaption_, accountLogin_, accountPlayer_, accountName_,
+       OBJ_SaveCompleteMenu, OBJ_LoginMenu, OBJ_DataLoadMenu);
   OPERATIONS(&CloudSaveMnger::DataSave, &CloudSaveMnger::DataLoad, &CloudSaveMnger::Go_LoginMenu,
              &CloudSaveMnger::Close_LoginMenu, &CloudSaveMnger::Go_DataLoadMenu,
              &CloudSaveMnger::Close_DataLoadMenu, &CloudSaveMnger::Close_LoginPopup,
@@ -165,6 +165,8 @@ std::int64_t CloudSaveMnger::SecondsSinceSave() {
 
 void CloudSaveMnger::Delaytimer() {
   accountLogin_->SetActive(!SocialMnger::OK_Login);
+  accountPlayer_->SetActive(SocialMnger::OK_Login);
+  accountName_->SetText(Outside().signIn->DisplayName());
   if (!kCloudDelayTimePref.Exists()) {
     return;
   }

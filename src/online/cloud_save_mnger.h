@@ -59,6 +59,8 @@ class CloudSaveMnger : public Component {
   Ref<Label> saveCaption_;
   // The account menu's way to sign in, while the player has not.
   Ref<Object> accountLogin_;
+  Ref<Object> accountPlayer_;
+  Ref<Label> accountName_;
   Ref<Object> OBJ_SaveCompleteMenu;
   Ref<Object> OBJ_LoginMenu;
   Ref<Object> OBJ_DataLoadMenu;
