@@ -44,12 +44,12 @@ bool IsWorldBoard(int type) {
   return type == Ranking_WorldSeason1 || type == Ranking_WorldSeason2;
 }
 
+}  // namespace
+
 std::string CraftSprite(std::string_view kind, int index) {
   return index >= 0 && index < kCraftCount ? fmt::format("{0}s/{0}_{1}", kind, index + 1)
                                            : std::string("icons/question");
 }
-
-}  // namespace
 
 std::string FlagSprite(int flag) {
   return fmt::format("flags/{}", flag == 0 ? 0 : ShownFlag(flag));

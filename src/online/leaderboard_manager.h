@@ -103,3 +103,5 @@ class LeaderboardManager : public Component {
 
 // The picture of a flag number, the placeholder for one that is no country's.
 std::string FlagSprite(int flag);
+// The picture of fighter or drone `index` from 0, or a question mark for one that does not exist.
+std::string CraftSprite(std::string_view kind, int index);
