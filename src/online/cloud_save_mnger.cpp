@@ -163,10 +163,14 @@ std::int64_t CloudSaveMnger::SecondsSinceSave() {
   return DeviceNow() - startTime;
 }
 
-void CloudSaveMnger::Delaytimer() {
+void CloudSaveMnger::ShowAccount() {
   accountLogin_->SetActive(!SocialMnger::OK_Login);
   accountPlayer_->SetActive(SocialMnger::OK_Login);
   accountName_->SetText(Outside().signIn->DisplayName());
+}
+
+void CloudSaveMnger::Delaytimer() {
+  ShowAccount();
   if (!kCloudDelayTimePref.Exists()) {
     return;
   }

@@ -23,6 +23,9 @@ class CloudSaveMnger : public Component {
   void SaveToCloud();
   void LoadFromCloud();
 
+  // Whether the account menu offers to sign in, or shows who is signed in.
+  void ShowAccount();
+
   // The account menu's cooldown display, which runs while the menu is open.
   void Delaytimer();
   void DelaytimerStop();

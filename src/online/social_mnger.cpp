@@ -69,6 +69,7 @@ void SocialMnger::ProcessAuthentication(bool succeeded) {
   }
   kUserDisplayNamePref.Set(Outside().signIn->DisplayName());
   ShowRankingHeader();
+  GM->cloudSave->ShowAccount();
   if (!kCoinPref.Exists() && Outside().device->IsNetworkReachable()) {
     GM->cloudSave->LoadFromCloud();
   }
