@@ -62,7 +62,6 @@ void CloudSaveMnger::SaveToCloud() {
 }
 
 void CloudSaveMnger::LoadFromCloud() {
-  GM->OK_backLock = true;
   GM->OBJ_LoadingMenu->Show();
   OpenSavedGame(kSavedGameName, false);
 }

@@ -101,8 +101,9 @@ void LeaderboardManager::ReportScoreToLeaderboard() {
   if (!GM->dailyReward->OK_ServerTime) {
     return;
   }
+  // A restored save may carry a number that is no country's, which counts as no choice.
   const int flag = kUserFlagPref.Get();
-  if (flag == 0) {
+  if (!IsChosenFlag(flag)) {
     return;
   }
   int type = -1;
