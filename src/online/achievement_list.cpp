@@ -1,6 +1,7 @@
 #include "online/achievement_list.h"
 
 #include "core/game_mnger.h"
+#include "core/notices.h"
 #include "core/palette.h"
 #include "core/popup.h"
 #include "online/ranking_rules.h"
@@ -139,8 +140,11 @@ void AchievementList::ShowAchievementUI() {
     GM->OBJ_LoadingMenu->Hide();
     if (identifiers) {
       self->ShowUnlocked(*identifiers);
-    } else {
+    } else if (!SocialMnger::OK_Login) {
       self->signInPrompt_->Show();
+    } else {
+      self->Close_AchievementUI();
+      GM->notices->Go_ConnectErrorMenu();
     }
   });
 }

@@ -226,7 +226,7 @@ void LeaderboardManager::ShowRows(const std::vector<LeaderboardEntry>& entries,
     if (shown.info_) {
       shown.info_->SetActive(world);
     }
-    CacheInfinityRow(index, entry.rank, score, ShownFlag(flag), name);
+    CacheInfinityRow(index, entry.rank, score, ShownFlag(flag), name, index < kInfinityResultRows);
   }
   emptyNote_->SetActive(entries.empty());
   OBJ_RankingGroup->Show();
@@ -236,7 +236,7 @@ void LeaderboardManager::ShowRows(const std::vector<LeaderboardEntry>& entries,
 }
 
 void LeaderboardManager::CacheInfinityRow(int row, int rank, std::int64_t score, int flag,
-                                          const std::string& name) {
+                                          const std::string& name, bool shown) {
   if (GM->GS != GameState::InfinityResult) {
     return;
   }
@@ -253,7 +253,7 @@ void LeaderboardManager::CacheInfinityRow(int row, int rank, std::int64_t score,
     kInfinityRocketFlagPref[row].Set(flag);
     kInfinityRocketNamePref[row].Set(name);
   }
-  if (row < std::ssize(infinityRankRows) && infinityRankRows[row]) {
+  if (shown && infinityRankRows[row]) {
     infinityRankRows[row]->Fill(flag, rank, name, ScoreText(score));
   }
 }
@@ -289,7 +289,7 @@ void LeaderboardManager::ShowOwnRow(const std::vector<LeaderboardEntry>& entries
     pref->Set(own.rank);
   }
   GM->rankingMenu->Ranking_Crown();
-  CacheInfinityRow(kOwnCacheRow, own.rank, score, flag, name);
+  CacheInfinityRow(kOwnCacheRow, own.rank, score, flag, name, true);
 }
 
 void LeaderboardManager::GetUserInfo(int index) {

@@ -83,8 +83,10 @@ class LeaderboardManager : public Component {
   std::string ScoreText(std::int64_t score) const;
   void ShowRows(const std::vector<LeaderboardEntry>& entries, const Leaderboards::Names& names);
   void ShowOwnRow(const std::vector<LeaderboardEntry>& entries);
-  // Writes a row of the endless result screen's cache, when that screen is in front.
-  void CacheInfinityRow(int row, int rank, std::int64_t score, int flag, const std::string& name);
+  // Writes a row of the endless result screen's cache when that screen is in front, and shows it
+  // there when `shown`: the top three and the player's own row.
+  void CacheInfinityRow(int row, int rank, std::int64_t score, int flag, const std::string& name,
+                        bool shown);
 
   std::vector<Ref<RankRow>> OBJ_RankGroup;
   Ref<RankRow> OBJ_MyRankGroup;

@@ -1,5 +1,8 @@
 #include <gmock/gmock.h>
 
+#include <fstream>
+#include <set>
+
 #include "core/game_mnger.h"
 #include "game_fixture.h"
 #include "online/leaderboard_manager.h"
@@ -74,6 +77,25 @@ class LeaderboardTest : public GameTest {
   }
 };
 
+TEST_F(LeaderboardTest, EachFlagNumberHasItsOwnCountryAndPicture) {
+  Play("start");
+  std::ifstream list(std::filesystem::path(ORVALIS_CONTENT) / "art/flags/countries.txt");
+  std::set<std::string> countries;
+  int count = 0;
+  for (std::string line; std::getline(list, line);) {
+    if (!line.empty() && !line.starts_with('#')) {
+      countries.insert(line);
+      ++count;
+    }
+  }
+  EXPECT_EQ(count, kFlagCount);
+  EXPECT_EQ(countries.size(), static_cast<std::size_t>(kFlagCount));
+  for (int flag = 0; flag <= kPlaceholderFlag; ++flag) {
+    EXPECT_TRUE(Sprite::Exists(FlagSprite(flag))) << flag;
+  }
+  EXPECT_EQ(FlagSprite(250), "flags/211");
+}
+
 TEST_F(LeaderboardTest, NothingIsReportedBeforeAFlagIsChosen) {
   Play("veteran 11\nset Raid_BestScore3 300\nstart");
   Report(Ranking_Raid);
@@ -144,6 +166,18 @@ TEST_F(LeaderboardTest, TheRankingPanelWaitsForASignInAndTheNetwork) {
   EXPECT_TRUE(SocialMnger::OK_Login);
   Play("back\ntap Go_RankingMenu 4\nwait 1\nexpect no-text \"Log in to see the rankings.\"");
   Play("expect text \"Pilot\"");
+}
+
+TEST_F(LeaderboardTest, ABoardThatCannotBeLoadedLeavesTheGameUsable) {
+  Play("veteran 11\nset UserFlag 9\nstart\nservice cloud fail\ntap Go_RankingMenu 4\nwait 1");
+  EXPECT_FALSE(GM->OBJ_LoadingMenu->IsActiveSelf());
+  EXPECT_FALSE(GM->OK_backLock);
+  Play("tap ShowAchievementUI\nwait 1");
+  EXPECT_TRUE(GM->OK_ConnectErrorPopup);
+  Play(
+      "tap Close_ConnectErrorMenu\nback\nexpect state Lobby\nservice cloud ok\ntap Go_RankingMenu "
+      "4");
+  Play("wait 1\nexpect text \"Pilot\"");
 }
 
 }  // namespace
