@@ -172,11 +172,9 @@ TEST_F(LeaderboardTest, ABoardThatCannotBeLoadedLeavesTheGameUsable) {
   Play("veteran 11\nset UserFlag 9\nstart\nservice cloud fail\ntap Go_RankingMenu 4\nwait 1");
   EXPECT_FALSE(GM->OBJ_LoadingMenu->IsActiveSelf());
   EXPECT_FALSE(GM->OK_backLock);
-  Play("tap ShowAchievementUI\nwait 1");
+  Play("back\nexpect state Lobby\ntap ShowAchievementUI\nwait 1");
   EXPECT_TRUE(GM->OK_ConnectErrorPopup);
-  Play(
-      "tap Close_ConnectErrorMenu\nback\nexpect state Lobby\nservice cloud ok\ntap Go_RankingMenu "
-      "4");
+  Play("tap Close_ConnectErrorMenu\nservice cloud ok\ntap Go_RankingMenu 4");
   Play("wait 1\nexpect text \"Pilot\"");
 }
 
