@@ -2,11 +2,15 @@
 // that the reports are read with, so they are sent exactly as they stand, Korean included.
 #include "core/game_mnger.h"
 #include "hangar/hangar_prefs.h"
-#include "online/online_prefs.h"
 #include "online/social_mnger.h"
 #include "platform/services/services.h"
 
 namespace {
+
+// Kept by the attendance and the quests.
+const Pref<int> kAttendNumAllPref{"AttendNum_All"};
+const Pref<int> kAttendContinuousPref{"Attend_Continuous"};
+constexpr PrefFamily<int> kQuestLevelPref{"quest_Level"};
 
 using Parameters = std::vector<AnalyticsParameter>;
 

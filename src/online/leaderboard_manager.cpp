@@ -14,6 +14,11 @@ REGISTER_COMPONENT(LeaderboardManager);
 
 namespace {
 
+// The best scores that the raid and the endless modes keep.
+const Pref<int> kRaidBestScorePref{"Raid_BestScore3"};
+const Pref<int> kInfinityBombBestPref{"InfinityBomb_BestScore"};
+const Pref<int> kInfinityRoketBestPref{"InfinityRoket_BestScore"};
+
 constexpr int kFullList = 25;
 constexpr int kInfinityResultRows = 3;
 constexpr int kOwnCacheRow = 3;
@@ -106,15 +111,17 @@ void LeaderboardManager::ReportScoreToLeaderboard() {
   if (!IsChosenFlag(flag)) {
     return;
   }
-  int type = -1;
-  for (int candidate = 0; candidate < kRankingTypeCount; ++candidate) {
-    if (leaderboardID == STR_leaderboardID[candidate]) {
-      type = candidate;
-    }
-  }
+  const auto known = std::ranges::find(STR_leaderboardID, leaderboardID);
+  const int type =
+      known == STR_leaderboardID.end() ? -1 : static_cast<int>(known - STR_leaderboardID.begin());
   switch (type) {
+    case Ranking_WorldSeason1:
+      return;
     case Ranking_Raid:
       LbScore = kRaidBestScorePref.Get();
+      if (LbScore >= kRaidScoreCeiling) {
+        return;
+      }
       break;
     case Ranking_InfinityBomb:
       LbScore = kInfinityBombBestPref.Get();
@@ -124,27 +131,18 @@ void LeaderboardManager::ReportScoreToLeaderboard() {
       break;
     case Ranking_WorldSeason2:
       LbScore = Get_WorldRankingScore();
-      break;
+      Outside().leaderboards->Report(
+          leaderboardID, PackWorldValue({.points = LbScore,
+                                         .flag = flag,
+                                         .fighter = GM->NUM_currentPlayer,
+                                         .fighterLevel = GM->NUM_PlayerLevel[GM->NUM_currentPlayer],
+                                         .drone = GM->NUM_currentDrone,
+                                         .droneLevel = GM->NUM_DroneLevel[GM->NUM_currentDrone]}));
+      return;
     default:
       break;
   }
-  std::int64_t value = 0;
-  if (type == Ranking_WorldSeason1) {
-    return;
-  }
-  if (type == Ranking_WorldSeason2) {
-    value = PackWorldValue({.points = LbScore,
-                            .flag = flag,
-                            .fighter = GM->NUM_currentPlayer,
-                            .fighterLevel = GM->NUM_PlayerLevel[GM->NUM_currentPlayer],
-                            .drone = GM->NUM_currentDrone,
-                            .droneLevel = GM->NUM_DroneLevel[GM->NUM_currentDrone]});
-  } else if (type == Ranking_Raid && LbScore >= kRaidScoreCeiling) {
-    return;
-  } else {
-    value = PackShortValue({.score = LbScore, .flag = flag});
-  }
-  Outside().leaderboards->Report(leaderboardID, value);
+  Outside().leaderboards->Report(leaderboardID, PackShortValue({.score = LbScore, .flag = flag}));
 }
 
 void LeaderboardManager::AttemptToDisplayLeaderboard() {

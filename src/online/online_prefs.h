@@ -31,11 +31,3 @@ inline constexpr PrefFamily<int> kInfinityRocketRankPref{"InfinityRocketRank_Ran
 inline constexpr PrefFamily<int> kInfinityRocketScorePref{"InfinityRocketRank_Score"};
 inline constexpr PrefFamily<int> kInfinityRocketFlagPref{"InfinityRocketRank_Contry"};
 inline constexpr PrefFamily<std::string> kInfinityRocketNamePref{"InfinityRocketRank_Name"};
-
-// Kept by other subjects, and read here for the analytics, the boards and the achievements.
-inline const Pref<int> kAttendNumAllPref{"AttendNum_All"};
-inline const Pref<int> kAttendContinuousPref{"Attend_Continuous"};
-inline constexpr PrefFamily<int> kQuestLevelPref{"quest_Level"};
-inline const Pref<int> kRaidBestScorePref{"Raid_BestScore3"};
-inline const Pref<int> kInfinityBombBestPref{"InfinityBomb_BestScore"};
-inline const Pref<int> kInfinityRoketBestPref{"InfinityRoket_BestScore"};
