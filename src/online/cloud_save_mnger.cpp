@@ -31,7 +31,7 @@ std::string CooldownText(std::int64_t seconds) {
 }
 
 void CloudSaveMnger::Bind(Binder& bind) {
-  BIND(BTN_CloudSave, saveCaption_, accountLogin_, accountPlayer_, accountName_,
+  BIND(BTN_CloudSave, saveCaption_, accountLogin_, accountPlayer_, accountName_, vipNote_,
        OBJ_SaveCompleteMenu, OBJ_LoginMenu, OBJ_DataLoadMenu);
   OPERATIONS(&CloudSaveMnger::DataSave, &CloudSaveMnger::DataLoad, &CloudSaveMnger::Go_LoginMenu,
              &CloudSaveMnger::Close_LoginMenu, &CloudSaveMnger::Go_DataLoadMenu,
@@ -166,6 +166,7 @@ void CloudSaveMnger::ShowAccount() {
   accountLogin_->SetActive(!SocialMnger::OK_Login);
   accountPlayer_->SetActive(SocialMnger::OK_Login);
   accountName_->SetText(Outside().signIn->DisplayName());
+  vipNote_->SetActive(GM->GameVer == GameVersion::VIP);
 }
 
 void CloudSaveMnger::Delaytimer() {

@@ -64,6 +64,8 @@ class CloudSaveMnger : public Component {
   Ref<Object> accountLogin_;
   Ref<Object> accountPlayer_;
   Ref<Label> accountName_;
+  // Both editions share one backup, which their players should know.
+  Ref<Object> vipNote_;
   Ref<Object> OBJ_SaveCompleteMenu;
   Ref<Object> OBJ_LoginMenu;
   Ref<Object> OBJ_DataLoadMenu;
