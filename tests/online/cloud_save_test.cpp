@@ -95,6 +95,22 @@ TEST_F(CloudSaveTest, TheSaveButtonCoolsDownForTenMinutesOnTheDeviceClock) {
   Play("tap Go_AccountMenu\nwait 1\nexpect button DataSave\nexpect text \"Save\"");
 }
 
+TEST_F(CloudSaveTest, AGameThatHasBegunIsNotRestoredByItself) {
+  Play("veteran 11\nset coin 700\nstart");
+  OpenAccountMenu();
+  Play("tap DataSave\nwait 1");
+  DeleteTheSave();
+  Play("set coin 5\nstart\nwait 2");
+  EXPECT_EQ(game.Save().GetInt("coin"), 5);
+}
+
+TEST_F(CloudSaveTest, ACooldownFollowsTheDeviceClockEvenBackwards) {
+  Play("veteran 11\nstart");
+  OpenAccountMenu();
+  Play("tap DataSave\nwait 1\ntap Close_CloudCompleteMenu\ntap Close_AccountMenu");
+  Play("clock 2026-03-10T11:50:00Z\ntap Go_AccountMenu\nwait 0.5\nexpect text \"00:20:0\"");
+}
+
 TEST_F(CloudSaveTest, AnUnreadableBackupChangesNothing) {
   Play("veteran 11\nset coin 500\nstart");
   Outside().savedGames->Commit(CloudSaveMnger::kSavedGameName,
