@@ -62,6 +62,7 @@ void RankingMenu::Go_RankingMenu(int RankingType) {
     GM->OK_raid = true;
   }
   ShowTitle(RankingType);
+  GM->social->ShowRankingHeader();
   GM->OK_RankingMenu = true;
   GM->OBJ_IconGroup->Hide();
   OBJ_RankingMenu->Show();

@@ -52,7 +52,6 @@ void SocialMnger::Bind(Binder& bind) {
 }
 
 void SocialMnger::OnStart() {
-  STR_Rank = GM->LocalMng->Text("ranking.points") + " ";
   ShowRankingHeader();
   Ref<SocialMnger> self(this);
   Outside().signIn->Authenticate(SignIn::Mode::Automatic, [self](bool succeeded) {
@@ -79,6 +78,8 @@ void SocialMnger::ShowRankingHeader() {
   if (TXT_Ranking.size() < 2) {
     return;
   }
+  // In the language of the moment, since the panel shows it again at each opening.
+  STR_Rank = GM->LocalMng->Text("ranking.points") + " ";
   TXT_Ranking[0]->SetText(OK_Login ? kUserDisplayNamePref.Get() : "");
   TXT_Ranking[1]->SetText(STR_Rank + GroupedNumber(GM->leaderboard->Get_WorldRankingScore()));
 }
