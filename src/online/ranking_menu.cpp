@@ -14,8 +14,8 @@
 REGISTER_COMPONENT(RankingMenu);
 
 void RankingMenu::Bind(Binder& bind) {
-  BIND(OBJ_RankingMenu, rankingTitle_, OBJ_SelectFlagMenu, OBJ_WorldRanking1Btn, OBJ_ScoreInfoMenu,
-       scoreInfoText_, scoreInfoScore_, OBJ_Crown);
+  BIND(OBJ_RankingMenu, rankingTitle_, OBJ_SelectFlagMenu, flagDone_, OBJ_WorldRanking1Btn,
+       OBJ_ScoreInfoMenu, scoreInfoText_, scoreInfoScore_, OBJ_Crown);
   OPERATIONS(&RankingMenu::Go_RankingMenu, &RankingMenu::Close_RankingMenu,
              &RankingMenu::Close_RankingFlagMenu, &RankingMenu::Go_ScoreInfo,
              &RankingMenu::Close_ScoreInfo);
@@ -117,6 +117,7 @@ void RankingMenu::Go_RankingFlagMenu() {
   GM->OK_RankingFlagMenu = true;
   OBJ_RankingMenu->Hide();
   OBJ_SelectFlagMenu->Show();
+  flagDone_->Hide();
   GM->OBJ_IconBarMenu->Parent()->SetActive(false);
   GM->OBJ_IconGroup->Hide();
   GM->lobby->SetShown(false);
@@ -128,6 +129,7 @@ void RankingMenu::AllowLeavingFlagMenu() {
   GM->OBJ_IconBarMenu->Parent()->SetActive(true);
   GM->OBJ_IconBarMenu->Hide();
   GM->OBJ_IconBtn[IconBtn_Back]->Show();
+  flagDone_->Show();
 }
 
 void RankingMenu::Close_RankingFlagMenu() {

@@ -27,6 +27,8 @@ class RankingMenu : public Component {
   Ref<Object> OBJ_RankingMenu;
   Ref<Label> rankingTitle_;
   Ref<Object> OBJ_SelectFlagMenu;
+  // Leaves the picker once a flag is chosen, as the back key then does.
+  Ref<Object> flagDone_;
   Ref<Object> OBJ_WorldRanking1Btn;
   Ref<Object> OBJ_ScoreInfoMenu;
   Ref<Label> scoreInfoText_;
