@@ -4,18 +4,12 @@
 #include <string>
 #include <vector>
 
+#include "hangar/hangar_rules.h"
 #include "platform/platform.h"
 
 struct AnalyticsEvent;
 
 enum class ContinueChoice { Gem, Ad, Gem2 };
-
-enum SupplyType : int {
-  SupplyType_PlaneSupply1,
-  SupplyType_PlaneSupply5,
-  SupplyType_DroneSupply1,
-  SupplyType_DroneSupply5
-};
 
 enum InAppType : int {
   InAppType_Gem,

@@ -59,7 +59,8 @@ TEST_F(CloudSaveTest, AFreshInstallationRestoresEveryValueByItself) {
 }
 
 TEST_F(CloudSaveTest, AFreshInstallationWithNothingSavedStartsAnewAndTriesAgainLater) {
-  Play("start\nwait 2");
+  // Past the lessons, whose pointing hand holds the back key for a reason of its own.
+  Play("veteran 11\nstart\nwait 2");
   EXPECT_FALSE(game.Save().Has("coin"));
   EXPECT_FALSE(game.Save().Has("Mission_1"));
   EXPECT_FALSE(GM->OK_backLock);

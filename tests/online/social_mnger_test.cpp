@@ -75,7 +75,8 @@ TEST_F(SocialTest, AFailedSignInLeavesEveryOnlineFeatureAskingForIt) {
 }
 
 TEST_F(SocialTest, ASignInWithoutANetworkRestoresNothing) {
-  Play("service network fail\nstart\nwait 2");
+  // Past the lessons, whose pointing hand holds the back key for a reason of its own.
+  Play("veteran 11\nservice network fail\nstart\nwait 2");
   EXPECT_TRUE(SocialMnger::OK_Login);
   EXPECT_FALSE(GM->OK_backLock);
   EXPECT_FALSE(GM->OBJ_LoadingMenu->IsActiveSelf());
