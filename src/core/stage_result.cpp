@@ -236,6 +236,7 @@ void StageResult::Finish() {
   GM->OBJ_IconBtn[IconBtn_Back]->Show();
   GM->wallet->ShowPlusButtons(true);
   resultDone_->Show();
+  GM->adMnger->ShowAdIfNeeded();
 }
 
 void StageResult::FollowUpVictory() const {

@@ -23,3 +23,5 @@ void Roster::ReportLevelUps() {}
 void Roster::OfferEarnedFighter() {}
 
 void Roster::RestoreGrades() {}
+
+void Roster::ReloadCard(bool, int) {}

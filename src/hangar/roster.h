@@ -20,5 +20,8 @@ class Roster : public Component {
   // Undoes the grades that a try-out forced.
   void RestoreGrades();
 
+  // A fighter or drone whose stored ownership or grade has just changed: its card reads them again.
+  void ReloadCard(bool drone, int index);
+
   void Bind(Binder& bind) override;
 };

@@ -24,3 +24,7 @@ void ModeMenus::Close_WeeklyBoss() {}
 void ModeMenus::Go_RaidMenu(bool) {}
 
 void ModeMenus::Close_RaidMenu() {}
+
+Object* ModeMenus::MenuOf(GameState) const {
+  return nullptr;
+}

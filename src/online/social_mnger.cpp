@@ -13,3 +13,13 @@ void SocialMnger::Event_StageFail() {}
 void SocialMnger::Event_Continue(ContinueChoice) {}
 
 void SocialMnger::SetAchievement_enemyKill() {}
+
+void SocialMnger::Event_WatchRewardAd(int, const std::string&) {}
+
+void SocialMnger::Event_BugReport(int, const std::string&) {}
+
+void SocialMnger::Event_inAppDate(int) {}
+
+void SocialMnger::SetAchievement_plane() {}
+
+void SocialMnger::SetAchievement_drone() {}
