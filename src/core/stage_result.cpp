@@ -236,7 +236,6 @@ void StageResult::Finish() {
   GM->OBJ_IconBtn[IconBtn_Back]->Show();
   GM->wallet->ShowPlusButtons(true);
   resultDone_->Show();
-  GM->adMnger->ShowAdIfNeeded();
 }
 
 void StageResult::FollowUpVictory() const {

@@ -35,8 +35,7 @@ void AdmobAdManager::Bind(Binder& bind) {
   BIND(OBJ_ToastUi, toastText_, OBJ_ExitMenu, OBJ_ExitMenuBanner);
   BIND_OPTIONAL(OBJ_RandomBoxLockBtn, OBJ_FreeCoinLockBtn, OBJ_FreeGemLockBtn, OBJ_FreePlaneLockBtn,
                 OBJ_FreeDroneLockBtn);
-  OPERATIONS(&AdmobAdManager::ShowRewardedAd, &AdmobAdManager::ShowAdIfNeeded,
-             &AdmobAdManager::HideBanner_Exit);
+  OPERATIONS(&AdmobAdManager::ShowRewardedAd);
   _adUnitId = Config().Text("ads.rewarded");
   _adUnitId_VIP = Config().Text("ads.rewarded_vip");
   _adUnitId_Interstitial = Config().Text("ads.interstitial");
