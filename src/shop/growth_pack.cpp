@@ -103,7 +103,7 @@ void GrowthPack::Go_ShopGrowthPack() {
 void GrowthPack::Close_ShopGrowthPack() {
   GM->OK_ShopGrowthPackPopup = false;
   OBJ_GrowthPackMenu->Hide();
-  GM->wallet->ShowPlusButtons(true);
+  GM->wallet->ShowPlusButtons(GM->GS != GameState::ShopMenu);
   Close_GrowthPackAlarm();
 }
 

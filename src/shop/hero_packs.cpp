@@ -46,13 +46,12 @@ void HeroPacks::Bind(Binder& bind) {
   OPERATIONS(&HeroPacks::Go_ShopHero, &HeroPacks::Go_ShopBeginner, &HeroPacks::Close_ShopHero);
 }
 
-void HeroPacks::FillPanel(Object* panel, int index, int gradePrefix, const std::string& title) {
+// The grade stands beside the names as its crest.
+void HeroPacks::FillPanel(Object* panel, int index, const std::string& title) {
   const auto& texts = *GM->LocalMng;
   LabelOf(panel, "title")->SetText(title);
-  LabelOf(panel, "fighterName")
-      ->SetText(texts.STR_playerGrade[gradePrefix] + texts.STR_playerName[index]);
-  LabelOf(panel, "droneName")
-      ->SetText(texts.STR_playerGrade[gradePrefix] + texts.STR_droneName[index]);
+  LabelOf(panel, "fighterName")->SetText(texts.STR_playerName[index]);
+  LabelOf(panel, "droneName")->SetText(texts.STR_droneName[index]);
 }
 
 void HeroPacks::Go_ShopHero() {
@@ -62,11 +61,11 @@ void HeroPacks::Go_ShopHero() {
   DropIn(OBJ_SwipeHeroMenu);
   const auto& texts = *GM->LocalMng;
   OBJ_ShopHeroMenu->SetActive(!Owned(kHero));
-  FillPanel(OBJ_ShopHeroMenu, kHero - 1, 3, texts.STR_shop[4]);
+  FillPanel(OBJ_ShopHeroMenu, kHero - 1, texts.STR_shop[4]);
   OBJ_ShopHeroMenu2->SetActive(!Owned(kHero2));
-  FillPanel(OBJ_ShopHeroMenu2, kHero2 - 1, 3, texts.STR_shop[4] + " II");
+  FillPanel(OBJ_ShopHeroMenu2, kHero2 - 1, texts.STR_shop[4] + " II");
   OBJ_ShopBegiMenu->SetActive(!Owned(kBeginner));
-  FillPanel(OBJ_ShopBegiMenu, kBeginner - 1, 2, texts.STR_shop[7]);
+  FillPanel(OBJ_ShopBegiMenu, kBeginner - 1, texts.STR_shop[7]);
 }
 
 void HeroPacks::Go_ShopBeginner() {
@@ -81,7 +80,7 @@ void HeroPacks::Close_ShopHero() {
   GM->OK_ShopHeroMenu = false;
   OBJ_SwipeHeroMenu->Hide();
   GM->OBJ_IconGroup->Show();
-  GM->wallet->ShowPlusButtons(true);
+  GM->wallet->ShowPlusButtons(GM->GS != GameState::ShopMenu);
 }
 
 void HeroPacks::ShowBonus(bool shown) {

@@ -46,7 +46,7 @@ class HeroPacks : public Component {
   void RecordOwnership(int number);
   void GiveCraft(int index);
   void ShowBonus(bool shown);
-  void FillPanel(Object* panel, int index, int gradePrefix, const std::string& title);
+  void FillPanel(Object* panel, int index, const std::string& title);
 
   int paidGems_ = 0;
   int paidCoins_ = 0;

@@ -2,6 +2,7 @@
 
 #include "core/craft.h"
 #include "core/game_mnger.h"
+#include "core/palette.h"
 #include "core/reward_panel.h"
 #include "core/wallet.h"
 #include "platform/services/services.h"
@@ -14,9 +15,6 @@ REGISTER_COMPONENT(MedalShop);
 
 namespace {
 
-constexpr Color kMedalShortColor{130 / 255.0f, 0, 100 / 255.0f};
-constexpr Color kCoinShortColor{100 / 255.0f, 70 / 255.0f, 0};
-constexpr Color kGemShortColor{40 / 255.0f, 20 / 255.0f, 60 / 255.0f};
 constexpr int kEarlyCraftsUntilStage = 30;
 
 Label* PriceOf(Button* button) {
@@ -108,17 +106,15 @@ void MedalShop::SoldOutCoin_Check() {
 }
 
 void MedalShop::Check_MedalNeed() {
-  TXT_resetNeedGem->color = GM->NUM_gem < kRefreshGems ? kGemShortColor : kWhite;
+  TXT_resetNeedGem->color = PriceColor(GM->NUM_gem >= kRefreshGems);
   for (int product = 0; product < kMedalProducts; ++product) {
-    PriceOf(BTN_medalProduct[product])->color =
-        GM->NUM_medal < kMedalPrices[product] ? kMedalShortColor : kWhite;
+    PriceOf(BTN_medalProduct[product])->color = PriceColor(GM->NUM_medal >= kMedalPrices[product]);
   }
 }
 
 void MedalShop::Check_CoinNeed() {
   for (int product = 0; product < kCoinProducts; ++product) {
-    PriceOf(BTN_coinProduct[product])->color =
-        GM->NUM_coin < kCoinPrices[product] ? kCoinShortColor : kWhite;
+    PriceOf(BTN_coinProduct[product])->color = PriceColor(GM->NUM_coin >= kCoinPrices[product]);
   }
 }
 

@@ -121,7 +121,7 @@ void Premium::Start_PremiumRealTime() {
     return;
   }
   if (isPremiumForever) {
-    lobbyCountdown_->SetText("");
+    lobbyCountdown_->object->Parent()->Hide();
     memberLine_->SetText(GM->LocalMng->STR_ResetTime[0] + ": Forever");
     return;
   }
@@ -134,13 +134,13 @@ void Premium::Start_PremiumRealTime() {
 
 void Premium::Stop_PremiumRealTime() {
   StopRoutine(&Premium::Check_PremiumRealTime);
-  lobbyCountdown_->SetText("");
+  lobbyCountdown_->object->Parent()->Hide();
   ShowMember(false);
 }
 
 Routine Premium::Check_PremiumRealTime() {
   const DateTime end = premiumDay;
-  lobbyCountdown_->object->Show();
+  lobbyCountdown_->object->Parent()->Show();
   while (true) {
     const std::int64_t left = end - Now();
     const PremiumCountdown text =
@@ -148,7 +148,7 @@ Routine Premium::Check_PremiumRealTime() {
     lobbyCountdown_->SetText(text.lobby);
     memberLine_->SetText(text.memberLine);
     if (left <= 0) {
-      lobbyCountdown_->object->Hide();
+      lobbyCountdown_->object->Parent()->Hide();
       Check_PremiumDay();
       co_return;
     }
@@ -181,7 +181,7 @@ void Premium::Go_ShopPremium() {
 void Premium::Close_ShopPremium() {
   GM->OK_ShopPremiumMenu = false;
   OBJ_ShopPremiumMenu->Hide();
-  GM->wallet->ShowPlusButtons(true);
+  GM->wallet->ShowPlusButtons(GM->GS != GameState::ShopMenu);
 }
 
 void Premium::PremiumReward_Dealy() {

@@ -23,6 +23,13 @@
 
 REGISTER_COMPONENT(ShopMenus);
 
+namespace {
+
+// Beside the refresh countdown, clear of the title.
+constexpr Vec3 kMedalCounterPlace{-560, 570, 0};
+
+}  // namespace
+
 void ShopMenus::Bind(Binder& bind) {
   BIND(OBJ_ShopMenu, OBJ_ShopMenu_Gem, OBJ_ShopMenu_Supply, OBJ_MedalShopMenu, OBJ_ShopMenuPopup,
        shortageMessage_, OBJ_SupplyShopMenuPopup, supplyHint_, gemTabOn_, supplyTabOn_, medalTabOn_,
@@ -42,10 +49,9 @@ void ShopMenus::ShowPurchases() {
   GM->shop->ShowPurchases();
 }
 
-void ShopMenus::ShowTabBadges(bool gem, bool supply, bool medal) {
+void ShopMenus::ShowTabBadges(bool gem, bool supply) {
   gemTabBadge_->SetActive(gem);
   supplyTabBadge_->SetActive(supply);
-  GM->OBJ_Alarm[Alarm_MedalShop]->Parent()->SetActive(medal);
 }
 
 void ShopMenus::ScrollTo(Object* tab, float position) {
@@ -90,7 +96,7 @@ void ShopMenus::Go_ShopGem() {
   supplyTabOn_->Hide();
   medalTabOn_->Hide();
   GM->wallet->ShowPlusButtons(false);
-  ShowTabBadges(false, true, false);
+  ShowTabBadges(false, true);
 }
 
 void ShopMenus::Go_ShopSupply() {
@@ -103,7 +109,7 @@ void ShopMenus::Go_ShopSupply() {
   GM->wallet->ShowPlusButtons(true);
   GM->supplyGacha->SupplyPieceCheck();
   GM->supplyExchange->ShowKeys();
-  ShowTabBadges(true, false, false);
+  ShowTabBadges(true, false);
 }
 
 void ShopMenus::Go_MedalShop() {
@@ -129,10 +135,13 @@ void ShopMenus::Go_MedalShop() {
   supplyTabOn_->Hide();
   medalTabOn_->Show();
   GM->wallet->MoveMedalCounterTo(OBJ_MedalShopMenu);
+  if (Object* counter = OBJ_MedalShopMenu->Find("medalCounter")) {
+    counter->localPosition = kMedalCounterPlace;
+  }
   GM->medalShop->Check_MedalNeed();
   GM->medalShop->Check_CoinNeed();
   GM->medalShop->StartTimer();
-  ShowTabBadges(false, false, true);
+  ShowTabBadges(false, false);
   GM->OBJ_Alarm[Alarm_MedalShop]->Hide();
 }
 

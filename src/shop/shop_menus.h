@@ -36,7 +36,7 @@ class ShopMenus : public Component {
 
  private:
   void ShowPopup(Object* popup);
-  void ShowTabBadges(bool gem, bool supply, bool medal);
+  void ShowTabBadges(bool gem, bool supply);
   void ScrollTo(Object* tab, float position);
 
   Ref<Object> OBJ_ShopMenuPopup;
