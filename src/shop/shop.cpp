@@ -12,6 +12,7 @@
 #include "hangar/hangar_prefs.h"
 #include "online/social_mnger.h"
 #include "platform/services/services.h"
+#include "rewards/event_manager.h"
 #include "settings/localizing_mnger.h"
 #include "shop/admob_ad_manager.h"
 #include "shop/growth_pack.h"
@@ -57,6 +58,13 @@ void Shop::ShowPurchases() {
   if (kTimedealPref.Get() == TimeDeal_Running && !GM->OK_ShopGrowthPackPopup) {
     Go_TimeDeal();
   }
+}
+
+void Shop::ShowEventPacks() {
+  const EventManager& events = *GM->eventManager;
+  OBJ_ChristmasPackage->SetActive(events.OK_Christmas && kChristmasPackPref.Get() == 0);
+  OBJ_NewYearPackage->SetActive(events.OK_NewYear && kNewYearPackPref.Get() == 0);
+  OBJ_HalloweenPackage->SetActive(events.OK_Halloween && kHalloweenPackPref.Get() == 0);
 }
 
 void Shop::ShowFirstBuyMarks(bool shown) {

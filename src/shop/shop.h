@@ -64,6 +64,9 @@ class Shop : public Component {
   void Buy_NewYearPack();
   void Buy_HalloweenPack();
 
+  // The seasonal packs of the event that is on, unless bought.
+  void ShowEventPacks();
+
   // At the start: the first-purchase icon and the time deal.
   void ShowPurchases();
 

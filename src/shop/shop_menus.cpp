@@ -85,6 +85,7 @@ void ShopMenus::Go_Shop() {
     ranks += kAbilityRankPref[track].Count();
   }
   GM->shop->OBJ_StonePackageShopMenu->SetActive(ranks > 0);
+  GM->shop->ShowEventPacks();
   GM->gemPacks->CheckGemRewardStatus();
 }
 
