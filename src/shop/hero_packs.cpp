@@ -1,5 +1,8 @@
 #include "shop/hero_packs.h"
 
+#include <algorithm>
+#include <vector>
+
 #include "core/core_prefs.h"
 #include "core/game_mnger.h"
 #include "core/lobby.h"
@@ -40,10 +43,11 @@ Label* LabelOf(Object* panel, std::string_view name) {
 }  // namespace
 
 void HeroPacks::Bind(Binder& bind) {
-  BIND(OBJ_SwipeHeroMenu, OBJ_ShopHeroMenu, OBJ_ShopHeroMenu2, OBJ_ShopHeroMenu3, OBJ_ShopBegiMenu,
-       OBJ_HeroPackIcon, heroPackIconImage_, heroPackIconBonus_, heroPackIconTimer_,
-       heroPackSTimer_);
-  OPERATIONS(&HeroPacks::Go_ShopHero, &HeroPacks::Go_ShopBeginner, &HeroPacks::Close_ShopHero);
+  BIND(OBJ_SwipeHeroMenu, heroScroll_, OBJ_ShopHeroMenu, OBJ_ShopHeroMenu2, OBJ_ShopHeroMenu3,
+       OBJ_ShopBegiMenu, OBJ_HeroPackIcon, heroPackIconImage_, heroPackIconBonus_,
+       heroPackIconTimer_, heroPackSTimer_);
+  OPERATIONS(&HeroPacks::Go_ShopHero, &HeroPacks::Go_ShopBeginner, &HeroPacks::Close_ShopHero,
+             &HeroPacks::Go_HeroPanel);
 }
 
 // The grade stands beside the names as its crest.
@@ -74,6 +78,25 @@ void HeroPacks::Go_ShopBeginner() {
   OBJ_ShopHeroMenu2->Hide();
   OBJ_ShopHeroMenu3->Hide();
   OBJ_ShopBegiMenu->Show();
+}
+
+void HeroPacks::Go_HeroPanel(int step) {
+  std::vector<Object*> shown;
+  for (Object* panel : {OBJ_ShopHeroMenu.Get(), OBJ_ShopHeroMenu2.Get(), OBJ_ShopHeroMenu3.Get(),
+                        OBJ_ShopBegiMenu.Get()}) {
+    if (panel->IsActiveSelf()) {
+      shown.push_back(panel);
+    }
+  }
+  if (shown.empty()) {
+    return;
+  }
+  const auto offCentre = [this](const Object* panel) {
+    return std::abs(heroScroll_->object->ToLocal(panel->Position()).x);
+  };
+  const auto nearest = std::ranges::min_element(shown, {}, offCentre) - shown.begin();
+  const auto next = std::clamp<std::ptrdiff_t>(nearest + step, 0, std::ssize(shown) - 1);
+  heroScroll_->Reveal(*shown[next]);
 }
 
 void HeroPacks::Close_ShopHero() {

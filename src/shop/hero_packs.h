@@ -14,6 +14,8 @@ class HeroPacks : public Component {
   void Go_ShopHero();
   void Go_ShopBeginner();
   void Close_ShopHero();
+  // Brings the next pack (1) or the one before (-1) into view.
+  void Go_HeroPanel(int step);
   void Check_HeroPackIcon();
 
   void Start_HeroPackTime();
@@ -51,6 +53,7 @@ class HeroPacks : public Component {
   int paidGems_ = 0;
   int paidCoins_ = 0;
   Ref<Object> OBJ_SwipeHeroMenu;
+  Ref<ScrollView> heroScroll_;
   Ref<Object> OBJ_ShopHeroMenu;
   Ref<Object> OBJ_ShopHeroMenu2;
   Ref<Object> OBJ_ShopHeroMenu3;

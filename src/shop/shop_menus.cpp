@@ -1,9 +1,11 @@
 #include "shop/shop_menus.h"
 
+#include "core/energy.h"
 #include "core/game_mnger.h"
 #include "core/icon_bar.h"
 #include "core/lobby.h"
 #include "core/popup.h"
+#include "core/stage_panel.h"
 #include "core/wallet.h"
 #include "hangar/ability_manager.h"
 #include "hangar/evolution.h"
@@ -77,6 +79,10 @@ void ShopMenus::Go_Shop() {
   GM->lobby->SetShown(false);
   OBJ_ShopMenu->Show();
   GM->iconBar->SelectTab(IconBtn_Shop);
+  GM->OBJ_IconBarMenu->Show();
+  for (const IconBtn shortcut : {IconBtn_Back, IconBtn_HangarShortcut, IconBtn_MedalShopShortcut}) {
+    GM->OBJ_IconBtn[shortcut]->Hide();
+  }
   if (OBJ_ShopMenu_Supply->IsActiveSelf()) {
     Go_ShopSupply();
   }
@@ -201,6 +207,10 @@ void ShopMenus::Close_ShopPopup() {
 
 // The menu under the popup gives way to the shop.
 void ShopMenus::Go_ShopFromPopup() {
+  if (GM->GS == GameState::MapSelectMenu) {
+    GM->stagePanel->OBJ_MapSelectMenu->Hide();
+    GM->energy->Close_EnergyShop();
+  }
   if (GM->GS != GameState::Lobby && GM->GS != GameState::ShopMenu) {
     GM->lobby->Go_Lobby();
   }
