@@ -169,6 +169,7 @@ void GrowthPack::Close_GrowthPackAlarm() {
 
 // The first Easy clear of a milestone arms the badge again.
 void GrowthPack::NoteFirstClear(int stage) {
+  Check_OnGrowthPack();
   for (int milestone = 0; milestone < kCurrentMilestones - 1; ++milestone) {
     if (RewardLevel[milestone] == stage) {
       kGrowthPackAlarmPref.Set(Alarm_Armed);

@@ -43,6 +43,16 @@ TEST_F(OffersTest, TheFirstPurchaseRewardWaitsForAPurchase) {
   Play("expect state ShopMenu");
 }
 
+// The special packs grant only with the network at hand, so that is asked before paying.
+TEST_F(OffersTest, SpecialPacksAreNotSoldOffline) {
+  Play("veteran 11\nset gem 0\nstart\nwait 0.5\ntap Go_Shop 0\nservice network fail");
+  Play("tap BuyProduct special_pack_02\nwait 0.2\nexpect no-button PurchaseConfirm");
+  Play("tap Close_ConnectErrorMenu\nservice network ok\ntap BuyProduct special_pack_02\nwait 0.2");
+  Play("tap PurchaseConfirm\nwait 2");
+  EXPECT_EQ(Saved("gem"), 400);
+  EXPECT_EQ(Saved("Buy_Limited1"), 1);
+}
+
 TEST_F(OffersTest, SeasonalPacksShowOnlyDuringTheirEventUntilBought) {
   Play("veteran 11\nset Event_NewYearPack 1\nstart\nwait 0.5");
   GM->eventManager->OK_Christmas = true;
