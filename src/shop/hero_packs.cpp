@@ -26,6 +26,13 @@ constexpr int kHero = 8;
 constexpr int kHero2 = 7;
 constexpr int kBeginner = 6;
 constexpr float kShowDelay = 0.5f;
+// What the packs pay without the package bonus, which triples it.
+constexpr int kHeroGems = 200;
+constexpr int kHeroCoins = 200000;
+constexpr int kBeginnerGems = 100;
+constexpr int kBeginnerCoins = 100000;
+constexpr int kGradeSGems = 600;
+constexpr int kGradeSCoins = 400000;
 
 // By number, from 1.
 bool Owned(int number) {
@@ -106,13 +113,20 @@ void HeroPacks::Close_ShopHero() {
   GM->wallet->ShowPlusButtons(GM->GS != GameState::ShopMenu);
 }
 
+// The panels show what the packs pay now.
 void HeroPacks::ShowBonus(bool shown) {
   OK_PackageBonus = shown;
   heroPackIconBonus_->SetActive(shown);
   OBJ_ShopHeroMenu3->SetActive(shown);
-  for (Object* panel : {OBJ_ShopHeroMenu.Get(), OBJ_ShopHeroMenu2.Get(), OBJ_ShopBegiMenu.Get()}) {
-    panel->Find("bonus")->SetActive(shown);
-  }
+  const int factor = shown ? 3 : 1;
+  const auto show = [factor](Object* panel, int gems, int coins) {
+    panel->Find("bonus")->SetActive(factor > 1);
+    LabelOf(panel->Find("gemAmount"), "amount")->SetNumber(gems * factor);
+    LabelOf(panel->Find("coinAmount"), "amount")->SetNumber(coins * factor);
+  };
+  show(OBJ_ShopHeroMenu, kHeroGems, kHeroCoins);
+  show(OBJ_ShopHeroMenu2, kHeroGems, kHeroCoins);
+  show(OBJ_ShopBegiMenu, kBeginnerGems, kBeginnerCoins);
 }
 
 void HeroPacks::Check_HeroPackIcon() {
@@ -231,7 +245,7 @@ void HeroPacks::Buy_HeroPackGive(int number) {
   }
   GM->OBJ_LoadingMenu->Show();
   GiveCraft(number - 1);
-  PayLater(200, 200000);
+  PayLater(kHeroGems, kHeroCoins);
   CallAfter(kShowDelay,
             number == kHero ? &HeroPacks::Buy_HeroPackDelay1 : &HeroPacks::Buy_HeroPackDelay2);
   GM->social->SetAchievement_plane();
@@ -266,7 +280,7 @@ void HeroPacks::Buy_HeroPackS() {
   }
   if (FirstStageCleared()) {
     OK_PackageBonus = false;
-    PayLater(600, 400000);
+    PayLater(kGradeSGems, kGradeSCoins);
     CallAfter(kShowDelay, &HeroPacks::Buy_HeroPackSDelay);
   }
   OBJ_ShopHeroMenu->Hide();
@@ -306,7 +320,7 @@ void HeroPacks::Buy_BeginnerPack() {
   }
   GM->OBJ_LoadingMenu->Show();
   GiveCraft(kBeginner - 1);
-  PayLater(100, 100000);
+  PayLater(kBeginnerGems, kBeginnerCoins);
   CallAfter(kShowDelay, &HeroPacks::Buy_BeginnerPack2);
 }
 
