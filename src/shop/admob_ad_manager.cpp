@@ -167,8 +167,8 @@ Routine AdmobAdManager::Lock_AdBtn() {
       if (cover == nullptr) {
         continue;
       }
-      if (auto* text = cover->Find("count"); text != nullptr) {
-        text->Get<Label>()->SetNumber(count);
+      if (const auto texts = cover->FindAll<Label>(); !texts.empty()) {
+        texts.front()->SetNumber(count);
       }
     }
     co_await WaitForSeconds(1);

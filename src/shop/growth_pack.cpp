@@ -25,7 +25,7 @@ void GrowthPack::Bind(Binder& bind) {
   BIND(OBJ_GrowthPackMenu, OBJ_GrowthPackInfo, OBJ_BuyGrowthPack, OBJ_GrowthPackAlarm,
        Eff_getGrowthPack, totalGems_, BTN_Collect);
   OPERATIONS(&GrowthPack::Go_ShopGrowthPack, &GrowthPack::Close_ShopGrowthPack,
-             &GrowthPack::Get_GrowthGem, &GrowthPack::Check_OnGrowthPack);
+             &GrowthPack::Get_GrowthGem);
 }
 
 void GrowthPack::ShowOwned() {

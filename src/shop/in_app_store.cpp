@@ -38,8 +38,7 @@ void PriceTag::Fill() {
 }
 
 void InApp_Store::Bind(Binder& bind) {
-  OPERATIONS(&InApp_Store::BuyProduct, &InApp_Store::ShowLoadingImage,
-             &InApp_Store::HideLoadingImage);
+  OPERATIONS(&InApp_Store::BuyProduct);
 }
 
 // The special packs are granted only with the network at hand, so that is asked before payment:

@@ -51,7 +51,7 @@ void MedalShop::Bind(Binder& bind) {
              &MedalShop::Get_PlanePiece, &MedalShop::Get_PlaneKey, &MedalShop::Get_DronePiece,
              &MedalShop::Get_DroneKey, &MedalShop::Get_CoinPlanePiece,
              &MedalShop::Get_CoinDronePiece, &MedalShop::Get_EnergyFree,
-             &MedalShop::MedalShopReset_Gme, &MedalShop::ShopBtn_Off);
+             &MedalShop::MedalShopReset_Gme);
 }
 
 // Stored offers are checked, since a restored save may carry anything.
@@ -292,10 +292,6 @@ void MedalShop::MedalShopReset_Gme() {
   GM->AS_ShieldOff->Play();
   GM->wallet->GemSpend(kRefreshGems);
   MedalShop_Reset();
-}
-
-void MedalShop::ShopBtn_Off() {
-  GM->wallet->ShowPlusButtons(false);
 }
 
 void MedalShop::StartTimer() {

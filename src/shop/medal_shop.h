@@ -54,7 +54,6 @@ class MedalShop : public Component {
   void PieceRandom();
   void MedalShop_Reset();
   void MedalShopReset_Gme();
-  void ShopBtn_Off();
 
   void StartTimer();
   // From the daily mission's shortcut: the free energy at the top, until it is taken.

@@ -153,4 +153,17 @@ TEST_F(PacksTest, GrowthMilestonesPayInOrderOnlyWithThePass) {
   Play("expect button Get_GrowthGem 200");
 }
 
+TEST_F(PacksTest, TheLobbyIconGoesOnceAllThreePacksAreOwned) {
+  Start("set playerUnlock8 2\nset droneUnlock7 1");
+  Play("expect button Go_ShopHero");
+  Play("restart\nset playerUnlock6 2\nstart\nwait 0.5\nexpect no-button Go_ShopHero");
+}
+
+TEST_F(PacksTest, TheStonePackagesWaitForTheFirstAbilityRank) {
+  Start();
+  Play("tap Go_Shop 0\nexpect no-button Go_StonePackageMenu\ntap Go_Lobby");
+  game.Save().SetInt("AbilityRank3", 1);
+  Play("tap Go_Shop 0\nexpect button Go_StonePackageMenu");
+}
+
 }  // namespace
