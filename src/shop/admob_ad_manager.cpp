@@ -239,9 +239,7 @@ void AdmobAdManager::CreateBannerView_Exit() {
 }
 
 void AdmobAdManager::LoadAd_BannerExit() {
-  if (!bannerExitExists_) {
-    bannerExitExists_ = true;
-  }
+  bannerExitExists_ = true;
   Primary().Load(AdFormat::ExitBanner,
                  {.unit = Config().Text("ads.exit_banner"), .personalised = Ok_GDPR});
   Primary().SetBannerVisible(AdFormat::ExitBanner, false);
