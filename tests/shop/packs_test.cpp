@@ -166,4 +166,49 @@ TEST_F(PacksTest, TheStonePackagesWaitForTheFirstAbilityRank) {
   Play("tap Go_Shop 0\nexpect button Go_StonePackageMenu");
 }
 
+TEST_F(PacksTest, NoPremiumRewardOnTheEndsDayOfTheYear) {
+  Start("set gem 0\nset Premium_day \"2027-03-10 18:00:00\"");
+  Play("tap Go_ShopPremium\nwait 1\nexpect no-button Close_RewardPopup");
+  EXPECT_EQ(Saved("gem"), 0);
+}
+
+TEST_F(PacksTest, DaysBoughtFromTheLobbysPremiumPopupPayTodaysRewardAgain) {
+  Start("set gem 0\nset Premium_day \"2026-04-01 00:00:00\"");
+  Play("tap Go_ShopPremium\nwait 1\ntap Close_RewardPopup");
+  EXPECT_EQ(Saved("gem"), 40);
+  Play("tap BuyProduct premium_30days\nwait 0.1\ntap PurchaseConfirm\nwait 1");
+  EXPECT_EQ(Saved("gem"), 80);
+  EXPECT_EQ(game.Save().GetText("Premium_day"), "2026-05-01 00:00:00");
+}
+
+TEST_F(PacksTest, EarlyShardOffersKeepToTheFirstFourCraft) {
+  Start();
+  GM->NUM_lastClearLevel = 30;
+  for (int draw = 0; draw < 200; ++draw) {
+    GM->medalShop->PieceRandom();
+    for (const int offer : {0, 1}) {
+      ASSERT_LT(GM->medalShop->NUM_planePiece[offer], 4);
+      ASSERT_LT(GM->medalShop->NUM_dronePiece[offer], 4);
+    }
+  }
+}
+
+TEST_F(PacksTest, AnUnreadableTimeDealStartEndsTheDeal) {
+  Start("set Timedeal 1\nset Timedeal_Time \"soon\"");
+  Play("wait 1.5");
+  EXPECT_EQ(Saved("Timedeal"), 2);
+  Play("expect no-button Go_TimeDeal");
+}
+
+TEST_F(PacksTest, ClosingTheGrowthPackQuietsItsBadgeUntilAMilestoneIsTapped) {
+  Start("stages 1 20 1");
+  EXPECT_EQ(Saved("GrowthPack_Alarm"), 2);
+  Play("tap Go_ShopGrowthPack\ntap Close_ShopGrowthPack");
+  EXPECT_EQ(Saved("GrowthPack_Alarm"), 1);
+  Play("restart\nstart\nwait 0.5");
+  EXPECT_EQ(Saved("GrowthPack_Alarm"), 1);
+  Play("tap Go_ShopGrowthPack\ntap Get_GrowthGem 100");
+  EXPECT_EQ(Saved("GrowthPack_Alarm"), 0);
+}
+
 }  // namespace
