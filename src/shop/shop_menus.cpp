@@ -33,9 +33,9 @@ constexpr Vec3 kMedalCounterPlace{-560, 570, 0};
 }  // namespace
 
 void ShopMenus::Bind(Binder& bind) {
-  BIND(OBJ_ShopMenu, OBJ_ShopMenu_Gem, OBJ_ShopMenu_Supply, OBJ_MedalShopMenu, OBJ_ShopMenuPopup,
-       shortageMessage_, OBJ_SupplyShopMenuPopup, supplyHint_, gemTabOn_, supplyTabOn_, medalTabOn_,
-       gemTabBadge_, supplyTabBadge_);
+  BIND(OBJ_ShopMenu, OBJ_ShopMenu_Gem, OBJ_ShopMenu_Supply, OBJ_MedalShopMenu, shopTabs_,
+       OBJ_ShopMenuPopup, shortageMessage_, OBJ_SupplyShopMenuPopup, supplyHint_, gemTabOn_,
+       supplyTabOn_, medalTabOn_, gemTabBadge_, supplyTabBadge_);
   OPERATIONS(&ShopMenus::Go_Shop, &ShopMenus::Go_ShopGem, &ShopMenus::Go_ShopSupply,
              &ShopMenus::Go_MedalShop, &ShopMenus::Close_MedalShop,
              &ShopMenus::Go_MedalShopDailyMission, &ShopMenus::Go_ShopPopupMain,
@@ -78,6 +78,7 @@ void ShopMenus::Go_Shop() {
   GM->GS = GameState::ShopMenu;
   GM->lobby->SetShown(false);
   OBJ_ShopMenu->Show();
+  shopTabs_->Show();
   GM->iconBar->SelectTab(IconBtn_Shop);
   GM->OBJ_IconBarMenu->Show();
   for (const IconBtn shortcut : {IconBtn_Back, IconBtn_HangarShortcut, IconBtn_MedalShopShortcut}) {
@@ -132,6 +133,8 @@ void ShopMenus::Go_MedalShop() {
     GM->OBJ_IconBarMenu->Hide();
     GM->OBJ_IconBtn[IconBtn_MedalShopShortcut]->Hide();
     GM->OBJ_IconBtn[IconBtn_Back]->Show();
+    // Over a side mode the medal shop stands alone; the back button returns to the mode.
+    shopTabs_->Hide();
   }
   GM->wallet->ShowPlusButtons(false);
   OBJ_ShopMenu->Show();

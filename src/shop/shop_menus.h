@@ -39,6 +39,7 @@ class ShopMenus : public Component {
   void ShowTabBadges(bool gem, bool supply);
   void ScrollTo(Object* tab, float position);
 
+  Ref<Object> shopTabs_;
   Ref<Object> OBJ_ShopMenuPopup;
   Ref<Label> shortageMessage_;
   Ref<Object> OBJ_SupplyShopMenuPopup;

@@ -3,6 +3,7 @@
 #include "shop/admob_ad_manager.h"
 #include "shop/admob_gdpr_manager.h"
 #include "shop/app_open_ad_manager.h"
+#include "shop/shop_menus.h"
 
 namespace {
 
@@ -92,6 +93,16 @@ TEST_F(OffersTest, TheVipEditionShowsNoAppOpenInterstitialOrExitBanner) {
   Play(
       "tap Close_ExitMenu\ntap Go_EnergyShop\ntap ShowRewardedAd 3\nwait 0.1\nexpect button "
       "AdFinish");
+}
+
+TEST_F(OffersTest, TheMedalShopOverASideModeReturnsToIt) {
+  Play("veteran 31\nstart\nwait 0.5");
+  GM->GS = GameState::WeeklyBoss;
+  GM->shopMenus->Go_MedalShop();
+  EXPECT_EQ(GM->GS, GameState::MedalShop_Weekly);
+  Play("expect button Get_Energy\nexpect no-button Go_ShopGem\nback");
+  EXPECT_EQ(GM->GS, GameState::WeeklyBoss);
+  Play("expect no-button Get_Energy");
 }
 
 }  // namespace
