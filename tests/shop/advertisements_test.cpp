@@ -106,4 +106,11 @@ TEST_F(AdvertisementsTest, RemovedAdvertisementsShowNoInterstitial) {
   EXPECT_FALSE(Time::IsHeld());
 }
 
+TEST_F(AdvertisementsTest, AToastShownAgainStaysTwoSecondsFromTheSecondShowing) {
+  GM->adMnger->_ShowAndroidToastMessage("First");
+  Play("wait 1.5");
+  GM->adMnger->_ShowAndroidToastMessage("Second");
+  Play("wait 1.5\nexpect text \"Second\"\nwait 0.6\nexpect no-text \"Second\"");
+}
+
 }  // namespace
