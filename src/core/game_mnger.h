@@ -77,6 +77,7 @@ class TimeNetworkChecker;
 class TimeReward;
 class Tutorial;
 class Vibration;
+class WeekAttend;
 class Wallet;
 class WeeklyBoss;
 
@@ -167,6 +168,7 @@ class GameMnger : public Component {
   Subject<TimeNetworkChecker> timeChecker;
   Subject<RewardMenus> rewardMenus;
   Subject<Attendance> attendance;
+  Subject<WeekAttend> weekAttend;
   Subject<TimeReward> timeReward;
   Subject<DailyMission> DM;
   Subject<AdTrack> adTrack;

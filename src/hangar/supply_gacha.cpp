@@ -7,3 +7,11 @@ void SupplyGacha::Bind(Binder&) {}
 void SupplyGacha::SupplyPieceCheck() {}
 
 void SupplyGacha::Close_SupplyShuffle() {}
+
+void SupplyGacha::Go_SupplyShuffle1_Free() {}
+
+void SupplyGacha::Go_SupplyShuffle5_Free() {}
+
+void SupplyGacha::Go_SupplyShuffleDrone1_Free() {}
+
+void SupplyGacha::Go_SupplyShuffleDrone5_Free() {}

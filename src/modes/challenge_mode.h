@@ -11,6 +11,8 @@ class ChallengeMode : public Component {
   // After a run: returns to its panel, gives the craft back and plays the result.
   void EndRun();
 
+  void Challenge_Reset();
+
   void Bind(Binder& bind) override;
 
   bool OK_victory = false;

@@ -14,5 +14,7 @@ class GameMode : public Component {
   // After a run: stops the timers and plays the result.
   void EndRun();
 
+  void Reset_sMission();
+
   void Bind(Binder& bind) override;
 };

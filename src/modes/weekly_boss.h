@@ -16,6 +16,8 @@ class WeeklyBoss : public Component {
   void WeeklyBoss_Result();
   void WeeklyBoss_Faild();
 
+  void Reset_WeeklyBoss();
+
   void Bind(Binder& bind) override;
 
   int BossLevel = 10;

@@ -13,3 +13,11 @@ void SocialMnger::Event_StageFail() {}
 void SocialMnger::Event_Continue(ContinueChoice) {}
 
 void SocialMnger::SetAchievement_enemyKill() {}
+
+void SocialMnger::Event_Attend(int) {}
+
+void SocialMnger::SetAchievement_plane() {}
+
+void SocialMnger::SetAchievement_drone() {}
+
+void SocialMnger::Event_AdRewardBox(int) {}

@@ -13,5 +13,10 @@ class SocialMnger : public Component {
   void Event_Continue(ContinueChoice choice);
   void SetAchievement_enemyKill();
 
+  void Event_Attend(int attendDays);
+  void SetAchievement_plane();
+  void SetAchievement_drone();
+  void Event_AdRewardBox(int claim);
+
   void Bind(Binder& bind) override;
 };

@@ -11,3 +11,7 @@ void EventManager::CountKills(int) {}
 void EventManager::Close_EventMission() {}
 
 void EventManager::Close_ChristmasAttend() {}
+
+void EventManager::Start_Eevent() {}
+
+void EventManager::DailyStep() {}

@@ -15,5 +15,10 @@ class EventManager : public Component {
 
   void Close_ChristmasAttend();
 
+  // Opens or closes the seasonal windows by the trusted date.
+  void Start_Eevent();
+  // The daily reset of the event that runs.
+  void DailyStep();
+
   void Bind(Binder& bind) override;
 };

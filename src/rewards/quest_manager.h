@@ -12,6 +12,7 @@ class QuestManager : public Component {
   void NoteTestFlight(int fighter);
 
   void ShowStones(int stones);
+  void Check_QuestAlarm();
 
   void Bind(Binder& bind) override;
 

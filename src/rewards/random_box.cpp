@@ -4,6 +4,7 @@ REGISTER_COMPONENT(RandomBox);
 
 void RandomBox::Bind(Binder& bind) {
   BIND(OBJ_MainShopAlarm);
+  OPERATIONS(&RandomBox::Go_RandomBox);
 }
 
 void RandomBox::Start_RandomBox() {}
@@ -17,3 +18,7 @@ void RandomBox::Stop_RandomBoxTimer() {}
 void RandomBox::Close_RandomBox() {}
 
 void RandomBox::Close_RandomBoxMission() {}
+
+void RandomBox::Lock_AdButton() {}
+
+void RandomBox::Go_RandomBox() {}

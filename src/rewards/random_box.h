@@ -11,8 +11,11 @@ class RandomBox : public Component {
   void Stop_RandomBoxTimer();
   void Close_RandomBox();
   void Close_RandomBoxMission();
+  void Lock_AdButton();
+  void Go_RandomBox();
 
   void Bind(Binder& bind) override;
 
   Ref<Object> OBJ_MainShopAlarm;
+  int maxWatchAd = 5;
 };

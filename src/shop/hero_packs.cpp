@@ -9,3 +9,7 @@ void HeroPacks::Go_ShopHero() {}
 void HeroPacks::Close_ShopHero() {}
 
 void HeroPacks::Start_HeroPackTime() {}
+
+void HeroPacks::Stop_HeroPackTime() {}
+
+void HeroPacks::Check_HeroPackIcon() {}

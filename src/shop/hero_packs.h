@@ -9,5 +9,8 @@ class HeroPacks : public Component {
   void Close_ShopHero();
   void Start_HeroPackTime();
 
+  void Stop_HeroPackTime();
+  void Check_HeroPackIcon();
+
   void Bind(Binder& bind) override;
 };

@@ -9,5 +9,9 @@ class Premium : public Component {
   void Start_PremiumRealTime();
   void Close_ShopPremium();
 
+  void Stop_PremiumRealTime();
+  void Check_PremiumDay();
+  void Go_ShopPremium();
+
   void Bind(Binder& bind) override;
 };
