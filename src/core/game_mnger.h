@@ -55,6 +55,7 @@ class RandomBox;
 class RankingMenu;
 class RewardMenus;
 class RewardPanel;
+class Roulette_Manager;
 class Roster;
 class RunEnd;
 class RunHud;
@@ -175,6 +176,7 @@ class GameMnger : public Component {
   Subject<StarReward> starReward;
   Subject<QuestManager> questManager;
   Subject<RandomBox> randomBox;
+  Subject<Roulette_Manager> rouletteManager;
   Subject<FreeRewards> freeRewards;
   Subject<EventManager> eventManager;
 

@@ -69,7 +69,7 @@ DateTime DailyReward::Load_Time(const std::string& key) {
   return universal ? Outside().clock->ToLocal(*universal) : kUnknownTime;
 }
 
-DateTime DailyReward::Now() const {
+DateTime DailyReward::TrustedNow() const {
   return netTime.AddSeconds(static_cast<std::int64_t>(Time::RealNow() - netArrival_));
 }
 
@@ -182,7 +182,7 @@ void DailyReward::EnergySecond() {
 }
 
 bool DailyReward::CheckDateChange() {
-  baseTime = Now();
+  baseTime = TrustedNow();
   today = baseTime;
   TXT_RestTimer->SetText(fmt::format("{} {}", SRT_reset, DayCountdown(nextDay.Date() - today)));
   return today.Date() >= nextDay.Date();
@@ -244,14 +244,15 @@ void DailyReward::Check_EnergyCharging() {
     OK_energyCharging = OK_ServerTime;
     return;
   }
-  const auto elapsed = static_cast<double>(Now() - Load_Time(kEnergyChargingTimePref.Name()));
+  const auto elapsed =
+      static_cast<double>(TrustedNow() - Load_Time(kEnergyChargingTimePref.Name()));
   const EnergyState caught =
       EnergyCatchUp({GM->NUM_energy, NUM_energyTimer}, GM->NUM_energyMax, elapsed);
   GM->energy->Set(caught.energy);
   NUM_energyTimer = caught.timer;
   // Counted time is not counted again: from here on the lobby's ticks regenerate.
   if (elapsed > 0) {
-    Save_Time(kEnergyChargingTimePref.Name(), Now());
+    Save_Time(kEnergyChargingTimePref.Name(), TrustedNow());
   }
   GM->energy->TXT_energyTime->SetText(
       GM->NUM_energy < GM->NUM_energyMax ? std::to_string(NUM_energyTimer) : "");
@@ -266,7 +267,7 @@ void DailyReward::OnApplicationPause(bool paused) {
   if (paused) {
     GM->timeReward->Save_PlayTime();
     if (OK_ServerTime) {
-      baseTime = Now();
+      baseTime = TrustedNow();
     }
     StampEnergyTime();
   } else {
@@ -284,7 +285,7 @@ void DailyReward::OnApplicationQuit() {
   if (OK_energyCharging) {
     OK_energyCharging = false;
     if (OK_ServerTime) {
-      baseTime = Now();
+      baseTime = TrustedNow();
     }
     StampEnergyTime();
   }

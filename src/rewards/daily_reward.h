@@ -22,6 +22,9 @@ class DailyReward : public Component {
   static DateTime Load_Time(const std::string& key);
   static bool IsKnown(DateTime time) { return time.Year() > kUnknownYear; }
 
+  // The trusted time now: the network time plus the real time since it arrived.
+  DateTime TrustedNow() const;
+
   void GetNetworkTime();
   void Check_ServerTime();
 
@@ -79,8 +82,6 @@ class DailyReward : public Component {
   void ShowRaidCycle(const std::string& text, float elapsed);
   void PayCalendarDay(int day);
   void PaySeventhDay();
-  // The trusted time now: the network time plus the real time since it arrived.
-  DateTime Now() const;
 
   double netArrival_ = 0;
   double timerStarted_ = 0;

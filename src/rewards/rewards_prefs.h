@@ -45,3 +45,8 @@ inline const Pref<int> kMissionRoulettePref{"Mission_Roulette"};
 inline const Pref<int> kMissionSpecialSupplyPref{"Mission_SpecialSupply"};
 inline const Pref<int> kMissionSupplyOpenPref{"Mission_SupplyOpne"};
 inline const Pref<int> kMissionSupplyOpenDronePref{"Mission_SupplyOpneDrone"};
+
+// The random box and the shuffle box.
+inline const Pref<std::string> kRandomBoxCooltimePref{"Randombox_Cooltime"};
+inline const Pref<int> kRandomBoxMissionPref{"RandomBox_Mission"};
+inline const Pref<int> kRandomBoxFreePref{"Randombox_free"};
