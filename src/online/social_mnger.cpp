@@ -21,3 +21,5 @@ void SocialMnger::SetAchievement_plane() {}
 void SocialMnger::SetAchievement_drone() {}
 
 void SocialMnger::Event_AdRewardBox(int) {}
+
+void SocialMnger::Event_QuestComplete(int) {}

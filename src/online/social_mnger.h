@@ -17,6 +17,7 @@ class SocialMnger : public Component {
   void SetAchievement_plane();
   void SetAchievement_drone();
   void Event_AdRewardBox(int claim);
+  void Event_QuestComplete(int quest);
 
   void Bind(Binder& bind) override;
 };

@@ -50,3 +50,11 @@ inline const Pref<int> kMissionSupplyOpenDronePref{"Mission_SupplyOpneDrone"};
 inline const Pref<std::string> kRandomBoxCooltimePref{"Randombox_Cooltime"};
 inline const Pref<int> kRandomBoxMissionPref{"RandomBox_Mission"};
 inline const Pref<int> kRandomBoxFreePref{"Randombox_free"};
+
+// Steps of the star track claimed.
+inline const Pref<int> kStarRewardPref{"StarReward"};
+
+// The quests: level and progress by row, from 1 (the secret quest), and the fighters tried out.
+inline constexpr PrefFamily<int> kQuestLevelPref{"quest_Level"};
+inline constexpr PrefFamily<int> kQuestCompletePref{"quest_Complete"};
+inline constexpr PrefFamily<int> kQuestTestPlayPref{"quest_testplay"};
