@@ -69,6 +69,13 @@ DateTime DailyReward::Load_Time(const std::string& key) {
   return universal ? Outside().clock->ToLocal(*universal) : kUnknownTime;
 }
 
+bool DailyReward::InRun() {
+  using enum GameState;
+  const GameState state = GM->GS;
+  return state == Gameplay || state == Continue || state == Gameover || state == StageClear ||
+         state == Pause;
+}
+
 DateTime DailyReward::TrustedNow() const {
   return netTime.AddSeconds(static_cast<std::int64_t>(Time::RealNow() - netArrival_));
 }
@@ -123,7 +130,10 @@ void DailyReward::Check_ServerTime() {
   }
   OK_ServerTime = true;
   Check_EnergyCharging();
-  RestartRoutine(&DailyReward::DailyTimer);
+  // A run restarts the lobby's timers when it ends.
+  if (!InRun()) {
+    RestartRoutine(&DailyReward::DailyTimer);
+  }
   GM->randomBox->Start_RandomBox();
   GM->premium->Check_PremiumDay();
   GM->heroPacks->Check_HeroPackIcon();
@@ -142,12 +152,17 @@ Routine DailyReward::DailyTimer() {
   SRT_reset = GM->LocalMng->STR_ResetTime[0];
   today = baseTime;
   nextDay = Load_Time(kAttendDatePref.Name()).AddDays(1);
-  GM->NUM_energy = kEnergyPref.Count();
   timerStarted_ = Time::RealNow();
   co_await WaitForSeconds(0.1f);
   while (true) {
     const bool settled = Time::RealNow() - timerStarted_ >= kSettleSeconds;
-    if (CheckDateChange() && (settled || GM->GS == GameState::Lobby)) {
+    const bool dayChanged = CheckDateChange();
+    // The day turns only between runs, so that a result is paid on the day it was flown.
+    if (InRun()) {
+      StampEnergyTime();
+      co_return;
+    }
+    if (dayChanged && (settled || GM->GS == GameState::Lobby)) {
       // The rollover's own restart replaces this routine.
       Save_Time(kAttendDatePref.Name(), baseTime);
       Num_AttendDay = kAttendNumAllPref.Add(1);
@@ -156,10 +171,6 @@ Routine DailyReward::DailyTimer() {
       GM->questManager->Check_QuestAlarm();
       Check_EnergyCharging();
       CallAfter(1, &DailyReward::ReCheckTime);
-      co_return;
-    }
-    if (GM->GS == GameState::Gameplay) {
-      StampEnergyTime();
       co_return;
     }
     GM->timeReward->Check_PlayTime();

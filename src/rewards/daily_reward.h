@@ -77,6 +77,8 @@ class DailyReward : public Component {
   Routine DailyTimer();
   Routine RaidTimer();
   void Answer(std::optional<DateTime> universal);
+  // While a run is on, the lobby's timers rest.
+  static bool InRun();
   void StampEnergyTime();
   void EnergySecond();
   void ShowRaidCycle(const std::string& text, float elapsed);
