@@ -1,5 +1,6 @@
 #include "rewards/daily_mission.h"
 
+#include "core/buff.h"
 #include "core/core_prefs.h"
 #include "core/game_mnger.h"
 #include "core/icon_bar.h"
@@ -8,8 +9,12 @@
 #include "core/reward_panel.h"
 #include "core/stage_map.h"
 #include "hangar/hangar_menu.h"
+#include "hangar/supply_gacha.h"
+#include "modes/mode_menus.h"
+#include "modes/weekly_boss.h"
 #include "online/social_mnger.h"
 #include "rewards/daily_reward.h"
+#include "rewards/random_box.h"
 #include "rewards/rewards_prefs.h"
 #include "settings/localizing_mnger.h"
 
@@ -376,13 +381,70 @@ void DailyMission::Go_AdRewardMenu() {
   }
   StopRoutine(&DailyMission::Go_AdRewardPopup);
   OBJ_AdRewardPopup->Hide();
-  if (GM->OK_ShopResultPopup) {
-    GM->rewardPanel->Close_ShopResultPopup();
-  }
-  if (GM->GS == GameState::MapMenu || GM->GS == GameState::MapSelectMenu) {
-    GM->stageMap->Close_Map();
-  }
+  CloseWhatIsOpen();
   Go_DailyMission();
+}
+
+void DailyMission::CloseWhatIsOpen() {
+  using enum GameState;
+  ModeMenus& modes = *GM->modeMenus;
+  if (GM->OK_supplyResult) {
+    GM->supplyGacha->Close_SupplyShuffle();
+    GM->randomBox->Close_RandomBox();
+    return;
+  }
+  switch (GM->GS) {
+    case MapMenu:
+      GM->stageMap->Close_Map();
+      break;
+    case MapSelectMenu:
+      GM->rewardPanel->Close_ShopResultPopup();
+      GM->stageMap->Go_Map();
+      GM->stageMap->Close_Map();
+      break;
+    case RaidMenu:
+      GM->buff->Close_Buff();
+      modes.Close_RaidMenu();
+      GM->stageMap->Close_Map();
+      break;
+    case ChallengeMenu:
+      modes.Close_SpecialMission();
+      GM->stageMap->Close_Map();
+      break;
+    case ChallengeMapselect:
+      GM->buff->Close_Buff();
+      modes.Close_ChallengeMapSelect();
+      modes.Close_SpecialMission();
+      GM->stageMap->Close_Map();
+      break;
+    case SpecialMission:
+      GM->buff->Close_Buff();
+      modes.Close_SpecialMission();
+      GM->stageMap->Close_Map();
+      break;
+    case SpecialMissionSelect:
+      GM->buff->Close_Buff();
+      modes.Close_SpecialMissionSelect();
+      modes.Close_SpecialMission();
+      GM->stageMap->Close_Map();
+      break;
+    case WeeklyBossSelect:
+      GM->buff->Close_Buff();
+      GM->weeklyBoss->Close_WeeklyBoss();
+      modes.Close_WeeklyBoss();
+      GM->stageMap->Close_Map();
+      break;
+    case WeeklyBoss:
+      modes.Close_WeeklyBoss();
+      GM->stageMap->Close_Map();
+      break;
+    case RandomBoxMenu:
+      GM->rewardPanel->Close_ShopResultPopup();
+      GM->randomBox->Close_RandomBox();
+      break;
+    default:
+      break;
+  }
 }
 
 void DailyMission::Go_WatchAdRewardInfo() {

@@ -84,11 +84,13 @@ class DailyMission : public Component {
   std::array<int, kPointSlots> NUM_MissionPointDone{};
   int NUM_MissionPointAlarm = 0;
   int NUM_MissionAlarm = 0;
+  Ref<Object> OBJ_AdRewardInfoPopup;
 
  private:
   Routine Go_AdRewardPopup();
   void DrawAdClaims();
   void OrderRows();
+  void CloseWhatIsOpen();
   void AfterAdClaim(int claim);
 
   Ref<Object> OBJ_DailyMissionMenu;
@@ -107,7 +109,6 @@ class DailyMission : public Component {
   std::array<Ref<Object>, kPointSlots> pointClaimed_;
   Ref<Object> OBJ_AdRewardPopup;
   Ref<Object> adToastPanel_;
-  Ref<Object> OBJ_AdRewardInfoPopup;
   std::array<Ref<Object>, kAdMilestones> OBJ_AdRewardPopupIcon;
   std::array<Ref<Object>, kAdMilestones> adReached_;
   Ref<Slider> slider_AdRewardPopup;

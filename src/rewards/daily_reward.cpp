@@ -43,6 +43,8 @@ constexpr int kChallengeUnlockLevel = 11;
 constexpr int kWeeklyBossUnlockLevel = 30;
 // A result that is still being paid after a run must finish on the day it was flown.
 constexpr double kSettleSeconds = 3;
+// A new raid cycle marks the map's raid icon.
+const Color kNewRaidColour{212.0f / 255, 0, 254.0f / 255, 1};
 // Days of membership ever granted; the shop writes it.
 const Pref<int> kPremiumOnPref{"PremiumOn"};
 
@@ -55,7 +57,7 @@ struct CalendarDay {
 
 void DailyReward::Bind(Binder& bind) {
   BIND(TXT_RestTimer, OBJ_DailyRewardMenu, OBJ_DaySelect, dayCheck_, dayLabel_, Eff_rewardSelect,
-       Eff_rewardGet, OBJ_7AttendRewardIcon, calendarBadge_);
+       Eff_rewardGet, OBJ_7AttendRewardIcon, calendarBadge_, raidIcon_);
   OPERATIONS(&DailyReward::RewardClaim, &DailyReward::Go_DailyReward,
              &DailyReward::Close_DailyReward);
 }
@@ -353,6 +355,7 @@ Routine DailyReward::RaidTimer() {
   }
   Save_Time(kRaidCooltimePref.Name(), baseTime);
   GM->OBJ_Alarm[Alarm_Raid]->Show();
+  raidIcon_->color = kNewRaidColour;
   GM->raid->Raid_Reset();
   raidRunning_ = false;
   CallAfter(1, &DailyReward::RaidDealyTimer_start);

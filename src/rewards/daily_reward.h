@@ -69,6 +69,7 @@ class DailyReward : public Component {
   static inline bool OK_PremiumOpen = false;
 
   Ref<Label> TXT_RestTimer;
+  Ref<Object> OBJ_7AttendRewardIcon;
 
  private:
   static constexpr int kUnknownYear = 1900;
@@ -96,6 +97,6 @@ class DailyReward : public Component {
   std::array<Ref<Label>, kCalendarDays> dayLabel_;
   Ref<Object> Eff_rewardSelect;
   Ref<Object> Eff_rewardGet;
-  Ref<Object> OBJ_7AttendRewardIcon;
   Ref<Object> calendarBadge_;
+  Ref<Image> raidIcon_;
 };

@@ -62,6 +62,8 @@ class QuestManager : public Component {
   std::array<int, kOtherFighters> Num_TestPlay{};
   int NUM_alarmQuest = 0;
   int OK_secretQuest6 = 0;
+  // Moved into whichever of the quest and ability pages is open.
+  Ref<Label> TXT_stone;
 
  private:
   void DrawSecret(std::vector<int>& claimable);
@@ -72,7 +74,6 @@ class QuestManager : public Component {
   Ref<Object> OBJ_QuestMenu;
   Ref<ScrollView> scroll_QuestList;
   Ref<Layout> questList_;
-  Ref<Label> TXT_stone;
   std::array<Ref<Object>, kRows> OBJ_QuestList;
   std::array<Ref<Slider>, kRows> questSlider_;
   std::array<Ref<Button>, kRows> questClaim_;

@@ -82,6 +82,7 @@ class RandomBox : public Component {
   int NUM_previous = 0;
   int NUM_RandomResult = 0;
   Ref<Object> OBJ_MainShopAlarm;
+  Ref<Object> OBJ_FreeReward;
 
  private:
   static constexpr int kCooldownSeconds = 300;
@@ -126,7 +127,6 @@ class RandomBox : public Component {
   Ref<Slider> Slider_RandomBox;
   Ref<Object> OBJ_GetRewardBtn;
   Ref<Object> OBJ_missionDoneEff;
-  Ref<Object> OBJ_FreeReward;
   Ref<Object> OBJ_ShopAlarm;
   Ref<Object> OBJ_ShopAlarm_medal;
   Ref<Object> OBJ_SupplyAlarm;

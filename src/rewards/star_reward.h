@@ -34,19 +34,19 @@ class StarReward : public Component {
   void OnStart() override;
 
   int NUM_doneStarReward = 0;
+  Ref<ScrollView> scrollRect;
+  std::array<Ref<Object>, kSteps> OBJ_starReward;
+  Ref<Object> OBJ_starRewardAlarm;
 
  private:
   // Returns whether a count-up will redraw the track when it ends.
   bool PayDrone(int step);
 
   Ref<Object> OBJ_StarRewardMenu;
-  Ref<ScrollView> scrollRect;
   Ref<Object> OBJ_starRewardBtn;
-  std::array<Ref<Object>, kSteps> OBJ_starReward;
   std::array<Ref<Image>, kSteps> IMG_starReward;
   Ref<Label> TXT_colletStar;
   Ref<Label> TXT_goaltStar;
-  Ref<Object> OBJ_starRewardAlarm;
   Ref<Object> OBJ_GetDronePopup;
   Ref<Image> dronePicture_;
   Ref<Label> droneCaption_;
