@@ -465,6 +465,8 @@ void DailyReward::PaySeventhDay() {
     GM->roster->Drone_GetLevel();
     GM->social->SetAchievement_plane();
     GM->social->SetAchievement_drone();
+    // The login week's last prize is now owned, so its icon goes.
+    GM->weekAttend->Check_WeekAttend();
     Eff_rewardGet->SetParent(OBJ_DaySelect[kCalendarDays - 1]->object, Vec3(0));
     Eff_rewardGet->Show();
     return;
