@@ -57,7 +57,8 @@ struct CalendarDay {
 
 void DailyReward::Bind(Binder& bind) {
   BIND(TXT_RestTimer, OBJ_DailyRewardMenu, OBJ_DaySelect, dayCheck_, dayLabel_, Eff_rewardSelect,
-       Eff_rewardGet, OBJ_7AttendRewardIcon, calendarBadge_, raidIcon_);
+       Eff_rewardGet, OBJ_7AttendRewardIcon, calendarBadge_, raidIcon_,
+       calendarTimerPlace_);
   OPERATIONS(&DailyReward::RewardClaim, &DailyReward::Go_DailyReward,
              &DailyReward::Close_DailyReward);
 }
@@ -381,6 +382,8 @@ void DailyReward::Go_DailyReward() {
   OBJ_7AttendRewardIcon->SetActive(kPlayerUnlockPref[4].Get() == 0 ||
                                    kAttendNumAllPref.Get() == kCalendarDays);
   Check_AttendReward();
+  // The daily missions may have borrowed the countdown.
+  TXT_RestTimer->object->SetParent(calendarTimerPlace_, Vec3(0));
   DropIn(OBJ_DailyRewardMenu);
 }
 

@@ -99,4 +99,5 @@ class DailyReward : public Component {
   Ref<Object> Eff_rewardGet;
   Ref<Object> calendarBadge_;
   Ref<Image> raidIcon_;
+  Ref<Object> calendarTimerPlace_;
 };
