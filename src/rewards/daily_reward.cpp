@@ -57,8 +57,7 @@ struct CalendarDay {
 
 void DailyReward::Bind(Binder& bind) {
   BIND(TXT_RestTimer, OBJ_DailyRewardMenu, OBJ_DaySelect, dayCheck_, dayLabel_, Eff_rewardSelect,
-       Eff_rewardGet, OBJ_7AttendRewardIcon, calendarBadge_, raidIcon_,
-       calendarTimerPlace_);
+       Eff_rewardGet, OBJ_7AttendRewardIcon, calendarBadge_, raidIcon_, calendarTimerPlace_);
   OPERATIONS(&DailyReward::RewardClaim, &DailyReward::Go_DailyReward,
              &DailyReward::Close_DailyReward);
 }

@@ -71,7 +71,10 @@ expect no-button ClaimMission 3)script");
 TEST_F(TracksTest, ThePlayTimeTrackFollowsTheLobbySeconds) {
   Play("veteran 11\nstart\nwait 1");
   GM->timeReward->Num_PlayTime = 298;
-  Play("wait 1\ntap Go_TimeReward\nexpect no-button Get_TimeReward\ntap Close_TimeReward\nwait 2");
+  Play("wait 1\ntap Go_TimeReward\nexpect no-button Get_TimeReward\ntap Close_TimeReward");
+  EXPECT_FALSE(GM->OBJ_Alarm[Alarm_TimeReward]->IsActiveSelf());
+  Play("wait 2");
+  EXPECT_TRUE(GM->OBJ_Alarm[Alarm_TimeReward]->IsActiveSelf());
   Play("tap Go_TimeReward\ntap Get_TimeReward 1\nexpect value TimeReward 1\ntap Close_RewardPopup");
   // A member may claim the premium step of the same number too; others are sent to the shop.
   Play("expect button Get_TimeRewardP 1\nexpect no-button Get_TimeReward 2");
