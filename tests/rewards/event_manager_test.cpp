@@ -42,6 +42,24 @@ TEST_F(EventManagerTest, PumpkinsJoinRunsFiveTimesADayUntilSixtyAreShot) {
   EXPECT_EQ(level->ChildCount(), 5);
 }
 
+TEST_F(EventManagerTest, TheChristmasBoardStartsAfreshEachYearAndWaitsForAutomaticTime) {
+  Play(R"(set Event_Christmas 2025
+set Event_ChristmasReward 10
+set Event_ChristmasAttend 1
+set Event_ChristmasPack 1
+veteran 11
+clock 2026-12-15T10:00:00Z
+start
+wait 1
+expect value Event_Christmas 2026
+expect value Event_ChristmasReward 0
+expect value Event_ChristmasPack 0)");
+  game.world.automaticTime = false;
+  Play("tap Go_ChristmasAttend\nexpect no-button Get_Reward\ntap Close_ChangeTimeAlert");
+  game.world.automaticTime = true;
+  Play("tap Go_ChristmasAttend\ntap Get_Reward\nexpect value Event_ChristmasReward 1");
+}
+
 TEST_F(EventManagerTest, APumpkinBouncesInsideTheView) {
   Play("veteran 11\nclock 2026-10-20T10:00:00Z\nstart");
   Object* pumpkin = Template("templates/events/pumpkin").Instantiate();
