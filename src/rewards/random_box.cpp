@@ -12,22 +12,14 @@
 #include "rewards/rewards_prefs.h"
 #include "rewards/roulette.h"
 #include "settings/localizing_mnger.h"
-#include "settings/vibration.h"
 
 REGISTER_COMPONENT(RandomBox);
-REGISTER_COMPONENT(FreeRewardTile);
 
 namespace {
 
 constexpr int kFreeSpinCoins = 4000;
 constexpr float kFreeSpinDegrees = 1710;
 constexpr float kFreeSpinSeconds = 4;
-constexpr int kShuffleSteps = 15;
-
-const std::array<const Pref<int>*, kFreeKindCount> kFreeCounts{
-    &kFreeGemPref, &kFreeCoinPref, &kFreeSupplyPlanePref, &kFreeSupplyDronePref};
-const std::array<const char*, kFreeKindCount> kFreeCooltimes{
-    "Cooltime_FreeGem", "Cooltime_FreeCoin", "Cooltime_FreeSupplyP", "Cooltime_FreeSupplyD"};
 
 void PayWheelPiece(int piece) {
   RewardPanel& panel = *GM->rewardPanel;
@@ -73,64 +65,25 @@ void PayWheelPiece(int piece) {
   }
 }
 
-void PayShuffleSlot(int slot) {
-  RewardPanel& panel = *GM->rewardPanel;
-  switch (slot) {
-    case 0:
-      panel.Get_GemPopup(15);
-      break;
-    case 1:
-      panel.Get_CoinPopup(5000);
-      break;
-    case 2:
-      GM->supplyGacha->Go_SupplyShuffle1_Free();
-      break;
-    case 3:
-      GM->supplyGacha->Go_SupplyShuffleDrone1_Free();
-      break;
-    case 4:
-      panel.Get_KeyPlane(3);
-      break;
-    default:
-      panel.Get_KeyDrone(3);
-      break;
-  }
-}
-
 void CountRoulette() {
   GM->NUM_MissionRoulette = 1;
   kMissionRoulettePref.Set(1);
   GM->DM->MissionCheck();
 }
 
-Object* LobbyIconBar() {
+}  // namespace
+
+Object* RandomBox::LobbyIconBar() {
   return GM->OBJ_IconBtn[IconBtn_Back]->Parent();
 }
 
-std::string MinutesAndSeconds(std::int64_t seconds) {
+std::string RandomBox::MinutesAndSeconds(std::int64_t seconds) {
   seconds = std::max<std::int64_t>(seconds, 0) % 3600;
   return fmt::format("{:02}:{:02}", seconds / 60, seconds % 60);
 }
 
-// Cooldowns count on the trusted clock, which the player cannot move.
-DateTime Now() {
+DateTime RandomBox::Now() {
   return GM->dailyReward->TrustedNow();
-}
-
-}  // namespace
-
-void FreeRewardTile::Bind(Binder& bind) {
-  BIND(freeButton, adButton, remaining, badge);
-}
-
-int RandomBox::ShuffleSlotFor(int draw) {
-  static constexpr std::array<int, kShuffleSlots> kLastDraw{20, 40, 60, 80, 90, 99};
-  for (int slot = 0; slot < kShuffleSlots; ++slot) {
-    if (draw <= kLastDraw[slot]) {
-      return slot;
-    }
-  }
-  return kShuffleSlots - 1;
 }
 
 void RandomBox::Bind(Binder& bind) {
@@ -363,214 +316,4 @@ void RandomBox::Go_RandomBoxMission() {
 void RandomBox::Close_RandomBoxMission() {
   OBJ_RamdomBoxMission->Hide();
   GM->OK_randomBoxMission = false;
-}
-
-void RandomBox::StartRandomBox() {
-  if (NUM_RemainingTime <= 0 || !shuffleButton_->IsInteractable()) {
-    return;
-  }
-  StartRoutine(&RandomBox::RandomSelect);
-}
-
-void RandomBox::Check_RandomReward() {
-  NUM_RandomResult = ShuffleSlotFor(Random::Int(1, 100));
-}
-
-Routine RandomBox::RandomSelect() {
-  GM->OK_backLock = true;
-  SetSpinControls(false);
-  LobbyIconBar()->Hide();
-  float delay = 0.1f;
-  NUM_ResultReward = 0;
-  NUM_previous = 0;
-  OBJ_rewardSelect->Show();
-  for (int step = 0; step < kShuffleSteps; ++step) {
-    int slot = Random::Int(0, kShuffleSlots);
-    while (slot == NUM_previous) {
-      co_await NextFrame();
-      slot = Random::Int(0, kShuffleSlots);
-    }
-    if (step == kShuffleSteps - 1) {
-      Check_RandomReward();
-      slot = NUM_RandomResult;
-    }
-    NUM_previous = slot;
-    GM->AS_click->Play();
-    Vibration::CreateOneShot(10, 100);
-    OBJ_rewardSelect->localPosition = OBJ_randomReward[slot]->localPosition;
-    if (step >= 10) {
-      delay += 0.05f;
-    }
-    if (step == kShuffleSteps - 1) {
-      NUM_ResultReward = slot;
-      co_await WaitForSeconds(0.5f);
-    } else {
-      co_await WaitForSeconds(delay);
-      co_await NextFrame();
-    }
-  }
-  OBJ_resultEff->SetParent(OBJ_randomReward[NUM_ResultReward], Vec3(0));
-  OBJ_resultEff->Show();
-  GM->AS_Unlock->Play();
-  BTN_reardGet->Show();
-  Vibration::CreateOneShot(10, 200);
-  TakeSpin();
-  co_await WaitForSeconds(2);
-  OBJ_resultEff->Hide();
-}
-
-void RandomBox::GetReward() {
-  GM->OK_backLock = false;
-  LobbyIconBar()->Show();
-  BTN_reardGet->Hide();
-  OBJ_rewardSelect->Hide();
-  OBJ_resultEff->Hide();
-  PayShuffleSlot(NUM_ResultReward);
-  RandomBoxMission();
-  if (NUM_RemainingTime <= 0) {
-    SpinsUsedUp();
-    return;
-  }
-  DailyReward::Save_Time(kRandomBoxCooltimePref.Name(), Now());
-  RestartRoutine(&RandomBox::DailyTimer);
-}
-
-void RandomBox::WriteCount(int kind, int count) {
-  free_[kind]->remaining->SetText(
-      fmt::format("{}/{}", std::max(count - 1, 0), maxWatchAd_Shop - 1));
-}
-
-void RandomBox::Start_FreeReward() {
-  for (int kind = 0; kind < kFreeKindCount; ++kind) {
-    FreeRewardTile& tile = *free_[kind];
-    const int count = kFreeCounts[kind]->Count();
-    WriteCount(kind, count);
-    tile.freeButton->SetActive(count == 0);
-    if (count == 0) {
-      tile.badge->Show();
-      OBJ_MainShopAlarm->Show();
-    } else if (count >= maxWatchAd_Shop) {
-      tile.adButton->SetInteractable(false);
-      tile.badge->Hide();
-    } else if (count == 1) {
-      tile.adButton->SetInteractable(true);
-      tile.badge->Show();
-      OBJ_MainShopAlarm->Show();
-    } else {
-      StartFreeCooldown(kind);
-    }
-  }
-  Check_Alarm();
-}
-
-void RandomBox::GrantFree(int kind) {
-  switch (kind) {
-    case Free_Gem:
-      GM->rewardPanel->Get_GemPopup(10);
-      break;
-    case Free_Coin:
-      GM->rewardPanel->Get_CoinPopup(4000);
-      break;
-    case Free_SupplyPlane:
-      GM->supplyGacha->Go_SupplyShuffle1_Free();
-      break;
-    default:
-      GM->supplyGacha->Go_SupplyShuffleDrone1_Free();
-      break;
-  }
-}
-
-void RandomBox::FreeClaim(int kind) {
-  if (!GM->notices->RequireTrustedTime()) {
-    return;
-  }
-  FreeRewardTile& tile = *free_[kind];
-  tile.freeButton->Hide();
-  if (kFreeCounts[kind]->Get() > 0) {
-    return;
-  }
-  tile.adButton->SetInteractable(true);
-  kFreeCounts[kind]->Set(1);
-  WriteCount(kind, 1);
-  GrantFree(kind);
-  tile.badge->Show();
-  Check_Alarm();
-}
-
-void RandomBox::AdClaim(int kind) {
-  GrantFree(kind);
-  const int claimed = kFreeCounts[kind]->Count() + 1;
-  kFreeCounts[kind]->Set(claimed);
-  DailyReward::Save_Time(kFreeCooltimes[kind], Now());
-  WriteCount(kind, claimed);
-  if (claimed < 2) {
-    return;
-  }
-  free_[kind]->adButton->SetInteractable(false);
-  if (claimed < maxWatchAd_Shop) {
-    StartFreeCooldown(kind);
-  } else {
-    free_[kind]->badge->Hide();
-    Check_Alarm();
-  }
-}
-
-void RandomBox::StartFreeCooldown(int kind) {
-  if (!cooling_[kind]) {
-    StartRoutine(&RandomBox::FreeCooldown, kind);
-  }
-}
-
-void RandomBox::StopFreeCooldowns() {
-  StopRoutine(&RandomBox::FreeCooldown);
-  cooling_.fill(false);
-}
-
-Routine RandomBox::FreeCooldown(int kind) {
-  cooling_[kind] = true;
-  FreeRewardTile& tile = *free_[kind];
-  const int count = kFreeCounts[kind]->Count();
-  tile.adButton->SetInteractable(false);
-  tile.badge->Hide();
-  Check_Alarm();
-  DateTime start = DailyReward::Load_Time(kFreeCooltimes[kind]);
-  if (!DailyReward::IsKnown(start)) {
-    start = Now();
-  }
-  while (Now() - start < TargetTime_Shop) {
-    tile.remaining->SetText(MinutesAndSeconds(TargetTime_Shop - (Now() - start)));
-    co_await WaitForSeconds(1);
-  }
-  if (count < maxWatchAd_Shop) {
-    tile.adButton->SetInteractable(true);
-    tile.badge->Show();
-    OBJ_MainShopAlarm->Show();
-    Check_Alarm();
-  }
-  WriteCount(kind, count);
-  cooling_[kind] = false;
-}
-
-void RandomBox::Check_Alarm() {
-  for (Object* badge : {OBJ_MainShopAlarm.Get(), OBJ_ShopAlarm.Get(), OBJ_ShopAlarm_medal.Get(),
-                        OBJ_SupplyAlarm.Get(), OBJ_SupplyAlarm_medal.Get()}) {
-    if (badge != nullptr) {
-      badge->Hide();
-    }
-  }
-  const auto light = [](std::initializer_list<Object*> badges) {
-    for (Object* badge : badges) {
-      if (badge != nullptr) {
-        badge->Show();
-      }
-    }
-  };
-  const auto waiting = [this](int kind) { return free_[kind]->badge->IsActiveSelf(); };
-  if (waiting(Free_Gem) || waiting(Free_Coin)) {
-    light({OBJ_ShopAlarm, OBJ_ShopAlarm_medal, OBJ_MainShopAlarm});
-  }
-  if (waiting(Free_SupplyPlane) || waiting(Free_SupplyDrone) || kKeyPlanePref.Get() > 9 ||
-      kKeyDronePref.Get() > 9) {
-    light({OBJ_SupplyAlarm, OBJ_SupplyAlarm_medal, OBJ_MainShopAlarm});
-  }
 }

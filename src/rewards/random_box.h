@@ -4,6 +4,7 @@
 #include <string>
 
 #include "platform/platform.h"
+#include "platform/services/date_time.h"
 
 class Roulette;
 
@@ -86,6 +87,12 @@ class RandomBox : public Component {
 
  private:
   static constexpr int kCooldownSeconds = 300;
+
+  // Cooldowns count on the trusted clock, which the player cannot move.
+  static DateTime Now();
+  static std::string MinutesAndSeconds(std::int64_t seconds);
+  // Hidden while a spin or a shuffle is under way.
+  static Object* LobbyIconBar();
 
   Routine DailyTimer();
   Routine RandomSelect();

@@ -62,6 +62,20 @@ TEST_F(DailyRewardTest, TheRaidCycleIsStampedWithTheTrustedTime) {
   EXPECT_LE(std::abs(DailyReward::Load_Time(kRaidCooltimePref.Name()) - NetworkNow(game)), 2);
 }
 
+TEST_F(DailyRewardTest, ARaidCycleEndsAfterThreeDaysAndTheNextOneBegins) {
+  Play(
+      "stages 1 30 1\nset Raid_Cooltime \"2026-03-07 11:00:00\"\nclock "
+      "2026-03-10T12:00:00Z\nstart\nwait 2");
+  EXPECT_TRUE(GM->OBJ_Alarm[Alarm_Raid]->IsActiveSelf());
+  const DateTime next = DailyReward::Load_Time(kRaidCooltimePref.Name());
+  EXPECT_LE(std::abs(next - NetworkNow(game)), 3);
+  // The new cycle runs: its end is three days off, and nothing ends again meanwhile.
+  GM->OBJ_Alarm[Alarm_Raid]->Hide();
+  Play("wait 5");
+  EXPECT_FALSE(GM->OBJ_Alarm[Alarm_Raid]->IsActiveSelf());
+  EXPECT_EQ(DailyReward::Load_Time(kRaidCooltimePref.Name()), next);
+}
+
 TEST_F(DailyRewardTest, AResultOfTheOldDayIsNotCutByTheNewOne) {
   Play("veteran 11\nclock 2026-03-10T23:59:30Z\nstart");
   const int days = kAttendNumAllPref.Get();
