@@ -217,6 +217,8 @@ void RandomBox::Go_RandomBox() {
 }
 
 void RandomBox::Close_RandomBox() {
+  GM->rouletteManager->HideOdds();
+  Close_RandomBoxMission();
   GM->OBJ_IconBtn[IconBtn_Back]->Hide();
   GM->lobby->Go_Lobby();
 }

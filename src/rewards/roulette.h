@@ -57,6 +57,7 @@ class Roulette_Manager : public Component {
   void Start_Spin();
   void Open_RouletteChance();
   void Close_RouletteChance();
+  void HideOdds() { Obj_RouletteChance->Hide(); }
 
   void Bind(Binder& bind) override;
 

@@ -182,6 +182,7 @@ void StarReward::Go_StarRewardMenu() {
 }
 
 void StarReward::Close_StarRewardMenu() {
+  Close_GetDronePopup();
   OBJ_StarRewardMenu->Hide();
   GM->GS = GameState::MapMenu;
 }
