@@ -5,6 +5,8 @@
 #include "core/run_end.h"
 #include "core/run_hud.h"
 #include "enemies/enemy_bomb.h"
+#include "fighter/player.h"
+#include "fighter/player_drone.h"
 #include "settings/vibration.h"
 
 REGISTER_COMPONENT(Enemy);
@@ -15,6 +17,9 @@ constexpr int kHitEffects = 10;
 constexpr float kFlashSeconds = 0.05f;
 constexpr float kAreaGraceSeconds = 2;
 constexpr float kCoinScatterLimit = 2;
+
+constexpr const char* kBulletHitEffect = "templates/enemies/hit_spark";
+constexpr const char* kMissileHitEffect = "templates/enemies/hit_blast";
 
 const Pref<int> kHalloweenProgress{"EventMissionHProgress"};
 
@@ -127,6 +132,9 @@ void Enemy::OnTriggerEnter(Collider& other) {
     return;
   }
   if (OK_shield) {
+    if (auto* missile = other.object->TryGet<HommingMissile_Player>(); missile && !bullet) {
+      missile->Stop_Homing();
+    }
     return;
   }
   other.object->Hide();
@@ -135,20 +143,33 @@ void Enemy::OnTriggerEnter(Collider& other) {
     if (AS_Damage) {
       AS_Damage->Play();
     }
-    PlaceHitEffect(NUM_hitEff, at, "templates/enemies/hit_spark");
+    PlaceHitEffect(NUM_hitEff, at, true);
     TakeHit(GM->NUM_playerAtk);
   } else {
     if (AS_missileDamage) {
       AS_missileDamage->Play();
     }
-    PlaceHitEffect(NUM_missileHitEff, at, "templates/enemies/hit_blast");
+    PlaceHitEffect(NUM_missileHitEff, at, false);
     TakeHit(GM->NUM_playerAtkMissile);
   }
 }
 
-void Enemy::PlaceHitEffect(int& index, Vec3 position, std::string_view effect) {
+// The fighter fills ten hit effects for its bullets; each enemy takes them in turn, restarting
+// the one it takes, so a hit allocates nothing.
+void Enemy::PlaceHitEffect(int& index, Vec3 position, bool bullet) {
   index = index + 1 >= kHitEffects ? 0 : index + 1;
-  GM->playField->EffectPool(Template(effect)).Spawn(position);
+  const Player* fighter = GM->player;
+  if (bullet && fighter != nullptr &&
+      static_cast<int>(fighter->pooled_bulletHitEff.size()) > index) {
+    if (Object* effect = fighter->pooled_bulletHitEff[index]) {
+      effect->Hide();
+      effect->SetPosition(position);
+      effect->Show();
+      return;
+    }
+  }
+  GM->playField->EffectPool(Template(bullet ? kBulletHitEffect : kMissileHitEffect))
+      .Spawn(position);
 }
 
 void Enemy::TakeHit(float damage) {
@@ -273,8 +294,13 @@ void Enemy::CountAsGone(int NUM_destroy) {
   GM->hud->Count_EnemyDestroy();
   if (GM->NUM_destroyEnemies < GM->NUM_allEnemies || GM->NUM_sawEnemies > 0) {
     GM->hud->DestroyTitle();
-  } else if (!OK_boss) {
-    GM->runEnd->StageClear();
+  } else {
+    if (GM->player) {
+      GM->player->OK_shield = true;
+    }
+    if (!OK_boss) {
+      GM->runEnd->StageClear();
+    }
   }
   if (NUM_destroy == 1 && GM->NUM_infinityMode == Infinity_Bomb && GM->hud->TXT_infinityScore) {
     GM->hud->TXT_infinityScore->SetText(InfinityScoreText(GM->NUM_PlayerDestroyEnemies));

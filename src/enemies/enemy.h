@@ -109,7 +109,7 @@ class Enemy : public Component {
   void CoinDrop_Pooled2();
   void GetEnemyExplosion();
   void CountAsGone(int NUM_destroy);
-  void PlaceHitEffect(int& index, Vec3 position, std::string_view effect);
+  void PlaceHitEffect(int& index, Vec3 position, bool bullet);
   void RemoveHolder();
 
   Ref<Object> holder_;
