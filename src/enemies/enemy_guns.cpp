@@ -7,6 +7,7 @@
 #include "core/layers.h"
 #include "core/play_field.h"
 #include "enemies/enemy_fire.h"
+#include "enemies/enemy_layers.h"
 #include "fighter/player.h"
 
 // Bursts along its muzzle; between bursts it turns toward the fighter. It never sets a bullet's
@@ -159,7 +160,7 @@ class EnemyFire_FireShot : public Component {
 
  private:
   void Touch(const Collider& other) {
-    if (other.object->tag != kPlayerTag) {
+    if (other.object->tag != kPlayerTag || object->GetLayer() != kEnemyFlameLayer) {
       return;
     }
     Player* fighter = GM->player;
