@@ -1,6 +1,7 @@
 #pragma once
 
 #include <array>
+#include <optional>
 #include <vector>
 
 #include "platform/platform.h"
@@ -72,19 +73,11 @@ class Player : public Component {
   Template powerTemplate;
   Ref<Object> bobbingObject;
 
-  // [0] where a main bullet hits; [1] where a drone missile hits (the drone's).
-  Template hitEffectTemplate;
-  Template missileHitTemplate;
-
   // The fighter's picture, drawn blank in a hit flash.
   Ref<Image> RD;
 
-  // The pools of the fighter's own shots; the drone's missiles are the hub's pool of that drone.
-  Pool pooledBullets;
-  Pool pooledBullets_Pow;
-  Pool pooledBullets_Skill;
-  Pool* pooledMissile = nullptr;
-  std::vector<Ref<Object>> pooled_bulletHitEff;
+  // The fighter's shots come from the play field's pools of their templates, which the run's
+  // clean-up empties.
 
   // At every run start and continue: computes the run's numbers, fills the HP bar, shows the buff
   // icons and then the controls.
@@ -124,7 +117,6 @@ class Player : public Component {
 
   void Bind(Binder& bind) override;
   void OnLoaded() override;
-  void OnCreate() override;
   void OnTriggerEnter(Collider& other) override;
 
  private:
@@ -148,13 +140,14 @@ class Player : public Component {
   void TakeDamage(float damage);
   void DamageReaction(bool missile, Vec3 at);
   void GetDamageEff(int effType);
-  void Fire(Pool& pool, int muzzle, Vec3 shift = Vec3(0));
+  Object* Fire(const Template& shot, int muzzle, Vec3 shift = Vec3(0),
+               std::optional<float> angle = std::nullopt);
+  Object* FireFromSkillPoint(int point);
   void ShieldOn();
   void ShieldEnd();
   void ShowGlow(bool shown);
   void ShakeCamera(float duration, float strength, int vibrato, int randomness);
   void SetShotVolume(float volume);
-  Pool& MissilePool();
   Object* FireMissile(int point, Quat rotation);
   int Grade() const;
 

@@ -1,17 +1,111 @@
 #include "fighter/player_drone.h"
 
+#include "core/game_mnger.h"
+#include "core/play_field.h"
+#include "fighter/player.h"
+#include "fighter/sortie.h"
+
 REGISTER_COMPONENT(PlayerDrone);
 REGISTER_COMPONENT(HommingMissile_Player);
 REGISTER_COMPONENT(PlayerDronFire);
 
-void PlayerDrone::Bind(Binder&) {}
-void PlayerDrone::OnEnable() {}
-void HommingMissile_Player::Stop_Homing() {}
-void HommingMissile_Player::Bind(Binder&) {}
-void HommingMissile_Player::OnEnable() {}
-void PlayerDronFire::DronFireStart() {}
-void PlayerDronFire::DronFireStop() {}
-void PlayerDronFire::Fire() {}
-void PlayerDronFire::Fire2() {}
-void PlayerDronFire::Bind(Binder&) {}
-void TurnToward(Object&, Vec3, float) {}
+void TurnToward(Object& object, Vec3 target, float rate) {
+  const Vec3 d = target - object.Position();
+  if (d.x == 0 && d.y == 0) {
+    return;
+  }
+  const Quat facing = FromAngle(glm::degrees(std::atan2(d.y, d.x)) - 90);
+  object.SetRotation(
+      Slerp(object.Rotation(), facing, std::clamp(Time::Delta() * rate, 0.0f, 1.0f)));
+}
+
+void PlayerDrone::Bind(Binder& bind) {
+  BIND(NUM_drone, OBJ_bullet, NUM_atkDrone, POS_missilePosition);
+}
+
+void PlayerDrone::OnEnable() {
+  Player& player = *GM->OBJ_Player->Get<Player>();
+  for (int point = 0; point < kLaunchPoints; ++point) {
+    player.POS_missilePosition.at(point) = POS_missilePosition.at(point);
+  }
+  player.NUM_atkMissile = NUM_atkDrone;
+  player.missileTemplate = OBJ_bullet;
+  RestartRoutine(&PlayerDrone::StartPlayerDron);
+}
+
+// Closes the share 10 x frame time of the gap to the fighter each frame.
+Routine PlayerDrone::StartPlayerDron() {
+  const Ref<Object> followed = GM->Target;
+  while (followed) {
+    const Vec3 to = followed->Position();
+    const Vec3 from = object->Position();
+    const float distance = glm::distance(from, to);
+    const float step = distance * 10 * Time::Delta();
+    object->SetPosition(step >= distance ? to : MoveTowards(from, to, step));
+    co_await NextFrame();
+  }
+}
+
+void HommingMissile_Player::Bind(Binder& bind) {
+  BIND(NUM_speed, NUM_homingSpeed);
+}
+
+void HommingMissile_Player::OnEnable() {
+  const std::vector<Ref<Object>>& targets = GM->sortie->OBJ_EnemiesTarget;
+  if (targets.empty()) {
+    object->Hide();
+    return;
+  }
+  Target = Random::Pick(targets);
+  RestartRoutine(&HommingMissile_Player::Homing);
+}
+
+void HommingMissile_Player::Stop_Homing() {
+  StopRoutine(&HommingMissile_Player::Homing);
+}
+
+Routine HommingMissile_Player::Homing() {
+  Body& body = *object->Get<Body>();
+  for (;;) {
+    const Vec3 down = -object->Up();
+    const Vec2 heading{down.x, down.y};
+    body.velocity = glm::length(heading) <= 1e-5f ? Vec2{0} : glm::normalize(heading) * NUM_speed;
+    if (!Target) {
+      co_return;
+    }
+    TurnToward(*object, Target->Position(), NUM_homingSpeed);
+    co_await NextFrame();
+  }
+}
+
+void PlayerDronFire::Bind(Binder& bind) {
+  BIND(OBJ_bullet, NUM_beginningTime, NUM_fireTime, POS_firePosition);
+  BIND_OPTIONAL(AS);
+}
+
+void PlayerDronFire::DronFireStart() {
+  if (POS_firePosition.size() == 1) {
+    CallRepeating(NUM_beginningTime, NUM_fireTime, &PlayerDronFire::Fire);
+  } else {
+    CallRepeating(NUM_beginningTime, NUM_fireTime, &PlayerDronFire::Fire2);
+  }
+}
+
+void PlayerDronFire::DronFireStop() {
+  CancelCall(&PlayerDronFire::Fire);
+  CancelCall(&PlayerDronFire::Fire2);
+}
+
+void PlayerDronFire::Fire() {
+  Object* muzzle = POS_firePosition.at(0);
+  GM->playField->PlayerShotPool(OBJ_bullet).Spawn(muzzle->Position(), muzzle->Rotation());
+  if (AS) {
+    AS->Play();
+  }
+}
+
+void PlayerDronFire::Fire2() {
+  Fire();
+  Object* muzzle = POS_firePosition.at(1);
+  GM->playField->PlayerShotPool(OBJ_bullet).Spawn(muzzle->Position(), muzzle->Rotation());
+}

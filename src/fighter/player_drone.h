@@ -15,10 +15,8 @@ class PlayerDrone : public Component {
   int NUM_drone = 0;
 
   Template OBJ_bullet;
-  Template OBJ_DroneHitEffect;
   float NUM_atkDrone = 1;
   std::array<Ref<Object>, kLaunchPoints> POS_missilePosition;
-  std::vector<Ref<Object>> pooled_DroneHitEff;
 
   void Bind(Binder& bind) override;
   void OnEnable() override;
@@ -59,9 +57,6 @@ class PlayerDronFire : public Component {
   void Fire2();
 
   void Bind(Binder& bind) override;
-
- private:
-  Pool pooledBullets;
 };
 
 // Turns `object` toward `target` in the play plane by the share `rate` x frame time of the angle.

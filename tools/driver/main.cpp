@@ -4,6 +4,7 @@
 #include <fmt/core.h>
 #include <CLI/CLI.hpp>
 
+#include "driver/screen_tour.h"
 #include "driver/script.h"
 
 namespace {
@@ -37,6 +38,27 @@ void AddRun(CLI::App& line) {
   });
 }
 
+// Exits 1 when a label is wrong anywhere.
+void AddScreens(CLI::App& line) {
+  const auto options = std::make_shared<ScreenTour::Options>();
+  CLI::App* screens = line.add_subcommand("screens", "Picture every screen and check its labels");
+  screens->add_option("--language", options->language, "The language, 0 to 9");
+  screens->add_option("--seed", options->seed, "The seed of the game's random numbers");
+  screens->add_option("--most", options->mostScreens, "Stop after this many screens");
+  screens->add_option("DIR", options->folder, "Where the pictures go")->required();
+  screens->callback([options] {
+    const ScreenTour tour = ScreenTour::Run(*options);
+    for (const ScreenTour::Problem& problem : tour.problems) {
+      fmt::print("{}: {}: {}\n", problem.screen, problem.label, problem.what);
+    }
+    fmt::print("{} screens, {} problems{}\n", tour.screens.size(), tour.problems.size(),
+               tour.reachedLimit ? ", and more screens than were looked for" : "");
+    if (!tour.problems.empty()) {
+      throw std::runtime_error("some labels are wrong");
+    }
+  });
+}
+
 }  // namespace
 
 int main(int argumentCount, char** arguments) {
@@ -44,6 +66,7 @@ int main(int argumentCount, char** arguments) {
   try {
     line.require_subcommand(1);
     AddRun(line);
+    AddScreens(line);
     line.parse(argumentCount, arguments);
     return 0;
   } catch (const CLI::ParseError& answer) {

@@ -1,0 +1,202 @@
+#include <fmt/format.h>
+
+#include "core/game_mnger.h"
+#include "core/layers.h"
+#include "core/play_field.h"
+#include "enemies/bullet.h"
+#include "fighter/airplane_moving.h"
+#include "fighter/player.h"
+#include "fighter/sortie.h"
+#include "game_fixture.h"
+
+namespace {
+
+// A run of stage 1 on Easy with the chosen fighter and its drone, flown until firing has begun.
+class FighterTest : public GameTest {
+ protected:
+  void Fly(int fighter, int grade = 0) {
+    const int n = fighter + 1;
+    Play(fmt::format(
+        "veteran 11\nset playerUnlock{0} 1\nset droneUnlock{0} 1\nset playerGrade{0} {1}\n"
+        "set currentPlayer {2}\nset currentDrone {2}\nstart",
+        n, grade, fighter));
+    Play("tap Go_Map\nwait 0.5\ntap SelectLevel 1\ntap GameStart\nwait 7\nexpect state Gameplay");
+    player = GM->player;
+    ASSERT_NE(player, nullptr);
+    ASSERT_EQ(player->NUM_fighter, fighter);
+  }
+
+  float Hp() const { return GM->Slider_playerHp->Value(); }
+
+  // How much harder hits land on this stage and difficulty.
+  static float Growth() {
+    return 0.2f * static_cast<float>(GM->NUM_currentLevel + GM->NUM_currentDifficulty - 1);
+  }
+
+  // An enemy shot of that attack, laid on the fighter.
+  Object* EnemyShot(Layer layer, float atk = 3) {
+    Object* shot = GM->OBJ_Player->Parent()->AddChild("test shot");
+    shot->SetLayer(layer);
+    shot->Add<Collider>()->radius = 0.2f;
+    shot->Add<Body>();
+    shot->Add<Bullet>()->Atk = atk;
+    shot->SetPosition(GM->OBJ_Player->Position());
+    return shot;
+  }
+
+  void Touch(Layer layer) {
+    Object* thing = EnemyShot(layer);
+    game.Step(2);
+    thing->Hide();
+  }
+
+  int ActiveUnder(const std::string& templateName) const {
+    int count = 0;
+    for (const Ref<Object>& shot :
+         GM->playField->PlayerShotPool(Template(templateName)).Objects()) {
+      count += shot && shot->IsActive() ? 1 : 0;
+    }
+    return count;
+  }
+
+  Player* player = nullptr;
+};
+
+TEST_F(FighterTest, EachFighterFiresItsOwnGunAndItsDroneFollows) {
+  for (int fighter = 0; fighter < kCraftCount; ++fighter) {
+    SCOPED_TRACE(fighter);
+    Fly(fighter);
+    const int n = fighter + 1;
+    EXPECT_GT(ActiveUnder(fmt::format("templates/fighter/bullet_{}", n)), 3);
+    EXPECT_EQ(GM->player->missileTemplate.Name(), fmt::format("templates/fighter/missile_{}", n));
+    Object* drone = GM->OBJ_DroneGamePlay[fighter];
+    EXPECT_TRUE(drone->IsActive());
+    EXPECT_LT(glm::distance(drone->Position(), GM->OBJ_Player->Position()), 0.1f);
+    Play("restart");
+  }
+}
+
+TEST_F(FighterTest, ShotsCostTheirAttackAndShieldsDecideWhatHurts) {
+  Fly(Fighter1);
+  const float full = Hp();
+  EnemyShot(kEnemyBulletLayer, 3);
+  game.Step(2);
+  const float shot = 3 + 3 * Growth();
+  EXPECT_FLOAT_EQ(Hp(), full - shot) << "a shot costs its attack, grown by the stage";
+  EXPECT_TRUE(GM->OK_playerDamage);
+
+  Touch(kEnemyLayer);
+  const float hit = full - shot - (6 + 6 * Growth());
+  EXPECT_FLOAT_EQ(Hp(), hit) << "a body shields the fighter for 1 s";
+  Object* passing = EnemyShot(kEnemyBulletLayer, 3);
+  game.Step(2);
+  EXPECT_TRUE(passing->IsActive()) << "under the timed shield a shot flies on";
+  passing->Hide();
+  EXPECT_FLOAT_EQ(Hp(), hit);
+
+  Play("wait 1.2");
+  player->OK_ItemShield = true;
+  Touch(kSawLayer);
+  EXPECT_FALSE(player->OK_ItemShield);
+  EXPECT_TRUE(player->OK_shield) << "an absorbed hit leaves 1 s of full protection";
+  EXPECT_FLOAT_EQ(Hp(), hit);
+  Play("wait 1.2");
+  EXPECT_FALSE(player->OK_shield);
+}
+
+TEST_F(FighterTest, ASawEmptiesTheBarAndDestroysAFifthTenthLater) {
+  Fly(Fighter1);
+  Touch(kSawLayer);
+  EXPECT_EQ(Hp(), 0);
+  EXPECT_FALSE(player->OK_Pdestroyed);
+  Play("wait 0.15");
+  EXPECT_TRUE(player->OK_Pdestroyed);
+  EXPECT_EQ(GM->GS, GameState::Continue);
+  EXPECT_FALSE(GM->OBJ_Player->IsActive());
+}
+
+TEST_F(FighterTest, GradeSSRevivesOnceAndASawsPendingBlowDoesNotUndoIt) {
+  Fly(Fighter2);
+  GM->NUM_PlayerGrade[Fighter2] = GradeSS;
+  Touch(kSawLayer);
+  EnemyShot(kEnemyBulletLayer, 1);
+  game.Step(2);
+  EXPECT_TRUE(GM->OK_resurrect);
+  EXPECT_FLOAT_EQ(Hp(), 0.3f * GM->Slider_playerHp->Max());
+  Play("wait 0.3");
+  EXPECT_FALSE(player->OK_Pdestroyed) << "the revival outlives the saw";
+  EXPECT_EQ(GM->GS, GameState::Gameplay);
+
+  Play("wait 3.5");
+  Touch(kRocketLayer);
+  EXPECT_TRUE(player->OK_Pdestroyed) << "the second time is the last";
+}
+
+TEST_F(FighterTest, ASecondPowerUpStartsFiveSecondsAfreshAndStoppingEndsIt) {
+  Fly(Fighter3);
+  Touch(kPowerItemLayer);
+  EXPECT_TRUE(player->OK_PowerupShot);
+  Play("wait 2");
+  Touch(kPowerItemLayer);
+  Play("wait 4");
+  EXPECT_TRUE(player->OK_PowerupShot) << "6 s after the first pick-up, 4 after the second";
+  Play("wait 1.5");
+  EXPECT_FALSE(player->OK_PowerupShot);
+  EXPECT_GT(ActiveUnder("templates/fighter/bullet_3"), 0) << "the main gun is back";
+
+  Touch(kPowerItemLayer);
+  player->PlayerShotStop();
+  EXPECT_FALSE(player->OK_PowerupShot);
+  const int flying = ActiveUnder("templates/fighter/power_3");
+  Play("wait 0.5");
+  EXPECT_LE(ActiveUnder("templates/fighter/power_3"), flying) << "no power-up fire runs on";
+}
+
+TEST_F(FighterTest, PowerUpDuringFighter5sUltimateGivesTheAttackBack) {
+  Fly(Fighter5);
+  const float attack = GM->NUM_playerAtk;
+  player->UltimateShotStart();
+  EXPECT_TRUE(player->OK_SkillFire);
+  EXPECT_FLOAT_EQ(GM->NUM_playerAtk, attack * 0.75f);
+  Touch(kPowerItemLayer);
+  EXPECT_FALSE(player->OK_SkillFire);
+  EXPECT_FLOAT_EQ(GM->NUM_playerAtk, attack);
+  Play("wait 5.5");
+  EXPECT_FALSE(player->OK_PowerupShot);
+  EXPECT_FLOAT_EQ(GM->NUM_playerAtk, attack);
+}
+
+TEST_F(FighterTest, FreeDragAnswersOnTheNextFrameAtTheSensitivity) {
+  Fly(Fighter1);
+  AirplaneMoving& steering = *GM->OBJ_Player->Get<AirplaneMoving>();
+  steering.NUN_ControlSensitivity = 1.3f;
+  const Vec3 start = GM->OBJ_Player->Position();
+  game.Press({0, -600});
+  game.Step();
+  game.MoveTo({240, -600});
+  game.Step();
+  EXPECT_NEAR(GM->OBJ_Player->Position().x - start.x, 2 * 1.3f, 0.01f);
+  game.MoveTo({5000, -600});
+  game.Step();
+  EXPECT_NEAR(Camera::WorldToViewport(GM->OBJ_Player->Position()).x, 0.95f, 0.001f);
+  game.Release();
+  game.Step();
+}
+
+TEST_F(FighterTest, FingerSchemeSnapsWhenNearAndClosesAShareWhenFar) {
+  Play("set ControlFinger 1");
+  Fly(Fighter1);
+  GM->NUM_controlFinger = MoveMode_FingerMove;
+  const Vec3 at = GM->OBJ_Player->Position();
+  const Vec2 below = Camera::WorldToCanvas(at - Vec3(0, 0.5f, 0));
+  game.Press(below);
+  game.Step();
+  EXPECT_NEAR(GM->OBJ_Player->Position().y, at.y + 0.5f, 0.01f);
+  game.MoveTo(below + Vec2(0, -600));
+  game.Step();
+  EXPECT_NEAR(GM->OBJ_Player->Position().y, at.y + 0.5f - 5 * 0.3f, 0.01f);
+  game.Release();
+  game.Step();
+}
+
+}  // namespace
