@@ -154,20 +154,9 @@ void Enemy::OnTriggerEnter(Collider& other) {
   }
 }
 
-// The fighter fills ten hit effects for its bullets; each enemy takes them in turn, restarting
-// the one it takes, so a hit allocates nothing.
+// Each enemy takes the hit effects in turn from the shared pool.
 void Enemy::PlaceHitEffect(int& index, Vec3 position, bool bullet) {
   index = index + 1 >= kHitEffects ? 0 : index + 1;
-  const Player* fighter = GM->player;
-  if (bullet && fighter != nullptr &&
-      static_cast<int>(fighter->pooled_bulletHitEff.size()) > index) {
-    if (Object* effect = fighter->pooled_bulletHitEff[index]) {
-      effect->Hide();
-      effect->SetPosition(position);
-      effect->Show();
-      return;
-    }
-  }
   GM->playField->EffectPool(Template(bullet ? kBulletHitEffect : kMissileHitEffect))
       .Spawn(position);
 }
