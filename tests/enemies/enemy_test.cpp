@@ -5,6 +5,7 @@
 #include "core/game_mnger.h"
 #include "core/play_field.h"
 #include "enemies/enemy_fire.h"
+#include "enemies/enemy_lasers.h"
 #include "game_fixture.h"
 
 namespace {
@@ -200,6 +201,20 @@ TEST_F(EnemyTest, ADisabledGunFallsSilentAndAMissileGunFiresMissiles) {
   const int fired = static_cast<int>(missiles.Objects().size());
   Play("wait 1");
   EXPECT_EQ(static_cast<int>(missiles.Objects().size()), fired);
+}
+
+TEST_F(EnemyTest, ABeamSwitchedOffMidwayLeavesNoWarningOrBeamBehind) {
+  Enemy& eye = Spawn("laser_eye");
+  Object* gunObject = eye.object->Find("gun");
+  Object* beam = gunObject->Find("beam");
+  Line& warning = *gunObject->Get<Line>();
+  ASSERT_TRUE(game.RunUntil([&] { return !warning.points.empty(); }, 5));
+  ASSERT_TRUE(game.RunUntil([&] { return beam->IsActiveSelf(); }, 3));
+  gunObject->Get<EnemyFire_LaserShot>()->ShotOff();
+  EXPECT_FALSE(beam->IsActiveSelf());
+  Play("wait 3");
+  EXPECT_FALSE(beam->IsActiveSelf());
+  EXPECT_TRUE(warning.points.empty());
 }
 
 }  // namespace
