@@ -1,5 +1,7 @@
 #include "enemies/enemy.h"
 
+#include <algorithm>
+
 #include "core/game_mnger.h"
 #include "core/layers.h"
 #include "core/run_end.h"
@@ -105,10 +107,10 @@ void Enemy::OnCreate() {
       NUM_enemyHp = ScaledEnemyHp(NUM_enemyHp, GM->NUM_currentLevel, GM->NUM_currentDifficulty);
       break;
     case Infinity_Bomb:
-      NUM_enemyHp = BombDefenceScaling(GM->NUM_destroyEnemies, carrier).enemyHp;
+      ApplyEndless(BombDefenceScaling(GM->NUM_destroyEnemies, carrier));
       break;
     case Infinity_Roket:
-      NUM_enemyHp = RocketDodgeScaling(0, carrier).enemyHp;
+      ApplyEndless(RocketDodgeScaling(0, carrier));
       break;
     default:
       break;
@@ -119,6 +121,25 @@ void Enemy::OnCreate() {
   AS_missileDamage = GM->AS_enemyMissileDamage;
   if (OK_areaDealy) {
     CallAfter(kAreaGraceSeconds, &Enemy::AreaDealy2);
+  }
+}
+
+// The endless modes grow the fighter's attack with the enemies' HP, up to its run attack.
+void Enemy::ApplyEndless(EndlessScaling scaling) {
+  NUM_enemyHp = scaling.enemyHp;
+  const Player* fighter = GM->player;
+  if (fighter == nullptr) {
+    return;
+  }
+  const float growth = scaling.attackGrowth;
+  GM->NUM_playerAtk = std::min(5 + 5 * growth, fighter->NUM_resultAtk);
+  const float missile = fighter->NUM_atkMissile;
+  GM->NUM_playerAtkMissile =
+      std::min(std::max(growth * 4 * missile, 4 * missile), fighter->NUM_resultMissileAtk);
+  if (GM->NUM_currentPlayer == Fighter8) {
+    GM->NUM_playerExtraAtk = GM->NUM_playerAtk * 4 * 0.1f;
+  } else if (GM->NUM_currentPlayer == Fighter7) {
+    GM->NUM_playerExtraAtk = GM->NUM_playerAtk * 8 * 0.2f;
   }
 }
 

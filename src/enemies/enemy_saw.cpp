@@ -5,6 +5,7 @@
 #include "core/run_end.h"
 #include "enemies/enemy.h"
 #include "fighter/player.h"
+#include "fighter/skill_objects.h"
 
 REGISTER_COMPONENT(EnemySaw_Hit);
 
@@ -39,6 +40,11 @@ void EnemySaw_Hit::OnTriggerEnter(Collider& other) {
     }
   } else if (layer == kPlayerSkillLayer) {
     SawDestroy();
+    if (GM->NUM_currentPlayer == Fighter6) {
+      if (auto* drone = other.object->TryGet<PlayerSkill06>()) {
+        drone->HitRocket();
+      }
+    }
   }
 }
 

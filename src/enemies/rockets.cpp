@@ -9,6 +9,7 @@
 #include "core/play_field.h"
 #include "enemies/rockets.h"
 #include "fighter/player.h"
+#include "fighter/skill_objects.h"
 #include "settings/vibration.h"
 
 float RocketSpeed(bool endless, int stage, int difficulty) {
@@ -132,6 +133,11 @@ class BulletRocket_Hit : public Component {
       RocketDestroy();
     } else if (layer == kPlayerSkillLayer) {
       RocketDestroy();
+      if (GM->NUM_currentPlayer == Fighter6) {
+        if (auto* drone = other.object->TryGet<PlayerSkill06>()) {
+          drone->HitRocket();
+        }
+      }
     }
   }
 

@@ -71,9 +71,11 @@ class ParadeTest : public GameTest {
   // Flies until the run is cleared or the time is up.
   void Fly(double seconds) {
     for (int frame = 0; frame < seconds * 60 && !GM->OK_stageClear; ++frame) {
+      // The fighter flies shielded, and its own shots do no harm: the gunner does the killing.
       if (GM->player) {
         GM->player->OK_shield = true;
       }
+      GM->NUM_playerAtk = GM->NUM_playerAtkMissile = 0;
       if (frame % 15 == 0) {
         Gun();
       }
