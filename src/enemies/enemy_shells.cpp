@@ -171,12 +171,12 @@ class MineHoming : public Component {
     BIND_OPTIONAL(OBJ_Trail);
   }
 
+  void OnLoaded() override { restSpeed_ = Speed; }
   void OnEnable() override { StartRoutine(&MineHoming::Start2); }
 
  private:
   Routine Start2() {
     Target = GM->Target;
-    const float restSpeed = Speed;
     while (true) {
       if (GM->GS != GameState::Pause && Target) {
         const bool near = glm::distance(object->Position(), Target->Position()) <= MagnetMeter;
@@ -190,7 +190,7 @@ class MineHoming : public Component {
           object->SetPosition(
               MoveTowards(object->Position(), Target->Position(), Speed * Time::Delta()));
         } else {
-          Speed = restSpeed;
+          Speed = restSpeed_;
         }
       }
       co_await NextFrame();
@@ -201,6 +201,7 @@ class MineHoming : public Component {
   float MagnetMeter = 5;
   float Speed = 2.5f;
   Ref<Object> OBJ_Trail;
+  float restSpeed_ = 2.5f;
 };
 
 // Flies straight for 4 s, lights its booster, doubles its speed and homes in.

@@ -203,6 +203,17 @@ TEST_F(EnemyTest, ADisabledGunFallsSilentAndAMissileGunFiresMissiles) {
   EXPECT_EQ(static_cast<int>(missiles.Objects().size()), fired);
 }
 
+TEST_F(EnemyTest, AHomingDroneFliesAlongItsHeadingThenAtItsHomingSpeed) {
+  Object* drone = Template("templates/enemies/drone").InstantiateInactive(field_);
+  drone->SetPosition({0, 4, 0});
+  drone->SetAngle(180);
+  drone->Show();
+  Play("wait 0.3");
+  EXPECT_NEAR(drone->Get<Body>()->velocity.y, -3.5f, 1e-3) << "negative speeds fly along up";
+  Play("wait 0.5");
+  EXPECT_NEAR(drone->Get<Body>()->velocity.y, -4.5f, 1e-3);
+}
+
 TEST_F(EnemyTest, ABeamSwitchedOffMidwayLeavesNoWarningOrBeamBehind) {
   Enemy& eye = Spawn("laser_eye");
   Object* gunObject = eye.object->Find("gun");
