@@ -116,7 +116,12 @@ TEST_F(StageRunTest, AFirstClearIsRecordedOnceAndSurvivesAKill) {
 TEST_F(StageRunTest, AStageWithNothingToShootOrCollectMeetsNoSuchMission) {
   Play("veteran 11\nstart");
   StartStage(1);
-  ASSERT_EQ(GM->NUM_allEnemies, 0);
+  // Stage 1 without its waves: nothing to shoot down or collect.
+  for (const auto& wave : GM->OBJ_tempCurrentLevel->Children()) {
+    wave->Hide();
+  }
+  GM->NUM_allEnemies = GM->NUM_destroyEnemies = GM->NUM_PlayerDestroyEnemies = 0;
+  GM->NUM_GetCoinsMission = GM->NUM_earnedCoins = 0;
   GM->runEnd->StageClear();
   Play("until MapSelectMenu 10\nwait 3\nexpect text \"(0%)\"");
   const MissionRecord record = MissionRecord::Parse(kMissionRecordPref[1].Get());

@@ -65,6 +65,8 @@ TEST_F(ProjectileTest, AHomingBombDoublesItsSpeedOncePerFlight) {
     Play("wait 0.3");
     EXPECT_NEAR(Speed(bomb), 5, 1e-3);
     bomb.Hide();
+    bomb.SetPosition({0, 4, 0});
+    bomb.SetAngle(180);
     bomb.Show();
   }
 }
