@@ -59,11 +59,11 @@ void Usable(const Ref<Button>& button, bool usable) {
 }  // namespace
 
 void GameMode_Infinity::Bind(Binder& bind) {
-  BIND_OPTIONAL(OBJ_InfinityMenu, OBJ_InfinityResultMenu, resultTitle_, Btn_InfinityGamePlay,
-                freeCount_, Btn_InfinityGamePlayGem, gemPrice_, gemCount_, TXT_sliderMedal,
-                infinityMain_slider, mainReward_, mainClaimed_, mainReady_, boxReady_,
-                OBJ_RewardInfoPopup, TXT_InfinityBestScore, newRecord_, TXT_InfinityScore, slider,
-                TXT_sliderScore, goal_, goalReached_, goalLabel_, signInNotice_, rankingList_);
+  BIND(OBJ_InfinityMenu, OBJ_InfinityResultMenu, resultTitle_, Btn_InfinityGamePlay, freeCount_,
+       Btn_InfinityGamePlayGem, gemPrice_, gemCount_, TXT_sliderMedal, infinityMain_slider,
+       mainReward_, mainClaimed_, mainReady_, boxReady_, OBJ_RewardInfoPopup, TXT_InfinityBestScore,
+       newRecord_, TXT_InfinityScore, slider, TXT_sliderScore, goal_, goalReached_, goalLabel_,
+       signInNotice_, rankingList_);
   OPERATIONS(&GameMode_Infinity::Go_InfinityMenu, &GameMode_Infinity::Close_InfinityMenu,
              &GameMode_Infinity::Go_InfinityResult, &GameMode_Infinity::Close_InfinityResult,
              &GameMode_Infinity::GameStart_infinityGem, &GameMode_Infinity::Get_InfinityMainReward,
@@ -153,6 +153,8 @@ void GameMode_Infinity::Close_InfinityResult() {
 void GameMode_Infinity::Check_GamePlayCount() {
   const int runs = GM->NUM_infinityMode == Infinity_None ? 0 : RunsOf(GM->NUM_infinityMode).Count();
   const EndlessButtons buttons = EndlessButtonsFor(runs, Num_infinityMaxPlayCount);
+  // The paid button takes the free one's place once the free runs are used.
+  Shown(Btn_InfinityGamePlay, buttons.freeUsable);
   Usable(Btn_InfinityGamePlay, buttons.freeUsable);
   Write(freeCount_, buttons.freeCount);
   Shown(Btn_InfinityGamePlayGem, buttons.gemShown);
@@ -410,6 +412,7 @@ void GameMode_Infinity::Reset_Infinity() {
   kInfinityRoketPlayPref.Set(0);
   kInfinityBombRenewalPref.Set(1);
   kInfinityRoketRenewalPref.Set(1);
+  Shown(Btn_InfinityGamePlay, true);
   Usable(Btn_InfinityGamePlay, true);
   Write(freeCount_, fmt::format("0/{}", Num_infinityMaxPlayCount));
   Shown(Btn_InfinityGamePlayGem, false);
