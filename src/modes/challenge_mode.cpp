@@ -55,12 +55,12 @@ void PlaceX(const Ref<Object>& part, float x) {
 }  // namespace
 
 void ChallengeMode::Bind(Binder& bind) {
-  BIND_OPTIONAL(IMG_challengePlane, IMG_challengeDrone, BTN_challengeStart, TXT_challengeStage,
-                OBJ_ChallengeComplete, OBJ_ChallengeFaild, replayButton_, IMG_buff, IMG_buffDrone,
-                TXT_currentLevel, TXT_challengeMission, TXT_MissionReward, OBJ_missionComplete,
-                OBJ_challengeReward, rewardReceived_, runCoins_, pieceFighter_, pieceDrone_,
-                OBJ_PlaneSelectMenu, OBJ_CompleteMenu, resultCaption_, Eff_challengeClear,
-                Eff_missionClear, Eff_challengeReplay);
+  BIND(IMG_challengePlane, IMG_challengeDrone, BTN_challengeStart, TXT_challengeStage,
+       OBJ_ChallengeComplete, OBJ_ChallengeFaild, replayButton_, IMG_buff, IMG_buffDrone,
+       TXT_currentLevel, TXT_challengeMission, TXT_MissionReward, OBJ_missionComplete,
+       OBJ_challengeReward, rewardReceived_, runCoins_, pieceFighter_, pieceDrone_,
+       OBJ_PlaneSelectMenu, OBJ_CompleteMenu, resultCaption_, Eff_challengeClear, Eff_missionClear,
+       Eff_challengeReplay);
   OPERATIONS(&ChallengeMode::Challenge_RePlayAD, &ChallengeMode::Reset_plane);
 }
 

@@ -46,9 +46,9 @@ bool Owned(const PrefFamily<int>& unlock, int craft) {
 }  // namespace
 
 void CraftPicker::Bind(Binder& bind) {
-  BIND_OPTIONAL(OBJ_PlaneMenu, OBJ_DroneMenu, OBJ_raidBuffUI, OBJ_challengeBuffUI, planeButton_,
-                planeLock_, planeUsed_, planeSelected_, planeLevel_, droneButton_, droneLock_,
-                droneSelected_, droneLevel_);
+  BIND(OBJ_PlaneMenu, OBJ_DroneMenu, OBJ_raidBuffUI, OBJ_challengeBuffUI, planeButton_, planeLock_,
+       planeUsed_, planeSelected_, planeLevel_, droneButton_, droneLock_, droneSelected_,
+       droneLevel_);
   OPERATIONS(&CraftPicker::Go_PlaneMenu, &CraftPicker::Go_DroneMenu, &CraftPicker::SelectPlane,
              &CraftPicker::SelectDrone, &CraftPicker::Close_SelectMenu);
 }
@@ -102,7 +102,7 @@ void CraftPicker::DrawPlanes() {
     Shown(planeSelected_[fighter], fighter == selected);
     Usable(planeButton_[fighter], owned && !used);
     if (planeLevel_[fighter] != nullptr) {
-      planeLevel_[fighter]->SetText(fmt::format("Lv{}", GM->NUM_PlayerLevel[fighter]));
+      planeLevel_[fighter]->SetText(fmt::format("Lv.{}", GM->NUM_PlayerLevel[fighter]));
     }
   }
 }
@@ -122,7 +122,7 @@ void CraftPicker::DrawDrones() {
     Shown(droneSelected_[drone], drone == selected);
     Usable(droneButton_[drone], owned);
     if (droneLevel_[drone] != nullptr) {
-      droneLevel_[drone]->SetText(fmt::format("Lv{}", GM->NUM_DroneLevel[drone]));
+      droneLevel_[drone]->SetText(fmt::format("Lv.{}", GM->NUM_DroneLevel[drone]));
     }
   }
 }
