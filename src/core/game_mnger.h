@@ -209,7 +209,6 @@ class GameMnger : public Component {
 
   // Which popups are open. The back key closes the first of them, in the order of back_key.cpp.
   bool OK_supplyResult = false;
-  bool OK_supplyMenu = false;
   bool OK_specialSupplyResult = false;
   bool OK_coinAdPopup = false;
   bool OK_shopPopup = false;
@@ -350,6 +349,9 @@ class GameMnger : public Component {
   int NUM_MissionSpecialSupply = 0;
   int NUM_MissionSupplyOpen = 0;
   int NUM_MissionSupplyOpenDrone = 0;
+
+  // The player's country on the boards, as "UserFlag" holds it: 0 while none was chosen.
+  int NUM_flag = 0;
 
   // The options and the membership.
   int NUM_Language = 0;
