@@ -15,8 +15,6 @@ REGISTER_COMPONENT(GameMode);
 
 namespace {
 
-constexpr int kSpecialMissionReplayCode = 5;
-
 enum RewardIcon : int { Icon_Gem, Icon_Medal, Icon_Coin, Icon_RunCoins };
 
 template <class T>
@@ -265,7 +263,7 @@ void GameMode::sMission_RePlayAD(int num) {
     return;
   }
   NUM_currentSMission = num;
-  GM->adMnger->ShowRewardedAd(static_cast<AdRewardCode>(kSpecialMissionReplayCode));
+  GM->adMnger->ShowRewardedAd(AdReward_SpecialMissionReplay);
 }
 
 void GameMode::sMission_RePlay() {

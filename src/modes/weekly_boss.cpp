@@ -21,8 +21,6 @@ REGISTER_COMPONENT(WeeklyBoss);
 
 namespace {
 
-constexpr int kWeeklyBossReplayCode = 10;
-
 // Reward icons by their place: gems, coins, medals, fighter pieces, drone pieces, fighter keys,
 // drone keys, and the coins picked up in the run.
 enum RewardIcon : int {
@@ -314,7 +312,7 @@ void WeeklyBoss::WeeklyBoss_Faild() {
 }
 
 void WeeklyBoss::WeeklyBoss_RePlayAD() {
-  GM->adMnger->ShowRewardedAd(static_cast<AdRewardCode>(kWeeklyBossReplayCode));
+  GM->adMnger->ShowRewardedAd(AdReward_WeeklyBossReplay);
 }
 
 void WeeklyBoss::WeeklyBoss_RePlay() {
