@@ -38,10 +38,9 @@ void Write(const Ref<Label>& label, const std::string& text) {
 }  // namespace
 
 void GameMode::Bind(Binder& bind) {
-  BIND_OPTIONAL(slider_Mode1BossHp, OBJ_Mode1Boss, OBJ_startBtnLock, OBJ_selectMenu, OBJ_resultMenu,
-                OBJ_selectDifficult, OBJ_reward, rewardAmount_, cardPlay_, cardCleared_,
-                cardFailed_, TXT_sMissionResult, TXT_NeedEnergyMode, TXT_bossTimer, TXT_escape,
-                Eff_Replay);
+  BIND(OBJ_startBtnLock, OBJ_selectMenu, OBJ_resultMenu, OBJ_selectDifficult, OBJ_reward,
+       rewardAmount_, cardPlay_, cardCleared_, cardFailed_, TXT_sMissionResult, TXT_NeedEnergyMode,
+       TXT_bossTimer, TXT_escape, timerPanel_, escapePanel_, Eff_Replay);
   OPERATIONS(&GameMode::Select_Difficulty, &GameMode::PlayBtn_Lock, &GameMode::sMission_RePlayAD);
 }
 
@@ -120,7 +119,7 @@ Routine GameMode::Mode1_TimerStart() {
   remaining = kMissionTimeLimit;
   Write(TXT_bossTimer, Countdown(remaining));
   co_await WaitForSeconds(3);
-  Shown(TXT_bossTimer, true);
+  Shown(timerPanel_, true);
   co_await WaitForSeconds(1.5f);
   while (true) {
     if (remaining <= 0) {
@@ -142,13 +141,13 @@ Routine GameMode::Mode1_BossHpCheck() {
 }
 
 void GameMode::EscapeUI() {
-  Shown(TXT_escape, false);
+  Shown(escapePanel_, false);
   CallAfter(3, &GameMode::On_EscapeUI);
 }
 
 void GameMode::On_EscapeUI() {
   Write(TXT_escape, GM->LocalMng->STR_sMission[6] + " 0/5");
-  Shown(TXT_escape, true);
+  Shown(escapePanel_, true);
 }
 
 void GameMode::Mode4_escapeCheck() {
@@ -252,8 +251,8 @@ Routine GameMode::GameMode_Result() {
   GM->OBJ_IconBtn[IconBtn_Back]->Show();
   GM->OK_backLock = false;
   co_await WaitForSeconds(0.5f);
-  Shown(TXT_bossTimer, false);
-  Shown(TXT_escape, false);
+  Shown(timerPanel_, false);
+  Shown(escapePanel_, false);
   NUM_escape = 0;
   Check_sMissionResult();
 }

@@ -49,10 +49,12 @@ class GameMode : public Component {
   Ref<Slider> slider_Mode1BossHp;
   Ref<Object> OBJ_Mode1Boss;
 
- private:
-  Ref<Object> OBJ_startBtnLock;
+  // The mission panel's two faces: the difficulties before a run, the result after it.
   Ref<Object> OBJ_selectMenu;
   Ref<Object> OBJ_resultMenu;
+
+ private:
+  Ref<Object> OBJ_startBtnLock;
   std::array<Ref<Object>, 5> OBJ_selectDifficult;
   std::array<Ref<Object>, 4> OBJ_reward;
   std::array<Ref<Label>, 4> rewardAmount_;
@@ -63,5 +65,7 @@ class GameMode : public Component {
   Ref<Label> TXT_NeedEnergyMode;
   Ref<Label> TXT_bossTimer;
   Ref<Label> TXT_escape;
+  Ref<Object> timerPanel_;
+  Ref<Object> escapePanel_;
   Ref<Object> Eff_Replay;
 };

@@ -147,6 +147,8 @@ void ModeMenus::Go_SpecialMissionSelect(int Mode) {
     TXT_sMissionInfo->SetText(GM->LocalMng->STR_sMissionInfo[Mode - 1]);
   }
   GM->NUM_gameMode = Mode;
+  SetShown(GM->gameMode->OBJ_selectMenu, true);
+  SetShown(GM->gameMode->OBJ_resultMenu, false);
   GM->gameMode->Select_Difficulty(kModeDifficultPref[Mode].Index(kMissionDifficulties));
 }
 
