@@ -51,10 +51,9 @@ bool RaidOpen() {
 }  // namespace
 
 void RaidMnger::Bind(Binder& bind) {
-  BIND_OPTIONAL(IMG_planeIcon, IMG_droneIcon, OBJ_selectPlaneIcon, OBJ_selectDroneIcon,
-                BTN_raidStart, OBJ_StartMenu, OBJ_CompleteMenu, bossHpSlider, TXT_bossHp,
-                TXT_riadMessage, TXT_raidBestScore, TXT_raidScore, BTN_reward, rewardPaid_,
-                rewardReady_, IMG_buff);
+  BIND(IMG_planeIcon, IMG_droneIcon, OBJ_selectPlaneIcon, OBJ_selectDroneIcon, BTN_raidStart,
+       OBJ_StartMenu, OBJ_CompleteMenu, bossHpSlider, TXT_bossHp, TXT_riadMessage,
+       TXT_raidBestScore, TXT_raidScore, BTN_reward, rewardPaid_, rewardReady_, IMG_buff);
 }
 
 void RaidMnger::OnStart() {
