@@ -43,11 +43,11 @@ void Shown(const Ref<Object>& part, bool shown) {
 }  // namespace
 
 void WeeklyBoss::Bind(Binder& bind) {
-  BIND_OPTIONAL(IMG_planeIcon, IMG_droneIcon, OBJ_selectPlaneIcon, OBJ_selectDroneIcon,
-                OBJ_WeeklyBossSelect, startCover_, openMark_, dayLine_, cardLock_, cardLockText_,
-                cardWon_, cardLost_, cardSelected_, TXT_MenuName, OBJ_ReadyMenu, pickerArea_,
-                startGroup_, closedPlate_, replayOffer_, OBJ_CompleteMenu, TXT_NeedEnergyWeekly,
-                OBJ_Reward, rewardAmount_, Eff_Replay);
+  BIND(IMG_planeIcon, IMG_droneIcon, OBJ_selectPlaneIcon, OBJ_selectDroneIcon, OBJ_WeeklyBossSelect,
+       startCover_, openMark_, dayLine_, cardPicture_, cardLock_, cardLockText_, cardWon_,
+       cardLost_, cardSelected_, TXT_MenuName, OBJ_ReadyMenu, pickerArea_, startGroup_,
+       closedPlate_, replayOffer_, OBJ_CompleteMenu, TXT_NeedEnergyWeekly, OBJ_Reward,
+       rewardAmount_, Eff_Replay);
   OPERATIONS(&WeeklyBoss::Select_WeeklyBoss, &WeeklyBoss::Select_BossLevel,
              &WeeklyBoss::Close_WeeklyBoss, &WeeklyBoss::WeeklyBoss_RePlayAD,
              &WeeklyBoss::PlayBtn_Lock);
@@ -97,8 +97,10 @@ void WeeklyBoss::Select_WeeklyBoss(int week) {
   GM->GS = GameState::WeeklyBossSelect;
   for (int card = 0; card < kBossCards; ++card) {
     BossLevels[card] = BossStage(week, card);
-    for (int kind = 0; kind < kBossKinds; ++kind) {
-      Shown(cardPicture_[card][kind], kind == week);
+    // The level's stage ends with its campaign boss: stage 40 with the fourth.
+    if (cardPicture_[card] != nullptr) {
+      cardPicture_[card]->sprite =
+          Sprite(fmt::format("bosses/boss{:02}_hull", BossLevels[card] / 10));
     }
     Shown(cardLock_[card], !CardUnlocked(card));
     if (cardLockText_[card] != nullptr) {
@@ -126,7 +128,7 @@ void WeeklyBoss::Select_BossLevel(int level) {
     Shown(cardSelected_[card], card == level);
   }
   if (TXT_MenuName != nullptr) {
-    TXT_MenuName->SetText(fmt::format("{} \n({}{})", GM->LocalMng->STR_weeklyBoss[0],
+    TXT_MenuName->SetText(fmt::format("{} ({} {})", GM->LocalMng->STR_weeklyBoss[0],
                                       GM->LocalMng->STR_gameMenu[0], BossLevel));
   }
   reward = BossRewardOf(BossWeek, level);

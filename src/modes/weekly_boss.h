@@ -75,7 +75,7 @@ class WeeklyBoss : public Component {
   std::array<Ref<Object>, 4> cardWon_;
   std::array<Ref<Object>, 4> cardLost_;
   std::array<Ref<Object>, 4> cardSelected_;
-  std::array<std::array<Ref<Object>, 3>, 4> cardPicture_;
+  std::array<Ref<Image>, 4> cardPicture_;
   Ref<Label> TXT_MenuName;
   Ref<Object> OBJ_ReadyMenu;
   Ref<Object> pickerArea_;
