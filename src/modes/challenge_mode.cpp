@@ -16,6 +16,7 @@
 #include "modes/mode_prefs.h"
 #include "modes/mode_rules.h"
 #include "modes/raid_mnger.h"
+#include "online/leaderboard_manager.h"
 #include "platform/engine/random.h"
 #include "settings/localizing_mnger.h"
 #include "shop/admob_ad_manager.h"
@@ -453,6 +454,7 @@ Routine ChallengeMode::Challenge_Result() {
 
   if (medals > 0) {
     GM->rewardPanel->Get_MedalPopup(medals);
+    GM->leaderboard->Set_WorldRankingScore(medals);
   }
   for (int m = 0; m < 3; ++m) {
     ChallengeMissionPref(challenge, m + 1).Set(NUM_missionDone[i][m]);

@@ -7,6 +7,7 @@
 #include "core/wallet.h"
 #include "modes/mode_prefs.h"
 #include "modes/mode_rules.h"
+#include "online/leaderboard_manager.h"
 #include "platform/engine/game_time.h"
 #include "settings/localizing_mnger.h"
 #include "shop/admob_ad_manager.h"
@@ -226,6 +227,7 @@ Routine GameMode::GameMode_Result() {
     }
     if (NUM_reward2 > 0) {
       GM->wallet->MedalEarned(NUM_reward2);
+      GM->leaderboard->Set_WorldRankingScore(NUM_reward2);
     }
     co_await WaitForSeconds(0.2f);
     Shown(OBJ_reward[Icon_RunCoins], true);

@@ -14,6 +14,10 @@
 #include "modes/mode_prefs.h"
 #include "modes/mode_rules.h"
 #include "modes/weekly_boss.h"
+#include "online/leaderboard_manager.h"
+#include "online/online_prefs.h"
+#include "online/ranking_menu.h"
+#include "online/social_mnger.h"
 #include "platform/engine/application.h"
 #include "platform/engine/random.h"
 #include "platform/services/clock.h"
@@ -63,7 +67,7 @@ void GameMode_Infinity::Bind(Binder& bind) {
        Btn_InfinityGamePlayGem, gemPrice_, gemCount_, TXT_sliderMedal, infinityMain_slider,
        mainReward_, mainClaimed_, mainReady_, boxReady_, OBJ_RewardInfoPopup, TXT_InfinityBestScore,
        newRecord_, TXT_InfinityScore, slider, TXT_sliderScore, goal_, goalReached_, goalLabel_,
-       signInNotice_, rankingList_);
+       signInNotice_, rankingList_, rankRow_, rankPlace_, rankName_, rankScore_);
   OPERATIONS(&GameMode_Infinity::Go_InfinityMenu, &GameMode_Infinity::Close_InfinityMenu,
              &GameMode_Infinity::Go_InfinityResult, &GameMode_Infinity::Close_InfinityResult,
              &GameMode_Infinity::GameStart_infinityGem, &GameMode_Infinity::Get_InfinityMainReward,
@@ -109,6 +113,12 @@ void GameMode_Infinity::Go_InfinityMenu() {
   GM->OBJ_IconBtn[IconBtn_HangarShortcut]->Hide();
   Check_MainRewardDone(0);
   MarkClaimed(std::clamp(kInfinityMainRewardDonePref.Get(), 0, 4));
+  // Scores go on the boards under a country, which is chosen once.
+  if (kSelectFlagPref.Get() <= 0) {
+    GM->rankingMenu->Go_RankingFlagMenu();
+  } else {
+    GM->NUM_flag = kUserFlagPref.Get();
+  }
 }
 
 void GameMode_Infinity::Close_InfinityMenu() {
@@ -138,9 +148,35 @@ void GameMode_Infinity::Go_InfinityResult(int infinity) {
   if (renewal.Get() > 0) {
     renewal.Set(0);
   }
-  // The boards are kept by the online services; until they answer, the area asks for a sign-in.
-  Shown(rankingList_, false);
-  Shown(signInNotice_, true);
+  Get_UserRanking();
+}
+
+void GameMode_Infinity::Get_UserRanking() {
+  const bool rocket = GM->NUM_infinityMode == Infinity_Roket;
+  const auto& ranks = rocket ? kInfinityRocketRankPref : kInfinityBombRankPref;
+  const auto& scores = rocket ? kInfinityRocketScorePref : kInfinityBombScorePref;
+  const auto& names = rocket ? kInfinityRocketNamePref : kInfinityBombNamePref;
+  bool any = false;
+  for (int row = 0; row < 4; ++row) {
+    const bool cached = ranks[row].Exists();
+    any = any || cached;
+    Shown(rankRow_[row], cached);
+    if (cached) {
+      Write(rankPlace_[row], std::to_string(ranks[row].Get()));
+      Write(rankName_[row], names[row].Get());
+      Write(rankScore_[row], ScoreText(scores[row].Get()));
+    }
+  }
+  Shown(rankingList_, any);
+  Shown(signInNotice_, !any && !SocialMnger::OK_Login);
+}
+
+void GameMode_Infinity::ReportBest() {
+  LeaderboardManager& boards = *GM->leaderboard;
+  boards.NUM_RankingType =
+      GM->NUM_infinityMode == Infinity_Roket ? Ranking_InfinityRocket : Ranking_InfinityBomb;
+  boards.leaderboardID = boards.STR_leaderboardID[boards.NUM_RankingType];
+  boards.ReportScoreToLeaderboard();
 }
 
 void GameMode_Infinity::Close_InfinityResult() {
@@ -289,6 +325,7 @@ Routine GameMode_Infinity::Infinity_ScoreCount() {
   }
   GM->OK_backLock = false;
   GM->OBJ_IconBtn[IconBtn_Back]->Show();
+  ReportBest();
 }
 
 void GameMode_Infinity::Get_RewardInfinity() {
@@ -371,6 +408,7 @@ void GameMode_Infinity::Get_InfinityMainReward(int reward) {
   if (reward < 4) {
     const MainReward step = MainTrackReward(reward);
     GrantMain(static_cast<int>(step.prize), step.amount);
+    GM->leaderboard->Set_WorldRankingScore(step.rankingPoints);
     kInfinityMainRewardDonePref.Set(reward + 1);
     Usable(mainReward_[reward], false);
     Shown(mainClaimed_[reward], true);
@@ -383,6 +421,7 @@ void GameMode_Infinity::Get_InfinityMainReward(int reward) {
   kInfinityMedalPref.Set(std::max(kInfinityMedalPref.Count() - kMainTrackMax, 0));
   const MainReward prize = PrizeBoxReward(Random::Int(0, 100));
   GrantMain(static_cast<int>(prize.prize), prize.amount);
+  GM->leaderboard->Set_WorldRankingScore(kPrizeBoxRankingPoints);
   for (int step = 0; step < 4; ++step) {
     Usable(mainReward_[step], false);
     Shown(mainClaimed_[step], false);

@@ -36,6 +36,11 @@ class GameMode_Infinity : public Component {
   // The shared reward panel closes the information popup with itself.
   void HideRewardInfo();
 
+  // The boards' rows last fetched for the sub-mode shown.
+  void Get_UserRanking();
+  // Offers the sub-mode's best to its board.
+  void ReportBest();
+
   void Reset_Infinity();
 
   // The run's score: seconds survived, or enemies shot down.
@@ -80,4 +85,8 @@ class GameMode_Infinity : public Component {
   std::array<Ref<Label>, 5> goalLabel_;
   Ref<Object> signInNotice_;
   Ref<Object> rankingList_;
+  std::array<Ref<Object>, 4> rankRow_;
+  std::array<Ref<Label>, 4> rankPlace_;
+  std::array<Ref<Label>, 4> rankName_;
+  std::array<Ref<Label>, 4> rankScore_;
 };

@@ -11,6 +11,7 @@
 #include "core/stage_start.h"
 #include "modes/craft_picker.h"
 #include "modes/mode_prefs.h"
+#include "online/leaderboard_manager.h"
 #include "platform/engine/random.h"
 #include "settings/localizing_mnger.h"
 
@@ -198,6 +199,7 @@ void RaidMnger::Get_RaidReward() {
   if (BTN_reward[tier] != nullptr) {
     BTN_reward[tier]->SetInteractable(false);
   }
+  GM->leaderboard->Set_WorldRankingScore(kRaidTierRankingPoints);
   const RaidTier reward = RaidTierReward(tier);
   switch (reward.prize) {
     case RaidPrize::Coins:

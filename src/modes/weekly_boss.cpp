@@ -9,6 +9,7 @@
 #include "core/wallet.h"
 #include "modes/craft_picker.h"
 #include "modes/mode_prefs.h"
+#include "online/leaderboard_manager.h"
 #include "platform/engine/application.h"
 #include "platform/engine/random.h"
 #include "platform/services/clock.h"
@@ -302,6 +303,7 @@ Routine WeeklyBoss::ResultShow() {
   GM->OBJ_IconBtn[IconBtn_Back]->Show();
   Shown(Eff_Replay, false);
   OK_WeeklyBossClear = false;
+  GM->leaderboard->Set_WorldRankingScore(kBossRankingPoints);
 }
 
 void WeeklyBoss::WeeklyBoss_Faild() {

@@ -19,6 +19,8 @@ void EndBombRun(int kills) {
 TEST_F(EndlessTest, ARunStoresItsScoreAndPaysTheGoalsItPasses) {
   Play(R"(
 veteran 25
+set Select_Flag 1
+set UserFlag 1
 set InfinityBomb_TotalScore 150
 set InfinityBomb_BestScore 400
 start
@@ -43,6 +45,8 @@ expect value Infinity_TotalMedal 46
 TEST_F(EndlessTest, ALowerSecondRunIsNoRecord) {
   Play(R"(
 veteran 25
+set Select_Flag 1
+set UserFlag 1
 start
 tap Go_Map
 wait 1
@@ -60,6 +64,8 @@ tap Go_InfinityResult 1
 TEST_F(EndlessTest, ARocketRunLeftBeforeItsClockScoresNothing) {
   Play(R"(
 veteran 25
+set Select_Flag 1
+set UserFlag 1
 start
 tap Go_Map
 wait 1
@@ -76,6 +82,8 @@ tap Go_InfinityResult 2
 TEST_F(EndlessTest, TheMainTrackIsClaimedInTurnAndTheBoxKeepsTheRest) {
   Play(R"(
 veteran 25
+set Select_Flag 1
+set UserFlag 1
 set Infinity_Medal 170
 set InfinityMain_RewardDone 4
 start
@@ -96,6 +104,8 @@ TEST_F(EndlessTest, TheDailyResetFreesTheRunsAndTheWeekRollsOverOnMonday) {
   Play(R"(
 clock 2026-03-15T12:00:00Z
 veteran 25
+set Select_Flag 1
+set UserFlag 1
 set InfinityBomb_Play 5
 set InfinityRoket_TotalScore 700
 set InfinityRoket_RewardDone 3
