@@ -54,6 +54,9 @@ class RaidMnger : public Component {
   Ref<Button> BTN_raidStart;
   Ref<Object> OBJ_StartMenu;
   Ref<Object> OBJ_CompleteMenu;
+  // The cycle's countdown and its bar, which the raid timer writes while the menu is shown.
+  Ref<Label> TXT_timer;
+  Ref<Slider> bossTimeSlider;
 
  private:
   void ShowDamage();
