@@ -98,8 +98,8 @@ void GameMode_Infinity::Go_InfinityMenu() {
   if (!GM->notices->RequireTrustedTime()) {
     return;
   }
-  if (GM->NUM_lastClearLevel < kEndlessUnlockLevel) {
-    GM->notices->Go_LockMessagePopup(kEndlessUnlockLevel - 1);
+  if (GM->NUM_lastClearLevel < kEndlessFirstLevel) {
+    GM->notices->Go_LockMessagePopup(kEndlessFirstLevel - 1);
     return;
   }
   if (OBJ_InfinityMenu == nullptr) {

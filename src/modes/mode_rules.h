@@ -27,8 +27,6 @@ bool ShareMet(int part, int whole, int target);
 
 // --- Daily challenges ---------------------------------------------------------------------------
 
-inline constexpr int kChallengeUnlockLevel = 12;
-
 // Today's three stages, lowest first, drawn from the first stage not yet cleared.
 std::array<int, 3> DrawChallengeStages(int lastClearLevel);
 // The fighters that may be drawn as today's buff fighters.
@@ -63,8 +61,6 @@ inline constexpr int kRaidPool = 27200;
 inline constexpr int kRaidEnergy = 6;
 inline constexpr int kRaidTiers = 5;
 inline constexpr int kRaidTierRankingPoints = 50;
-inline constexpr float kRaidCycleSeconds = 259200;
-inline constexpr float kRaidQuickKillSeconds = 172800;
 
 // Whether the cycle's damage reaches the next unpaid tier (20, 40, ... 100 % of the pool).
 bool RaidTierReady(float damage, int pool, int paidTiers);
@@ -104,7 +100,7 @@ std::string Countdown(float remaining);
 
 // --- Endless modes ------------------------------------------------------------------------------
 
-inline constexpr int kEndlessUnlockLevel = 21;
+inline constexpr int kEndlessFirstLevel = 21;
 inline constexpr int kEndlessFreeRuns = 2;
 inline constexpr int kEndlessRunsPerDay = 5;
 inline constexpr int kEndlessEnergy = 4;
@@ -158,7 +154,6 @@ bool WeekIsOver(const std::string& storedDate, DateTime now);
 
 // --- Day-of-week bosses -------------------------------------------------------------------------
 
-inline constexpr int kWeeklyBossUnlockLevel = 31;
 inline constexpr int kBossKinds = 3;
 inline constexpr int kBossCards = 4;
 inline constexpr int kBossRankingPoints = 40;

@@ -54,7 +54,8 @@ bool RaidOpen() {
 void RaidMnger::Bind(Binder& bind) {
   BIND(IMG_planeIcon, IMG_droneIcon, OBJ_selectPlaneIcon, OBJ_selectDroneIcon, BTN_raidStart,
        OBJ_StartMenu, OBJ_CompleteMenu, bossHpSlider, TXT_bossHp, TXT_riadMessage,
-       TXT_raidBestScore, TXT_raidScore, BTN_reward, rewardPaid_, rewardReady_, IMG_buff, TXT_timer, bossTimeSlider);
+       TXT_raidBestScore, TXT_raidScore, BTN_reward, rewardPaid_, rewardReady_, IMG_buff, TXT_timer,
+       bossTimeSlider);
 }
 
 void RaidMnger::OnStart() {
