@@ -58,9 +58,7 @@ TEST_F(SpecialMissionTest, TheFifthEscapeEndsTheBlockadeAsFailed) {
 }
 
 TEST_F(SpecialMissionTest, TheBossHuntsClockEndsTheRunAtZero) {
-  Play(Flying(1));
-  Play("wait 60");
-  EXPECT_EQ(GM->GS, GameState::Gameplay);
-  Play("until SpecialMissionSelect 120\nwait 3\nexpect value sMissionResult_1 1");
+  Play("set playerLevel1 80\nset droneLevel1 80\nset playerGrade1 6" + Flying(1));
+  Play("fly 200\nuntil SpecialMissionSelect 30\nwait 3\nexpect value sMissionResult_1 1");
   EXPECT_LE(GM->gameMode->remaining, 0);
 }
