@@ -4,6 +4,7 @@
 #include <csignal>
 #include <cstdio>
 #include <cstdlib>
+#include <map>
 #include <random>
 #include <thread>
 
@@ -113,8 +114,14 @@ int CoinsForLevels(int level) {
   return coins;
 }
 
+// How far the spending had gone when a kill came.
+struct Progress {
+  int level;
+  int boxes;
+};
+
 // The save as the game would open it, checked against what was bought.
-void CheckSave(Simulation& game, const std::string& moment) {
+Progress CheckSave(Simulation& game, const std::string& moment) {
   SCOPED_TRACE(moment);
   PreferenceStore& save = game.Save();
   EXPECT_EQ(save.TakeNotice(), std::nullopt) << "the save was not as it was left";
@@ -131,6 +138,7 @@ void CheckSave(Simulation& game, const std::string& moment) {
   game.Start();
   EXPECT_GE(game.Save().GetInt("coin", 0), 0);
   game.Quit();
+  return {level, boxes};
 }
 
 TEST(KillTest, EveryKillLeavesASaveWhosePricesStandBesideTheirGoods) {
@@ -151,6 +159,7 @@ TEST(KillTest, EveryKillLeavesASaveWhosePricesStandBesideTheirGoods) {
   }
 
   std::mt19937 random(std::random_device{}());
+  std::map<std::pair<int, int>, int> landings;
   for (int kill = 0; kill < Kills(); ++kill) {
     ScratchFolder folder;
     const double delay = std::uniform_real_distribution<double>(0, spendingSeconds)(random);
@@ -161,11 +170,16 @@ TEST(KillTest, EveryKillLeavesASaveWhosePricesStandBesideTheirGoods) {
       driver.Kill();
     }
     Simulation game(1, folder.path);
-    CheckSave(game,
-              fmt::format("kill {} after {:.3f} of {:.3f} s", kill + 1, delay, spendingSeconds));
+    const Progress progress = CheckSave(
+        game, fmt::format("kill {} after {:.3f} of {:.3f} s", kill + 1, delay, spendingSeconds));
+    ++landings[{progress.level, progress.boxes}];
     if (HasFailure()) {
       break;
     }
+  }
+  // Where the kills fell, for a look at how well they spread.
+  for (const auto& [where, kills] : landings) {
+    fmt::print("level {:2}, {} boxes: {} kills\n", where.first, where.second, kills);
   }
 }
 

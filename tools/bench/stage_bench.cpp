@@ -102,7 +102,8 @@ void Stage(benchmark::State& state) {
   std::vector<double> steps;
   const Clock::time_point started = Clock::now();
   Tap(game, "GameStart");
-  double startFrames = MillisecondsSince(started);
+  const double startTap = MillisecondsSince(started);
+  double startFrames = 0;
   for (auto _ : state) {
     const Clock::time_point start = Clock::now();
     game.Step();
@@ -120,6 +121,7 @@ void Stage(benchmark::State& state) {
   Report(state, "p99_ms", Percentile(steps, 0.99));
   Report(state, "slowest_ms", Percentile(steps, 1));
   Report(state, "slowest_at_start_ms", startFrames);
+  Report(state, "start_tap_ms", startTap);
 }
 
 // The slowest frame of each menu's first opening from the lobby, drawn as the game would.
