@@ -104,6 +104,7 @@ void Stage(benchmark::State& state) {
   Tap(game, "GameStart");
   const double startTap = MillisecondsSince(started);
   double startFrames = 0;
+  std::size_t mostColliders = 0;
   for (auto _ : state) {
     const Clock::time_point start = Clock::now();
     game.Step();
@@ -111,6 +112,9 @@ void Stage(benchmark::State& state) {
       game.Draw();
     }
     steps.push_back(MillisecondsSince(start));
+    if (steps.size() % 60 == 0) {
+      mostColliders = std::max(mostColliders, game.Game().scene.Root().FindAll<Collider>().size());
+    }
   }
   // The first two seconds are the stage's start.
   for (std::size_t frame = 0; frame < std::min<std::size_t>(steps.size(), 120); ++frame) {
@@ -122,6 +126,7 @@ void Stage(benchmark::State& state) {
   Report(state, "slowest_ms", Percentile(steps, 1));
   Report(state, "slowest_at_start_ms", startFrames);
   Report(state, "start_tap_ms", startTap);
+  Report(state, "most_colliders", static_cast<double>(mostColliders));
 }
 
 // The slowest frame of each menu's first opening from the lobby, drawn as the game would.
@@ -156,22 +161,33 @@ void MenuFirstOpening(benchmark::State& state) {
   Report(state, "slowest_frame_ms", slowest);
 }
 
-// A hundred runs of the densest stage, each a few seconds long and left for the lobby.
+// A hundred runs of the densest stage in one game, each a few seconds long, drawn for half a
+// second, and left through the pause menu for the map.
 void HundredRuns(benchmark::State& state) {
   const int stage = DensestStage();
   for (auto _ : state) {
     Simulation game;
+    RunScript(game, fmt::format("veteran {}\nset energy 999\nstart\n", std::max(stage, 11)));
     double tenth = 0;
     for (int run = 1; run <= 100; ++run) {
-      RunScript(game, fmt::format("veteran {}\nstart\ntap Go_Map\nwait 0.5\ntap SelectLevel {}\n"
-                                  "tap GameStart\nwait 4\nrestart\n",
-                                  std::max(stage, 11), stage));
+      if (StateName() == "Lobby") {
+        RunScript(game, "tap Go_Map\nwait 0.5\n");
+      }
+      RunScript(game, fmt::format("tap SelectLevel {}\ntap GameStart\nwait 4\n", stage));
+      for (int frame = 0; frame < 30; ++frame) {
+        game.Step();
+        game.Draw();
+      }
+      RunScript(game,
+                "back\nwait 0.6\ntap Pause_ExitGameConfirm\nwait 0.6\ntap Pause_GoHome\nwait 2\n"
+                "tap Back_IconBar\nwait 1\n");
       if (run == 10) {
         tenth = ResidentMiB();
       }
     }
     Report(state, "resident_10th_MiB", tenth);
     Report(state, "resident_100th_MiB", ResidentMiB());
+    game.Quit();
   }
 }
 
