@@ -6,6 +6,7 @@
 #include <filesystem>
 #include <fstream>
 #include <regex>
+#include <thread>
 
 #include <benchmark/benchmark.h>
 #include <fmt/format.h>
@@ -174,9 +175,13 @@ void HundredRuns(benchmark::State& state) {
         RunScript(game, "tap Go_Map\nwait 0.5\n");
       }
       RunScript(game, fmt::format("tap SelectLevel {}\ntap GameStart\nwait 4\n", stage));
+      // Half a second drawn at the game's pace of 60 frames a second.
+      Clock::time_point due = Clock::now();
       for (int frame = 0; frame < 30; ++frame) {
         game.Step();
         game.Draw();
+        due += std::chrono::microseconds(16667);
+        std::this_thread::sleep_until(due);
       }
       RunScript(game,
                 "back\nwait 0.6\ntap Pause_ExitGameConfirm\nwait 0.6\ntap Pause_GoHome\nwait 2\n"
