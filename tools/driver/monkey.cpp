@@ -37,7 +37,7 @@ constexpr std::string_view kClosings[] = {"Close",    "Off_",           "Skip_",
 
 constexpr const char* kMissingStage = "there is no file content/stages/";
 
-// How often the way home is tried, and how many taps and back keys it may take.
+// How often the way home is tried, and at the end, and how many taps and back keys it may take.
 constexpr int kStepsBetweenWaysHome = 50;
 constexpr int kMostTapsHome = 40;
 
@@ -53,7 +53,7 @@ class Monkey {
         }
         Act();
         CheckBalances(step);
-        if ((step + 1) % kStepsBetweenWaysHome == 0) {
+        if ((step + 1) % kStepsBetweenWaysHome == 0 || step + 1 == steps) {
           GoHome(step);
         }
       } catch (const std::invalid_argument& problem) {
