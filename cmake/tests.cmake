@@ -3,7 +3,9 @@ enable_testing()
 file(GLOB_RECURSE test_sources CONFIGURE_DEPENDS tests/*.cpp)
 add_game_executable(orvalis-tests ${test_sources})
 target_include_directories(orvalis-tests PRIVATE tests)
-target_compile_definitions(orvalis-tests PRIVATE ORVALIS_CONTENT="${PROJECT_SOURCE_DIR}/content")
+target_compile_definitions(orvalis-tests PRIVATE ORVALIS_CONTENT="${PROJECT_SOURCE_DIR}/content"
+  ORVALIS_DRIVE="$<TARGET_FILE:orvalis-drive>")
+add_dependencies(orvalis-tests orvalis-drive)
 target_link_libraries(orvalis-tests PRIVATE
   driver synth GTest::gtest_main GTest::gmock PkgConfig::HTTPLIB PkgConfig::BACK_ENDS)
 target_precompile_headers(orvalis-tests PRIVATE

@@ -1,3 +1,4 @@
+#include <algorithm>
 #include <chrono>
 #include <exception>
 #include <filesystem>
@@ -36,7 +37,70 @@ Settings LoadSettings(const Assets& assets, const LaunchOptions& options) {
   return Settings::Load(files);
 }
 
-void RunFrames(Engine& engine, Window& window) {
+// What `--timings` reports: the first frame, the main scene read and shown, and each frame whose
+// work took longer than a frame may at 30 a second.
+class FrameTimings {
+ public:
+  explicit FrameTimings(bool on) : on_(on) {}
+
+  void Frame(const Engine& engine, SteadyClock::time_point workStart) {
+    if (!on_) {
+      return;
+    }
+    const SteadyClock::time_point now = SteadyClock::now();
+    if (frames_++ == 0) {
+      Print("first frame", now);
+    }
+    // The main scene is read behind the loading scene, which then holds it back a while.
+    if (!engine.IsPreloaded()) {
+      reading_ = true;
+    } else if (reading_) {
+      reading_ = false;
+      Print("main scene read", now);
+    }
+    if (!mainSceneShown_ && engine.SceneName() == kMainScene) {
+      mainSceneShown_ = true;
+      Print("main scene", now);
+    }
+    const double milliseconds = Milliseconds(now - workStart);
+    slowest_ = std::max(slowest_, milliseconds);
+    if (milliseconds > kSlowFrameMilliseconds && frames_ > 1) {
+      ++slowFrames_;
+      fmt::print(stderr, "slow frame {}: {:.1f} ms in {}\n", frames_, milliseconds,
+                 engine.SceneName());
+    }
+  }
+
+  ~FrameTimings() {
+    if (on_) {
+      fmt::print(stderr, "{} frames, {} slow after the first, the slowest {:.1f} ms\n", frames_,
+                 slowFrames_, slowest_);
+    }
+  }
+  FrameTimings(const FrameTimings&) = delete;
+  FrameTimings& operator=(const FrameTimings&) = delete;
+
+ private:
+  static constexpr double kSlowFrameMilliseconds = 33;
+
+  static double Milliseconds(SteadyClock::duration duration) {
+    return std::chrono::duration<double, std::milli>(duration).count();
+  }
+
+  void Print(const char* what, SteadyClock::time_point now) const {
+    fmt::print(stderr, "{} after {:.0f} ms\n", what, Milliseconds(now - launched_));
+  }
+
+  bool on_;
+  SteadyClock::time_point launched_ = SteadyClock::now();
+  long frames_ = 0;
+  long slowFrames_ = 0;
+  double slowest_ = 0;
+  bool reading_ = false;
+  bool mainSceneShown_ = false;
+};
+
+void RunFrames(Engine& engine, Window& window, FrameTimings& timings) {
   for (SteadyClock::time_point due = SteadyClock::now(); !engine.IsQuitting();) {
     std::this_thread::sleep_until(due);
     window.PollEvents(engine);
@@ -51,10 +115,11 @@ void RunFrames(Engine& engine, Window& window) {
     } while (due + kFrame / 2 < now);
     window.Draw(engine.scene.Root());
     window.Present();
+    timings.Frame(engine, now);
   }
 }
 
-void Play(const LaunchOptions& options) {
+void Play(const LaunchOptions& options, FrameTimings& timings) {
   Assets assets;
   const Settings settings = LoadSettings(assets, options);
   PreferenceStore store(options.dataFolder);
@@ -69,7 +134,7 @@ void Play(const LaunchOptions& options) {
                  .seed = std::random_device()(),
                  .loadsInBackground = true});
   engine.LoadScene(kFirstScene);
-  RunFrames(engine, window);
+  RunFrames(engine, window, timings);
   engine.ShutDown();
 }
 
@@ -82,7 +147,8 @@ int main(int argumentCount, char** arguments) {
     if (options.exitCode) {
       return *options.exitCode;
     }
-    Play(options);
+    FrameTimings timings(options.timings);
+    Play(options, timings);
     return 0;
   } catch (const std::exception& problem) {
     fmt::print(stderr, "{}\n", problem.what());

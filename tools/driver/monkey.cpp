@@ -1,10 +1,17 @@
 // `monkey STEPS`: a restless player who taps whatever can be tapped, presses back, drags about,
-// waits and lets days go by, while the save is watched for balances below zero.
+// waits, lets days go by, loses the network and the stores now and then, and drops the game,
+// while the save is watched for balances below zero and the lobby is checked to stay within reach.
 
+#include <algorithm>
+#include <cstring>
+#include <map>
 #include <random>
+#include <set>
+#include <stdexcept>
 
 #include <fmt/format.h>
 
+#include "driver/hub_fields.h"
 #include "driver/screen_reader.h"
 #include "driver/script.h"
 #include "platform/content/values.h"
@@ -19,36 +26,81 @@ constexpr const char* kBalances[] = {
 // Buttons that end the game rather than lead anywhere.
 constexpr std::string_view kQuits[] = {"QuitGame", "Exit_Game", "ExitGame_Yes", "Quit"};
 
+constexpr const char* kServices[] = {"network", "time",   "ads",   "ads2",
+                                     "consent", "signin", "cloud", "purchases"};
+
+// Buttons that lead home or close what is open, the surest first.
+constexpr std::string_view kWaysHome[] = {"Go_Lobby", "Pause_GoHome", "Go_GameoverHome",
+                                          "Pause_ExitGameConfirm", "Back_IconBar"};
+constexpr std::string_view kClosings[] = {"Close",    "Off_",           "Skip_",        "AdSkip",
+                                          "AdFinish", "PurchaseCancel", "ConsentAccept"};
+
+constexpr const char* kMissingStage = "there is no file content/stages/";
+
+// How often the way home is tried, and at the end, and how many taps and back keys it may take.
+constexpr int kStepsBetweenWaysHome = 50;
+constexpr int kMostTapsHome = 40;
+
 class Monkey {
  public:
   Monkey(Simulation& simulation, std::uint32_t seed) : simulation_(simulation), random_(seed) {}
 
   void Play(int steps) {
     for (int step = 0; step < steps; ++step) {
-      if (!simulation_.IsRunning()) {
-        simulation_.Start();
+      try {
+        if (!simulation_.IsRunning()) {
+          simulation_.Start();
+        }
+        Act();
+        CheckBalances(step);
+        if ((step + 1) % kStepsBetweenWaysHome == 0 || step + 1 == steps) {
+          GoHome(step);
+        }
+      } catch (const std::invalid_argument& problem) {
+        // The campaign is written a stage at a time: a stage that is not there yet ends the game
+        // as it would on a device, and the monkey starts it again.
+        if (!std::string_view(problem.what()).starts_with(kMissingStage)) {
+          throw;
+        }
+        missingStages_.insert(problem.what() + std::strlen(kMissingStage));
+        ++stageCrashes_;
+        simulation_.Kill();
       }
-      Act();
-      CheckBalances(step);
     }
+    fmt::print("monkey: {} steps, {} kills, {} ways home, {} services switched", steps, kills_,
+               waysHome_, switches_);
+    if (stageCrashes_ > 0) {
+      fmt::print(", {} stages started with no file yet: {}", stageCrashes_,
+                 fmt::join(missingStages_, " "));
+    }
+    fmt::print("\n");
   }
 
  private:
   void Act() {
-    const int roll = Roll(100);
-    if (roll < 70) {
+    const int roll = Roll(1000);
+    if (roll < 690) {
       TapSomething();
-    } else if (roll < 80) {
+    } else if (roll < 790) {
       simulation_.Back();
-    } else if (roll < 88) {
+    } else if (roll < 870) {
       const Vec2 from = RandomPoint();
       simulation_.Drag(from, RandomPoint(), 0.1 + Roll(10) * 0.05);
-    } else if (roll < 96) {
+    } else if (roll < 950) {
       simulation_.Wait(Roll(30) * 0.1);
-    } else {
+    } else if (roll < 980) {
       // Somewhere between a minute and two days later.
       simulation_.world.Advance(60.0 * (1 + Roll(2880)));
       simulation_.Wait(1.5);
+    } else if (roll < 997) {
+      // A service goes down, or comes back; two in three of the time they work.
+      const char* service = kServices[Roll(std::size(kServices))];
+      simulation_.world.SetFailing(service, Roll(3) == 0);
+      ++switches_;
+    } else {
+      // The player swipes the game away, or the system drops it.
+      simulation_.Kill();
+      ++kills_;
     }
   }
 
@@ -66,23 +118,82 @@ class Monkey {
     simulation_.Wait(0.2 + Roll(6) * 0.1);
   }
 
+  // A balance that a save brought in below zero is the save's doing; one that the game brings
+  // there is a fault.
   void CheckBalances(int step) {
     for (const char* balance : kBalances) {
-      if (simulation_.Save().Has(balance) && simulation_.Save().GetInt(balance, 0) < 0) {
-        throw DriverFailure(fmt::format("after {} steps, {} is {}", step + 1, balance,
-                                        simulation_.Save().GetInt(balance, 0)));
+      PreferenceStore& save = simulation_.Save();
+      const int value = save.Has(balance) ? save.GetInt(balance, 0) : 0;
+      const auto [before, isNew] = balances_.try_emplace(balance, value);
+      if (value < 0 && (isNew ? step > 0 : before->second >= 0)) {
+        throw DriverFailure(fmt::format("after {} steps, {} is {}", step + 1, balance, value));
       }
+      before->second = value;
     }
+  }
+
+  // As a player who wants the lobby would: the buttons home, then those that close, then back.
+  // Stays on the lobby afterwards, and fails when it is out of reach.
+  void GoHome(int step) {
+    if (!simulation_.IsRunning()) {
+      simulation_.Start();
+    }
+    ++waysHome_;
+    std::vector<std::string> tried;
+    for (int tap = 0; tap < kMostTapsHome; ++tap) {
+      if (StateName() == "Lobby") {
+        return;
+      }
+      const std::optional<NamedButton> button = WayHome();
+      if (button && Roll(4) != 0) {
+        tried.push_back(button->Name());
+        Tap(simulation_, button->operation, button->argument);
+      } else {
+        tried.emplace_back("back");
+        simulation_.Back();
+      }
+      simulation_.Wait(0.6);
+    }
+    if (StateName() != "Lobby") {
+      throw DriverFailure(fmt::format("after {} steps, the lobby could not be reached from {}: {}",
+                                      step + 1, StateName(), fmt::join(tried, ", ")));
+    }
+  }
+
+  std::optional<NamedButton> WayHome() {
+    const std::vector<NamedButton> buttons = TappableButtons();
+    const auto named = [&](auto& names, bool prefix) -> std::optional<NamedButton> {
+      for (std::string_view name : names) {
+        for (const NamedButton& button : buttons) {
+          if (prefix ? button.operation.starts_with(name) : button.operation == name) {
+            return button;
+          }
+        }
+      }
+      return std::nullopt;
+    };
+    if (auto home = named(kWaysHome, false)) {
+      return home;
+    }
+    return named(kClosings, true);
   }
 
   Vec2 RandomPoint() {
     return {static_cast<float>(Roll(1300) - 650), static_cast<float>(Roll(2400) - 1200)};
   }
 
-  int Roll(int below) { return std::uniform_int_distribution<int>(0, below - 1)(random_); }
+  int Roll(std::size_t below) {
+    return std::uniform_int_distribution<int>(0, static_cast<int>(below) - 1)(random_);
+  }
 
   Simulation& simulation_;
   std::mt19937 random_;
+  int kills_ = 0;
+  int waysHome_ = 0;
+  int switches_ = 0;
+  int stageCrashes_ = 0;
+  std::set<std::string> missingStages_;
+  std::map<std::string, int> balances_;
 };
 
 void MonkeyCommand(Simulation& simulation, Words& words) {

@@ -1,5 +1,6 @@
 #include "driver/script.h"
 
+#include <cstdio>
 #include <map>
 #include <sstream>
 
@@ -33,6 +34,8 @@ void RunLine(Simulation& simulation, Words words) {
     simulation.Start();
   }
   command->second.run(simulation, words);
+  // What a command printed reaches a reader at once, even one at the end of a pipe.
+  std::fflush(stdout);
   if (!words.Empty()) {
     throw DriverFailure("too many words: " + words.Rest());
   }

@@ -12,6 +12,8 @@ LaunchOptions ReadLaunchOptions(int argumentCount, char** arguments, const std::
       ->capture_default_str();
   line.add_option("--settings", options.settingsFile, "A TOML file that overrides settings")
       ->check(CLI::ExistingFile);
+  line.add_flag("--timings", options.timings,
+                "Print when the first frame and the main scene came, and every slow frame");
   try {
     line.parse(argumentCount, arguments);
   } catch (const CLI::ParseError& answer) {

@@ -1,0 +1,204 @@
+// The real game at 540 x 960: its launch, the densest stage's step and frame, a menu's first
+// opening, and the memory that a hundred runs leave behind.
+
+#include <algorithm>
+#include <chrono>
+#include <filesystem>
+#include <fstream>
+#include <regex>
+#include <thread>
+
+#include <benchmark/benchmark.h>
+#include <fmt/format.h>
+
+#include "core/launch.h"
+#include "driver/hub_fields.h"
+#include "driver/screen_reader.h"
+#include "driver/script.h"
+
+namespace {
+
+using Clock = std::chrono::steady_clock;
+
+double MillisecondsSince(Clock::time_point start) {
+  return std::chrono::duration<double, std::milli>(Clock::now() - start).count();
+}
+
+// The campaign's stage with the most in it, by the count of its elements.
+int DensestStage() {
+  const std::filesystem::path folder = Simulation::SharedAssets().content.Folder() / "stages";
+  const std::regex name(R"(Stage_(\d+)\.xml)");
+  int densest = 1;
+  std::size_t most = 0;
+  for (const auto& entry : std::filesystem::directory_iterator(folder)) {
+    std::smatch number;
+    const std::string file = entry.path().filename().string();
+    if (!std::regex_match(file, number, name)) {
+      continue;
+    }
+    std::ifstream text(entry.path());
+    const std::size_t elements = std::count(std::istreambuf_iterator<char>(text), {}, '<');
+    if (elements > most) {
+      most = elements;
+      densest = std::stoi(number[1]);
+    }
+  }
+  return densest;
+}
+
+// On the map, a tap from the densest stage.
+void ToStage(Simulation& game, int stage) {
+  RunScript(game, fmt::format("veteran {}\nstart\ntap Go_Map\nwait 0.5\ntap SelectLevel {}\n",
+                              std::max(stage, 11), stage));
+}
+
+double Percentile(std::vector<double> values, double share) {
+  std::ranges::sort(values);
+  return values.empty() ? 0 : values[static_cast<std::size_t>(share * (values.size() - 1))];
+}
+
+double ResidentMiB() {
+  std::ifstream status("/proc/self/status");
+  for (std::string line; std::getline(status, line);) {
+    if (line.starts_with("VmRSS:")) {
+      return std::stod(line.substr(6)) / 1024;
+    }
+  }
+  return 0;
+}
+
+void Report(benchmark::State& state, const char* name, double value) {
+  state.counters[name] = benchmark::Counter(value);
+}
+
+// Time from the engine's creation to its first picture, and to the main scene.
+void Launch(benchmark::State& state) {
+  std::vector<double> firstFrames;
+  std::vector<double> mainScenes;
+  for (auto _ : state) {
+    Simulation game;
+    const Clock::time_point start = Clock::now();
+    game.StartEngine();
+    game.Game().LoadScene(kFirstScene);
+    game.Step();
+    game.Draw();
+    firstFrames.push_back(MillisecondsSince(start));
+    while (game.Game().SceneName() != kMainScene) {
+      game.Step();
+      game.Draw();
+    }
+    mainScenes.push_back(MillisecondsSince(start));
+    game.Quit();
+  }
+  Report(state, "first_frame_ms", Percentile(firstFrames, 0.5));
+  Report(state, "main_scene_ms", Percentile(mainScenes, 0.5));
+}
+
+// The steps of the densest stage from its start, each timed; with drawing when asked.
+void Stage(benchmark::State& state) {
+  const bool drawn = state.range(0) != 0;
+  const int stage = DensestStage();
+  Simulation game;
+  ToStage(game, stage);
+  std::vector<double> steps;
+  const Clock::time_point started = Clock::now();
+  Tap(game, "GameStart");
+  const double startTap = MillisecondsSince(started);
+  double startFrames = 0;
+  std::size_t mostColliders = 0;
+  for (auto _ : state) {
+    const Clock::time_point start = Clock::now();
+    game.Step();
+    if (drawn) {
+      game.Draw();
+    }
+    steps.push_back(MillisecondsSince(start));
+    if (steps.size() % 60 == 0) {
+      mostColliders = std::max(mostColliders, game.Game().scene.Root().FindAll<Collider>().size());
+    }
+  }
+  // The first two seconds are the stage's start.
+  for (std::size_t frame = 0; frame < std::min<std::size_t>(steps.size(), 120); ++frame) {
+    startFrames = std::max(startFrames, steps[frame]);
+  }
+  state.SetLabel(fmt::format("Stage_{:03}, {}", stage, StateName()));
+  Report(state, "median_ms", Percentile(steps, 0.5));
+  Report(state, "p99_ms", Percentile(steps, 0.99));
+  Report(state, "slowest_ms", Percentile(steps, 1));
+  Report(state, "slowest_at_start_ms", startFrames);
+  Report(state, "start_tap_ms", startTap);
+  Report(state, "most_colliders", static_cast<double>(mostColliders));
+}
+
+// The slowest frame of each menu's first opening from the lobby, drawn as the game would.
+void MenuFirstOpening(benchmark::State& state) {
+  constexpr const char* kMenus[] = {"Go_UpgradeMunu", "Go_Shop", "Go_Option", "Go_Map",
+                                    "Go_DailyMission"};
+  double slowest = 0;
+  for (auto _ : state) {
+    Simulation game;
+    RunScript(game, "veteran 11\nstart\n");
+    for (const char* menu : kMenus) {
+      if (StateName() != "Lobby") {
+        RunScript(game, "back\nwait 1\n");
+      }
+      game.Draw();
+      const std::vector<NamedButton> buttons = TappableButtons();
+      if (std::ranges::none_of(buttons,
+                               [&](const NamedButton& b) { return b.operation == menu; })) {
+        continue;
+      }
+      Clock::time_point start = Clock::now();
+      Tap(game, menu);
+      for (int frame = 0; frame < 30; ++frame) {
+        start = Clock::now();
+        game.Step();
+        game.Draw();
+        slowest = std::max(slowest, MillisecondsSince(start));
+      }
+    }
+    game.Quit();
+  }
+  Report(state, "slowest_frame_ms", slowest);
+}
+
+// A hundred runs of the densest stage in one game, each a few seconds long, drawn for half a
+// second, and left through the pause menu for the map.
+void HundredRuns(benchmark::State& state) {
+  const int stage = DensestStage();
+  for (auto _ : state) {
+    Simulation game;
+    RunScript(game, fmt::format("veteran {}\nset energy 999\nstart\n", std::max(stage, 11)));
+    double tenth = 0;
+    for (int run = 1; run <= 100; ++run) {
+      if (StateName() == "Lobby") {
+        RunScript(game, "tap Go_Map\nwait 0.5\n");
+      }
+      RunScript(game, fmt::format("tap SelectLevel {}\ntap GameStart\nwait 4\n", stage));
+      // Half a second drawn at the game's pace of 60 frames a second.
+      Clock::time_point due = Clock::now();
+      for (int frame = 0; frame < 30; ++frame) {
+        game.Step();
+        game.Draw();
+        due += std::chrono::microseconds(16667);
+        std::this_thread::sleep_until(due);
+      }
+      RunScript(game,
+                "back\nwait 0.6\ntap Pause_ExitGameConfirm\nwait 0.6\ntap Pause_GoHome\nwait 2\n"
+                "tap Back_IconBar\nwait 1\n");
+      if (run == 10) {
+        tenth = ResidentMiB();
+      }
+    }
+    Report(state, "resident_10th_MiB", tenth);
+    Report(state, "resident_100th_MiB", ResidentMiB());
+    game.Quit();
+  }
+}
+
+}  // namespace
+
+BENCHMARK(Launch)->Iterations(5)->Unit(benchmark::kMillisecond);
+BENCHMARK(Stage)->Arg(0)->Arg(1)->Iterations(3600)->Unit(benchmark::kMillisecond);
+BENCHMARK(MenuFirstOpening)->Iterations(1)->Unit(benchmark::kMillisecond);
+BENCHMARK(HundredRuns)->Iterations(1)->Unit(benchmark::kMillisecond);
