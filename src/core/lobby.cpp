@@ -43,6 +43,8 @@ void Lobby::Go_Lobby2() {
   for (Object* menu : tabMenus_) {
     menu->Hide();
   }
+  // A menu opened over the lobby goes with it, or it would show through the next tab.
+  OBJ_RamdomBox->Hide();
 }
 
 void Lobby::Go_Lobby() {

@@ -26,8 +26,8 @@ constexpr int kMostFighters = 20;
 
 // The spending, after a line that says the game has started.
 std::string SpendingScript() {
-  std::string script =
-      fmt::format("set coin {}\nset gem {}\nstart\nprint value coin\n", kCoins, kGems);
+  std::string script = fmt::format(
+      "set CheckGDPR 1\nset coin {}\nset gem {}\nstart\nprint value coin\n", kCoins, kGems);
   script += "tap Go_UpgradeMunu\n";
   for (int level = 1; level < 20; ++level) {
     script += "tap Upgrade_Player\n";

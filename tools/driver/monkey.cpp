@@ -3,6 +3,7 @@
 // while the save is watched for balances below zero and the lobby is checked to stay within reach.
 
 #include <algorithm>
+#include <cstdlib>
 #include <cstring>
 #include <map>
 #include <random>
@@ -114,6 +115,9 @@ class Monkey {
       return;
     }
     const NamedButton& chosen = buttons[Roll(static_cast<int>(buttons.size()))];
+    if (std::getenv("ORVALIS_MONKEY_TRACE") != nullptr) {
+      fmt::print(stderr, "{} tap {}\n", StateName(), chosen.Name());
+    }
     Tap(simulation_, chosen.operation, chosen.argument);
     simulation_.Wait(0.2 + Roll(6) * 0.1);
   }
