@@ -5,8 +5,10 @@
 
 #include "core/game_mnger.h"
 #include "core/play_field.h"
+#include "core/run_end.h"
 #include "enemies/enemy.h"
 #include "enemies/enemy_fire.h"
+#include "fighter/player.h"
 #include "settings/vibration.h"
 
 namespace boss {
@@ -108,6 +110,73 @@ void PinBar(Object& bar, const Object& boss) {
   Object* holder = boss.Parent();
   bar.SetParent(holder != nullptr ? holder->Parent() : nullptr);
   bar.SetPosition(kBarPlace);
+}
+
+Routine Destruction(Ruin ruin) {
+  Object& boss = *ruin.boss;
+  Time::SetScale(0.6f);
+  if (!ruin.keepsMoving) {
+    KillTweens(&boss);
+  }
+  GM->OK_backLock = true;
+  if (GM->OBJ_GamePlayCanvas) {
+    GM->OBJ_GamePlayCanvas->Hide();
+  }
+  if (GM->player) {
+    GM->player->PlayerShotStop();
+  }
+  if (auto* enemy = boss.TryGet<Enemy>()) {
+    enemy->OK_shield = true;
+  }
+  GM->playField->BulletDestroy();
+  if (ruin.bar) {
+    ruin.bar->Hide();
+  }
+  GM->playField->BulletDestroy_Player();
+  if (ruin.first) {
+    ruin.first();
+  }
+  CameraShake(1, 0.5f, 10);
+  const Vec3 centre = ruin.blastCentre();
+  Blast(boss, ruin.blast, {centre.x, centre.y, -2});
+  co_await WaitForSeconds(1);
+  Blast(boss, ruin.blast, ruin.markers.at(0)->Position());
+  co_await WaitForSeconds(0.2f);
+  Blast(boss, ruin.blast, ruin.markers.at(1)->Position());
+  co_await WaitForSeconds(0.5f);
+  if (ruin.vibrator) {
+    ruin.vibrator(true);
+  }
+  Time::SetScale(0.8f);
+  if (boss.Parent() != nullptr) {
+    KillTweens(boss.Parent());
+  }
+  CameraShake(1.5f, 0.4f, 20);
+  EndExplosion(ruin.endPlace());
+  if (GM->AS_Evolve) {
+    GM->AS_Evolve->Play();
+  }
+  co_await WaitForSeconds(0.3f);
+  Blast(boss, ruin.blast, ruin.markers.at(3)->Position());
+  co_await WaitForSeconds(0.5f);
+  GM->runEnd->StageClear();
+  Blast(boss, ruin.blast, ruin.markers.at(2)->Position());
+  co_await WaitForSeconds(0.5f);
+  if (ruin.vibrator) {
+    ruin.vibrator(false);
+  }
+  co_await WaitForSeconds(0.5f);
+  Vibration::CreateOneShot(ruin.lastVibration);
+  Time::SetScale(1);
+  PlayExplosionSound();
+  CameraShake(1.5f, 0.5f, 10);
+  if (GM->AS_Evolve) {
+    GM->AS_Evolve->Stop();
+  }
+  if (ruin.last) {
+    ruin.last();
+  }
+  boss.Hide();
 }
 
 float FanStep(int shots) {

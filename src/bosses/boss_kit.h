@@ -1,5 +1,8 @@
 #pragma once
 
+#include <functional>
+#include <vector>
+
 #include "platform/platform.h"
 
 class Enemy;
@@ -41,6 +44,31 @@ void TurnToward(Object& turret, Vec3 target, float rate);
 // Moves the boss's bar off the boss, to the top of the play field, where it stays whatever the
 // boss does. The boss removes it when it goes.
 void PinBar(Object& bar, const Object& boss);
+
+// The destruction that every boss but the first stage's plays once its HP is gone: slow motion,
+// shots cleared, blasts at its markers, the stage clear at the fifth blast, and at the end the
+// time scale back at 1 and the boss hidden. The hooks hold what each boss does its own way.
+struct Ruin {
+  Object* boss = nullptr;
+  Ref<Object> bar;
+  Template blast;
+  std::vector<Ref<Object>> markers;
+  bool keepsMoving = false;
+  int lastVibration = 20;
+
+  // At the first step, once the field is cleared: the boss's own weapons go.
+  std::function<void()> first;
+  std::function<Vec3()> blastCentre;
+  std::function<Vec3()> endPlace;
+
+  // Started at the fourth step and stopped at the seventh, when there is one.
+  std::function<void(bool on)> vibrator;
+
+  // Just before the boss is hidden: its achievement.
+  std::function<void()> last;
+};
+
+Routine Destruction(Ruin ruin);
 
 // The angle step of a fan of `shots` over 120 degrees, in whole degrees; 0 shots step 0.
 float FanStep(int shots);

@@ -2,11 +2,8 @@
 
 #include "bosses/boss_kit.h"
 #include "core/game_mnger.h"
-#include "core/play_field.h"
-#include "core/run_end.h"
 #include "enemies/enemy.h"
 #include "enemies/enemy_fire.h"
-#include "fighter/player.h"
 #include "online/social_mnger.h"
 #include "settings/vibration.h"
 
@@ -189,57 +186,26 @@ Routine StageBoss::BossDestroy() {
   while (Hp() != 0) {
     co_await WaitForSecondsAndFrame(boss::kPollSeconds);
   }
-  Time::SetScale(0.6f);
-  if (!table_.keepsMoving) {
-    KillTweens(object);
-  }
-  GM->OK_backLock = true;
-  if (GM->OBJ_GamePlayCanvas) {
-    GM->OBJ_GamePlayCanvas->Hide();
-  }
-  if (GM->player) {
-    GM->player->PlayerShotStop();
-  }
-  enemy_->OK_shield = true;
-  GM->playField->BulletDestroy();
-  hpSlider->object->Hide();
-  GM->playField->BulletDestroy_Player();
-  Run(table_.ruin);
-  boss::CameraShake(1, 0.5f, 10);
-  const Vec3 centre = PlaceOf(table_.blastCentre);
-  boss::Blast(*object, OBJ_DestroyEffect, {centre.x, centre.y, -2});
-  co_await WaitForSeconds(1);
-  boss::Blast(*object, OBJ_DestroyEffect, DestroyEffPos[0]->Position());
-  co_await WaitForSeconds(0.2f);
-  boss::Blast(*object, OBJ_DestroyEffect, DestroyEffPos[1]->Position());
-  co_await WaitForSeconds(0.5f);
-  StartRoutine(&StageBoss::BossDestroyVibrator);
-  Time::SetScale(0.8f);
-  if (object->Parent() != nullptr) {
-    KillTweens(object->Parent());
-  }
-  boss::CameraShake(1.5f, 0.4f, 20);
-  boss::EndExplosion(PlaceOf(table_.endCentre) + table_.endOffset);
-  if (GM->AS_Evolve) {
-    GM->AS_Evolve->Play();
-  }
-  co_await WaitForSeconds(0.3f);
-  boss::Blast(*object, OBJ_DestroyEffect, DestroyEffPos[3]->Position());
-  co_await WaitForSeconds(0.5f);
-  GM->runEnd->StageClear();
-  boss::Blast(*object, OBJ_DestroyEffect, DestroyEffPos[2]->Position());
-  co_await WaitForSeconds(0.5f);
-  StopRoutine(&StageBoss::BossDestroyVibrator);
-  co_await WaitForSeconds(0.5f);
-  Vibration::CreateOneShot(table_.lastVibration);
-  Time::SetScale(1);
-  boss::PlayExplosionSound();
-  boss::CameraShake(1.5f, 0.5f, 10);
-  if (GM->AS_Evolve) {
-    GM->AS_Evolve->Stop();
-  }
-  GM->social->SetAchievement(AchievementIdentifier(table_.achievement));
-  object->Hide();
+  co_await boss::Destruction({
+      .boss = object,
+      .bar = hpSlider->object,
+      .blast = OBJ_DestroyEffect,
+      .markers = DestroyEffPos,
+      .keepsMoving = table_.keepsMoving,
+      .lastVibration = table_.lastVibration,
+      .first = [this] { Run(table_.ruin); },
+      .blastCentre = [this] { return PlaceOf(table_.blastCentre); },
+      .endPlace = [this] { return PlaceOf(table_.endCentre) + table_.endOffset; },
+      .vibrator =
+          [this](bool on) {
+            if (on) {
+              StartRoutine(&StageBoss::BossDestroyVibrator);
+            } else {
+              StopRoutine(&StageBoss::BossDestroyVibrator);
+            }
+          },
+      .last = [this] { GM->social->SetAchievement(AchievementIdentifier(table_.achievement)); },
+  });
 }
 
 Routine StageBoss::BossDestroyVibrator() {

@@ -14,5 +14,12 @@ class GameMode : public Component {
   // After a run: stops the timers and plays the result.
   void EndRun();
 
+  // The first mission's boss registers its bar and itself; this watch then ends the mission and
+  // starts the boss's destruction once the bar is empty.
+  Ref<Slider> slider_Mode1BossHp;
+  Ref<Object> OBJ_Mode1Boss;
+  bool OK_missionComplete = false;
+  Routine Mode1_BossHpCheck();
+
   void Bind(Binder& bind) override;
 };
