@@ -16,6 +16,10 @@ bool GameMode::JudgeAtClear() {
 
 void GameMode::EndRun() {}
 
+void GameMode::sMission_RePlay() {}
+
+void GameMode::Reset_sMission() {}
+
 Routine GameMode::Mode1_BossHpCheck() {
   while (slider_Mode1BossHp && slider_Mode1BossHp->Value() > 0) {
     co_await NextFrame();

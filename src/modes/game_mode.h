@@ -14,6 +14,11 @@ class GameMode : public Component {
   // After a run: stops the timers and plays the result.
   void EndRun();
 
+  // The advertisement has been watched: the chosen mission can be flown again.
+  void sMission_RePlay();
+
+  void Reset_sMission();
+
   // The first mission's boss registers its bar and itself; this watch then ends the mission and
   // starts the boss's destruction once the bar is empty.
   Ref<Slider> slider_Mode1BossHp;
