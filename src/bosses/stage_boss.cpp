@@ -299,7 +299,9 @@ void StageBoss::Enemy_Instantiate(Vec3 EnemyPos, const Template& source) {
   if (!source || object->Parent() == nullptr) {
     return;
   }
-  Object* copy = source.InstantiateInactive(object->Parent()->Parent());
+  // Each copy has a holder of its own, which is what an escort's death removes.
+  Object* holder = object->Parent()->Parent()->AddChild(source.Name());
+  Object* copy = source.InstantiateInactive(holder);
   copy->localPosition = EnemyPos;
   copy->Show();
 }
