@@ -11,6 +11,7 @@
 #include "core/game_mnger.h"
 #include "enemies/enemy.h"
 #include "enemies/enemy_fire.h"
+#include "enemies/enemy_waves.h"
 #include "fighter/player.h"
 #include "game_fixture.h"
 #include "online/social_mnger.h"
@@ -26,7 +27,16 @@ class BossTest : public GameTest {
                      std::max(stage, 11), stage));
     Play(fmt::format("tap Go_Map\nwait 0.5\ntap SelectLevel {}\ntap {}\ntap GameStart", stage,
                      difficulty));
-    ASSERT_TRUE(game.RunUntil([] { return GM->GS == GameState::Gameplay; }, 10));
+    ASSERT_TRUE(game.RunUntil(
+        [] { return GM->GS == GameState::Gameplay && GM->OBJ_tempCurrentLevel && GM->player; },
+        10));
+    // The boss's waves alone: the others are taken away, as if flown through.
+    for (SetActiveEnemyGroup* wave : GM->OBJ_tempCurrentLevel->FindAll<SetActiveEnemyGroup>()) {
+      if (!wave->OK_boss) {
+        Destroy(wave->object);
+      }
+    }
+    GM->NUM_destroyEnemies = GM->NUM_allEnemies - 1;
   }
 
   // Game time passes with the fighter shielded; slow motion stretches it on the real clock.
