@@ -2,9 +2,11 @@
 
 #include <fmt/format.h>
 
+#include "bosses/mission_boss.h"
 #include "core/game_mnger.h"
 #include "core/run_end.h"
 #include "core/wallet.h"
+#include "fighter/player.h"
 #include "modes/mode_prefs.h"
 #include "modes/mode_rules.h"
 #include "online/leaderboard_manager.h"
@@ -134,11 +136,20 @@ Routine GameMode::Mode1_TimerStart() {
   }
 }
 
+// Started by the mission's boss, which has registered its bar and itself.
 Routine GameMode::Mode1_BossHpCheck() {
   while (slider_Mode1BossHp == nullptr || slider_Mode1BossHp->Value() > 0) {
     co_await NextFrame();
   }
   OK_missionComplete = true;
+  if (GM->player) {
+    GM->player->OK_shield = true;
+  }
+  if (OBJ_Mode1Boss) {
+    if (auto* boss = OBJ_Mode1Boss->TryGet<EnemyBossMode_01>()) {
+      boss->StartRoutine(&EnemyBossMode_01::BossDestroy);
+    }
+  }
 }
 
 void GameMode::EscapeUI() {

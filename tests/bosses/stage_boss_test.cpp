@@ -1,0 +1,274 @@
+#include <algorithm>
+#include <array>
+#include <map>
+#include <utility>
+
+#include <fmt/format.h>
+
+#include "bosses/boss_kit.h"
+#include "bosses/stage1_boss.h"
+#include "bosses/stage_bosses.h"
+#include "core/game_mnger.h"
+#include "enemies/enemy.h"
+#include "enemies/enemy_fire.h"
+#include "enemies/enemy_waves.h"
+#include "fighter/player.h"
+#include "game_fixture.h"
+#include "online/social_mnger.h"
+
+namespace {
+
+// A run of a boss stage at its recommended fighter level, the fighter kept out of harm's way, so
+// that what happens is only what the boss does.
+class BossTest : public GameTest {
+ protected:
+  void Fly(int stage, const char* difficulty = "SelectDifficulty_Easy") {
+    Play(fmt::format("veteran {0}\nstages 1 {0} 3\nset playerLevel1 {1}\nset energy 100\nstart",
+                     std::max(stage, 11), stage));
+    Play(fmt::format("tap Go_Map\nwait 0.5\ntap SelectLevel {}\ntap {}\ntap GameStart", stage,
+                     difficulty));
+    ASSERT_TRUE(game.RunUntil(
+        [] { return GM->GS == GameState::Gameplay && GM->OBJ_tempCurrentLevel && GM->player; },
+        10));
+    // The boss's waves alone: the others are taken away, as if flown through.
+    for (SetActiveEnemyGroup* wave : GM->OBJ_tempCurrentLevel->FindAll<SetActiveEnemyGroup>()) {
+      if (!wave->OK_boss) {
+        Destroy(wave->object);
+      }
+    }
+    GM->NUM_destroyEnemies = GM->NUM_allEnemies - 1;
+  }
+
+  // Game time passes with the fighter shielded; slow motion stretches it on the real clock.
+  void Pass(double seconds) {
+    const double end = Time::Now() + seconds;
+    while (Time::Now() < end) {
+      if (GM->player) {
+        GM->player->OK_shield = true;
+      }
+      game.Step();
+    }
+  }
+
+  template <class Boss>
+  Boss* Arrived() {
+    Boss* found = nullptr;
+    game.RunUntil(
+        [&] {
+          if (GM->player) {
+            GM->player->OK_shield = true;
+          }
+          if (!GM->OBJ_tempCurrentLevel) {
+            return false;
+          }
+          const std::vector<Boss*> all = GM->OBJ_tempCurrentLevel->FindAll<Boss>();
+          found = all.empty() ? nullptr : all.front();
+          return found != nullptr && found->IsLive() && found->hpSlider;
+        },
+        40);
+    // Its HP moves only as the test says.
+    GM->player->PlayerShotStop();
+    return found;
+  }
+
+  std::vector<std::string> Unlocked() {
+    std::vector<std::string> identifiers;
+    Outside().achievements->LoadUnlocked(
+        [&](const Achievements::Identifiers& found) { identifiers = found.value_or(identifiers); });
+    Play("wait 0.1");
+    return identifiers;
+  }
+};
+
+Enemy& BodyOf(const Component& boss) {
+  return *boss.object->Get<Enemy>();
+}
+
+// What a phase's steps leave shown and hidden, the last step on a piece deciding.
+std::map<std::pair<int, int>, bool> ShownAfter(const std::vector<Step>& steps) {
+  std::map<std::pair<int, int>, bool> shown;
+  for (const Step& step : steps) {
+    const std::pair key{static_cast<int>(step.piece.rack), step.piece.index};
+    if (step.verb == Verb::On) {
+      shown[key] = true;
+    } else if (step.verb == Verb::Off || step.verb == Verb::OffIfThere) {
+      shown[key] = false;
+    }
+  }
+  return shown;
+}
+
+void ExpectShown(const StageBoss& boss, const std::vector<Step>& steps, const char* phase) {
+  for (const auto& [key, on] : ShownAfter(steps)) {
+    const Object* piece = boss.PieceAt({static_cast<Rack>(key.first), key.second});
+    if (piece != nullptr) {
+      EXPECT_EQ(piece->IsActiveSelf(), on)
+          << phase << ": piece " << key.first << "/" << key.second << " of " << boss.object->name;
+    }
+  }
+}
+
+// Shoots down whatever gate of the boss stands and shows, until the shield falls.
+void BreakShield(StageBoss& boss, const std::function<void(double)>& pass) {
+  std::vector<Piece> targets = boss.Table().gates;
+  for (const auto* more :
+       {&boss.Table().firstPair, &boss.Table().opensWhenGone, &boss.Table().revealWhenGone}) {
+    targets.insert(targets.end(), more->begin(), more->end());
+  }
+  for (int round = 0; round < 40 && BodyOf(boss).OK_shield; ++round) {
+    for (const Piece piece : targets) {
+      Object* gate = boss.PieceAt(piece);
+      if (gate != nullptr && gate->IsActive()) {
+        boss::EnemyOf(gate)->EnemyDestroy(1);
+      }
+    }
+    pass(0.5);
+  }
+}
+
+TEST_F(BossTest, EachStageBossGoesThroughItsPhasesToOneStageClearAndItsAchievement) {
+  for (int number = 1; number <= 14; ++number) {
+    SCOPED_TRACE(number);
+    Fly(10 * number);
+    StageBoss* boss = Arrived<StageBoss>();
+    ASSERT_NE(boss, nullptr);
+    Enemy& body = BodyOf(*boss);
+    const BossTable& table = boss->Table();
+    EXPECT_FLOAT_EQ(boss->NUM_bossTargetHp, boss->hpSlider->Max() * table.pageShare);
+    EXPECT_FLOAT_EQ(body.NUM_destroyTime, 20);
+
+    Pass(1);
+    EXPECT_TRUE(body.OK_shield) << "gates hold the shield";
+    EXPECT_FALSE(boss->OBJ_BossHpBar->IsActiveSelf());
+    body.OK_shield = false;
+    Pass(0.2);
+    EXPECT_TRUE(body.OK_shield) << "the shield is asserted again within a poll tick";
+
+    BreakShield(*boss, [this](double seconds) { Pass(seconds); });
+    ASSERT_FALSE(body.OK_shield) << "the shield falls once every gate is gone";
+    Pass(1.3);
+    EXPECT_TRUE(boss->OBJ_BossHpBar->IsActiveSelf());
+    ExpectShown(*boss, table.breakOpen, "break-open");
+    if (!table.revealWhenGone.empty()) {
+      EXPECT_TRUE(boss->OK_moving) << "the shield's second stage opened first";
+    }
+
+    body.OnDamage(body.hpSlider->Value() - boss->NUM_bossTargetHp);
+    ASSERT_FLOAT_EQ(body.hpSlider->Value(), boss->NUM_bossTargetHp);
+    Pass(0.3);
+    ExpectShown(*boss, table.page, "page");
+    if (boss->OBJ_wreck) {
+      EXPECT_TRUE(boss->OBJ_wreck->IsActiveSelf());
+    }
+
+    Pass(2);
+    body.OnDamage(body.hpSlider->Max() * 2);
+    Pass(0.2);
+    EXPECT_FLOAT_EQ(Time::Scale(), 0.6f) << "the destruction begins in slow motion";
+    EXPECT_FALSE(GM->OK_stageClear) << "the boss, not its death, clears the stage";
+    Pass(2.5);
+    EXPECT_TRUE(GM->OK_stageClear);
+    Pass(1.2);
+    EXPECT_FALSE(boss->object->IsActiveSelf()) << "the boss is hidden at the end";
+    EXPECT_FLOAT_EQ(Time::Scale(), 1);
+    EXPECT_EQ(GM->NUM_destroyEnemies, GM->NUM_allEnemies) << "the boss is counted once";
+    EXPECT_TRUE(game.RunUntil([] { return GM->GS == GameState::StageClear; }, 10));
+    const std::vector<std::string> unlocked = Unlocked();
+    EXPECT_NE(std::find(unlocked.begin(), unlocked.end(), AchievementIdentifier(table.achievement)),
+              unlocked.end());
+    Play("restart");
+  }
+}
+
+TEST_F(BossTest, AGateLostAloneShakesTheBossWhileBothLostAtOnceBreakItOpenWithoutReaction) {
+  Fly(80);
+  StageBoss* boss = Arrived<StageBoss>();
+  ASSERT_NE(boss, nullptr);
+  boss::EnemyOf(boss->OBJ_weapon[2])->EnemyDestroy(1);
+  Pass(0.5);
+  EXPECT_EQ(boss->OK_weaponDestroy, (std::vector<bool>{true, false}));
+  EXPECT_TRUE(BodyOf(*boss).OK_shield);
+
+  Play("restart");
+  Fly(80);
+  boss = Arrived<StageBoss>();
+  ASSERT_NE(boss, nullptr);
+  boss::EnemyOf(boss->OBJ_weapon[2])->EnemyDestroy(1);
+  boss::EnemyOf(boss->OBJ_weapon[3])->EnemyDestroy(1);
+  Pass(0.5);
+  EXPECT_FALSE(BodyOf(*boss).OK_shield);
+  EXPECT_EQ(boss->OK_weaponDestroy, (std::vector<bool>{false, false}));
+}
+
+TEST_F(BossTest, OneHitFromAboveThePageToZeroTurnsThePageAndDestroysAtOnce) {
+  Fly(80);
+  StageBoss* boss = Arrived<StageBoss>();
+  ASSERT_NE(boss, nullptr);
+  BreakShield(*boss, [this](double seconds) { Pass(seconds); });
+  Pass(1.5);
+  Enemy& body = BodyOf(*boss);
+  body.OnDamage(body.hpSlider->Max() * 3);
+  Pass(0.25);
+  EXPECT_TRUE(boss->OBJ_wreck->IsActiveSelf()) << "the page turned on the way";
+  EXPECT_FLOAT_EQ(Time::Scale(), 0.6f);
+  Pass(4);
+  EXPECT_TRUE(GM->OK_stageClear);
+  EXPECT_FLOAT_EQ(Time::Scale(), 1);
+}
+
+TEST_F(BossTest, TheFirstBomberCapsDamageBeatenAtHalfAndCountsItselfOnce) {
+  struct Case {
+    const char* difficulty;
+    float atk;
+    float missile;
+    bool extraGuns;
+    bool oneBlow;
+  };
+  for (const Case& c : {Case{"SelectDifficulty_Easy", 8, 2, false, false},
+                        Case{"SelectDifficulty_Normal", 2.5f, 7, true, true}}) {
+    SCOPED_TRACE(c.difficulty);
+    Fly(1, c.difficulty);
+    auto* boss = Arrived<EnemyBoss01_level1>();
+    ASSERT_NE(boss, nullptr);
+    Enemy& body = BodyOf(*boss);
+    for (const int gate : {1, 2}) {
+      boss::EnemyOf(boss->OBJ_weapon[gate])->EnemyDestroy(1);
+    }
+    GM->NUM_playerAtk = c.atk;
+    GM->NUM_playerAtkMissile = c.missile;
+    Pass(0.5);
+    EXPECT_FALSE(body.OK_shield);
+    EXPECT_FLOAT_EQ(GM->NUM_playerAtk, std::min(c.atk, kFirstBossDamageCap));
+    EXPECT_FLOAT_EQ(GM->NUM_playerAtkMissile, std::min(c.missile, kFirstBossDamageCap));
+    Pass(2.2);
+    EXPECT_EQ(boss->OBJ_weapon[4]->IsActiveSelf(), c.extraGuns);
+    EXPECT_EQ(boss->OBJ_weapon[5]->IsActiveSelf(), c.extraGuns);
+
+    const int gone = GM->NUM_destroyEnemies;
+    const int shot = GM->NUM_PlayerDestroyEnemies;
+    // Half exactly beats it; a blow that empties the bar within one poll tick pays only once.
+    body.OnDamage(c.oneBlow ? body.hpSlider->Max() * 2
+                            : body.hpSlider->Value() - boss->NUM_bossTargetHp);
+    Pass(0.3);
+    EXPECT_TRUE(GM->OK_stageClear);
+    EXPECT_EQ(GM->NUM_destroyEnemies, gone + 1);
+    EXPECT_EQ(GM->NUM_PlayerDestroyEnemies, shot + 1);
+    EXPECT_TRUE(GM->player->OK_shield);
+    EXPECT_TRUE(boss->OBJ_DestroyMainGun->IsActiveSelf());
+    EXPECT_FALSE(boss->OBJ_weapon[0]->IsActiveSelf());
+    Pass(3);
+    EXPECT_TRUE(boss->object->IsActive()) << "it falls away rather than vanish";
+    EXPECT_FLOAT_EQ(Time::Scale(), 1);
+    Play("restart");
+  }
+}
+
+TEST(BossFan, StepsAreWholeDegreesOverAHundredAndTwentyAndNoShotsStepNothing) {
+  constexpr std::array<std::pair<int, float>, 6> kSteps{
+      {{1, 120}, {3, 40}, {5, 24}, {7, 17}, {9, 13}, {0, 0}}};
+  for (const auto& [shots, step] : kSteps) {
+    EXPECT_FLOAT_EQ(boss::FanStep(shots), step) << shots;
+  }
+}
+
+}  // namespace
