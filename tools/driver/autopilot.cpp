@@ -62,6 +62,9 @@ void Autopilot::Fly(double seconds) {
       }
       Steer(position, target_);
     }
+    if (beforeStep) {
+      beforeStep();
+    }
     simulation_.Step();
   }
   if (finger_) {

@@ -1,5 +1,9 @@
 #pragma once
 
+#include <functional>
+#include <optional>
+#include <vector>
+
 #include "driver/simulation.h"
 
 // Plays a run as a careful player would. It sees what is on screen (where things are and how fast
@@ -13,6 +17,9 @@ class Autopilot {
 
   // Whether it is allowed to steer at all; an idle pilot only keeps the finger off the screen.
   bool steers = true;
+
+  // Called before every frame, for tools that change the run itself (an invulnerable fighter).
+  std::function<void()> beforeStep;
 
  private:
   struct Threat {
