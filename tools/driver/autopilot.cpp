@@ -24,6 +24,9 @@ constexpr float kFighterReach = 14;   // world units a second that it is asked t
 // Where the fighter likes to wait: low on the screen, in the middle.
 constexpr Vec2 kHome{0, -3.5f};
 
+// How long a rocket strike's lane stays dangerous after its warning shows.
+constexpr double kStrikeSeconds = 3.6;
+
 // How far ahead a threat is followed, in seconds.
 constexpr float kLookAhead[] = {0, 0.08f, 0.16f, 0.25f, 0.35f, 0.5f};
 
@@ -91,6 +94,27 @@ void Autopilot::Look() {
       threats_.push_back({bounds.Centre(), VelocityOf(*collider), RadiusOf(*collider)});
     }
   }
+  // A rocket strike shows its lane before it fires: the lane is to be left until the strike has
+  // passed, which a player remembers from the moment the warning came up.
+  const double now = Time::Now();
+  std::map<const Object*, double> stillShown;
+  for (const Ref<Object>& strike : FindWithTag(kRocketTag)) {
+    if (!strike || !strike->IsActive() || strike->Parent() == nullptr ||
+        strike->Parent()->tag == kRocketTag) {
+      continue;
+    }
+    const auto seen = strikesSeen_.find(strike.Get());
+    const double since = seen != strikesSeen_.end() ? seen->second : now;
+    stillShown[strike.Get()] = since;
+    if (now - since > kStrikeSeconds) {
+      continue;
+    }
+    constexpr float kLaneHalfWidth = 0.9f;
+    for (float y = view.min.y; y <= view.max.y; y += kLaneHalfWidth) {
+      threats_.push_back({Vec2(strike->Position().x, y), Vec2(0), kLaneHalfWidth});
+    }
+  }
+  strikesSeen_ = std::move(stillShown);
   for (const Layer layer : kWelcome) {
     for (const Collider* collider : Physics::OnLayer(layer)) {
       pickups_.push_back(collider->Bounds().Centre());

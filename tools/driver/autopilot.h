@@ -1,6 +1,7 @@
 #pragma once
 
 #include <functional>
+#include <map>
 #include <optional>
 #include <vector>
 
@@ -38,6 +39,7 @@ class Autopilot {
   std::vector<Threat> threats_;
   std::vector<Vec2> enemies_;
   std::vector<Vec2> pickups_;
+  std::map<const Object*, double> strikesSeen_;
   std::optional<Vec2> finger_;
   Vec2 target_{0};
   int framesToDecision_ = 0;

@@ -11,6 +11,7 @@
 #include <fmt/format.h>
 
 #include "core/game_mnger.h"
+#include "core/layers.h"
 #include "core/level_select.h"
 #include "core/stage_map.h"
 #include "core/stage_rules.h"
@@ -97,6 +98,21 @@ std::string SetUpScript(const CampaignRun& run) {
   return script;
 }
 
+// Whether any enemy, saw or mine is in view.
+bool EnemyInView() {
+  const Rect view = Camera::View();
+  for (const Layer layer : {kEnemyLayer, kSawLayer, kMineLayer, kAirplaneObjLayer}) {
+    for (const Collider* collider : Physics::OnLayer(layer)) {
+      const Rect bounds = collider->Bounds();
+      if (bounds.max.y >= view.min.y && bounds.min.y <= view.max.y && bounds.max.x >= view.min.x &&
+          bounds.min.x <= view.max.x) {
+        return true;
+      }
+    }
+  }
+  return false;
+}
+
 Player* FighterComponent() {
   return GM->OBJ_Player ? GM->OBJ_Player->TryGet<Player>() : nullptr;
 }
@@ -135,20 +151,33 @@ CampaignResult FlyCampaignRun(const CampaignRun& run, const CampaignOptions& opt
 
   Autopilot pilot(simulation);
   pilot.steers = !options.idle;
-  if (options.invulnerable) {
-    pilot.beforeStep = [] {
+  std::optional<double> lastSeen;
+  const double start = Time::Now();
+  double emptiest = 0;
+  pilot.beforeStep = [&] {
+    if (options.invulnerable) {
       if (Player* player = FighterComponent()) {
         player->OK_shield = true;
       }
-    };
-  }
-  const double start = Time::Now();
+    }
+    if (options.gaps && EnemyInView()) {
+      if (lastSeen) {
+        emptiest = std::max(emptiest, Time::Now() - *lastSeen);
+        if (Time::Now() - *lastSeen > 2) {
+          fmt::print(stderr, "gap {:.1f} at {:.1f}\n", Time::Now() - *lastSeen,
+                     Time::Now() - start);
+        }
+      }
+      lastSeen = Time::Now();
+    }
+  };
   pilot.Fly(options.limit);
 
   CampaignResult result;
   const std::string_view state = StateName();
   result.outcome = state == "StageClear" ? "cleared" : state == "Gameplay" ? "stuck" : "lost";
   result.seconds = Time::Now() - start;
+  result.emptySeconds = emptiest;
   result.killsPercent = PercentOf(GM->NUM_PlayerDestroyEnemies, GM->NUM_allEnemies);
   result.coinsPercent = PercentOf(GM->NUM_earnedCoins, GM->NUM_GetCoinsMission);
   result.hpPercent =
@@ -188,9 +217,10 @@ int FlyCampaign(const CampaignOptions& options) {
         std::string line;
         try {
           const CampaignResult result = FlyCampaignRun(runs[next], options);
-          line = fmt::format("{},{},{},{:.1f},{},{},{}\n", runs[next].name, runs[next].difficulty,
+          line = fmt::format("{},{},{},{:.1f},{},{},{}", runs[next].name, runs[next].difficulty,
                              result.outcome, result.seconds, result.killsPercent,
                              result.coinsPercent, result.hpPercent);
+          line += options.gaps ? fmt::format(",{:.1f}\n", result.emptySeconds) : "\n";
         } catch (const std::exception& problem) {
           fmt::print(stderr, "{} on difficulty {}: {}\n", runs[next].name, runs[next].difficulty,
                      problem.what());
@@ -220,7 +250,8 @@ int FlyCampaign(const CampaignOptions& options) {
                                    : fmt::format("{},{},stuck,0,0,0,0\n", run.name, run.difficulty);
     children.erase(child);
   }
-  fmt::print("template,difficulty,outcome,seconds,kills_percent,coins_percent,hp_percent\n");
+  fmt::print("template,difficulty,outcome,seconds,kills_percent,coins_percent,hp_percent{}\n",
+             options.gaps ? ",empty_seconds" : "");
   for (const std::string& line : lines) {
     fmt::print("{}", line);
     if (line.find(",cleared,") == std::string::npos) {

@@ -12,6 +12,8 @@ struct CampaignOptions {
   int to = 140;
   bool invulnerable = false;
   bool idle = false;
+  // Adds a column: the longest time in a run with no enemy on screen before the last one.
+  bool gaps = false;
   int processes = 0;  // 0: one per core
   // Game seconds after which a run that is still in play counts as stuck.
   double limit = 400;
@@ -33,6 +35,7 @@ struct CampaignResult {
   int killsPercent = 0;
   int coinsPercent = 0;
   int hpPercent = 0;
+  double emptySeconds = 0;
 };
 
 // The runs of the stages FROM to TO, in map order, each on the three difficulties.

@@ -68,6 +68,7 @@ void AddCampaign(CLI::App& line) {
   campaign->add_option("--seed", options->seed, "The seed of the game's random numbers");
   campaign->add_flag("--invulnerable", options->invulnerable, "Nothing harms the fighter");
   campaign->add_flag("--idle", options->idle, "The fighter is never steered");
+  campaign->add_flag("--gaps", options->gaps, "Add the longest stretch with no enemy in view");
   campaign->add_option("--processes", options->processes, "Runs at once; one per core if 0");
   campaign->add_option("--limit", options->limit, "Seconds of play before a run counts as stuck");
   campaign->add_option("RANGE", *range, "FROM TO, the stages to fly")->expected(0, 2);
