@@ -55,6 +55,7 @@ class RandomBox;
 class RankingMenu;
 class RewardMenus;
 class RewardPanel;
+class Roulette_Manager;
 class Roster;
 class RunEnd;
 class RunHud;
@@ -77,6 +78,7 @@ class TimeNetworkChecker;
 class TimeReward;
 class Tutorial;
 class Vibration;
+class WeekAttend;
 class Wallet;
 class WeeklyBoss;
 
@@ -167,12 +169,14 @@ class GameMnger : public Component {
   Subject<TimeNetworkChecker> timeChecker;
   Subject<RewardMenus> rewardMenus;
   Subject<Attendance> attendance;
+  Subject<WeekAttend> weekAttend;
   Subject<TimeReward> timeReward;
   Subject<DailyMission> DM;
   Subject<AdTrack> adTrack;
   Subject<StarReward> starReward;
   Subject<QuestManager> questManager;
   Subject<RandomBox> randomBox;
+  Subject<Roulette_Manager> rouletteManager;
   Subject<FreeRewards> freeRewards;
   Subject<EventManager> eventManager;
 
@@ -209,7 +213,6 @@ class GameMnger : public Component {
 
   // Which popups are open. The back key closes the first of them, in the order of back_key.cpp.
   bool OK_supplyResult = false;
-  bool OK_supplyMenu = false;
   bool OK_specialSupplyResult = false;
   bool OK_coinAdPopup = false;
   bool OK_shopPopup = false;
@@ -350,6 +353,9 @@ class GameMnger : public Component {
   int NUM_MissionSpecialSupply = 0;
   int NUM_MissionSupplyOpen = 0;
   int NUM_MissionSupplyOpenDrone = 0;
+
+  // The player's country on the boards, as "UserFlag" holds it: 0 while none was chosen.
+  int NUM_flag = 0;
 
   // The options and the membership.
   int NUM_Language = 0;

@@ -9,6 +9,8 @@
 #include "enemies/enemy_bomb.h"
 #include "fighter/player.h"
 #include "fighter/player_drone.h"
+#include "rewards/event_halloween_mission.h"
+#include "rewards/event_manager.h"
 #include "settings/vibration.h"
 
 REGISTER_COMPONENT(Enemy);
@@ -22,8 +24,6 @@ constexpr float kCoinScatterLimit = 2;
 
 constexpr const char* kBulletHitEffect = "templates/enemies/hit_spark";
 constexpr const char* kMissileHitEffect = "templates/enemies/hit_blast";
-
-const Pref<int> kHalloweenProgress{"EventMissionHProgress"};
 
 // What an explosion kind shakes and vibrates.
 struct ExplosionFeel {
@@ -256,8 +256,8 @@ void Enemy::ItemDrop() {
     }
     return;
   }
-  if (OK_eventHalloween) {
-    kHalloweenProgress.Add(1);
+  if (OK_eventHalloween && GM->eventManager->halloween) {
+    GM->eventManager->halloween->CountPumpkin();
   }
   if (NUM_dropItem <= 25) {
     if (GM->NUM_currentLevel > 30 || GM->NUM_gameMode >= 1) {

@@ -210,8 +210,9 @@ class BulletRocket_Laser : public Component {
     Show(OBJ_laser2, false);
     Show(OBJ_endEffect, true);
     co_await WaitForSeconds(0.1f);
+    // The beam's core flickers out, thinner each time.
     for (const float flicker : {0.25f, 0.1f}) {
-      OBJ_laser2->localScale = {flicker, 0, 3};
+      OBJ_laser2->localScale = {flicker, 1, 1};
       Show(OBJ_laser2, true);
       co_await WaitForSeconds(0.1f);
       Show(OBJ_laser2, false);

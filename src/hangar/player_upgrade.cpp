@@ -7,6 +7,7 @@
 #include "hangar/hangar_prefs.h"
 #include "hangar/roster.h"
 #include "rewards/daily_mission.h"
+#include "rewards/rewards_prefs.h"
 #include "settings/vibration.h"
 #include "shop/shop_menus.h"
 
@@ -69,7 +70,7 @@ void Evolve(CraftCard& card, int price) {
       GM->AS_cancel->Play();
       return;
     case EvolveRefusal::Pieces:
-      GM->evolution->Go_SupplyShopPopup();
+      GM->shopMenus->Go_SupplyShopPopup();
       GM->AS_cancel->Play();
       return;
     case EvolveRefusal::Gems:

@@ -9,3 +9,7 @@ void ChallengeMode::StartChallenge() {}
 void ChallengeMode::GameStart_Challenge() {}
 
 void ChallengeMode::EndRun() {}
+
+void ChallengeMode::Challenge_RePlay() {}
+
+void ChallengeMode::Challenge_Reset() {}

@@ -11,3 +11,7 @@ bool GameMode::JudgeAtClear() {
 }
 
 void GameMode::EndRun() {}
+
+void GameMode::sMission_RePlay() {}
+
+void GameMode::Reset_sMission() {}

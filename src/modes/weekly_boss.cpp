@@ -17,3 +17,7 @@ void WeeklyBoss::NoteClear() {}
 void WeeklyBoss::WeeklyBoss_Result() {}
 
 void WeeklyBoss::WeeklyBoss_Faild() {}
+
+void WeeklyBoss::WeeklyBoss_RePlay() {}
+
+void WeeklyBoss::Reset_WeeklyBoss() {}

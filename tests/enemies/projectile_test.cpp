@@ -65,6 +65,8 @@ TEST_F(ProjectileTest, AHomingBombDoublesItsSpeedOncePerFlight) {
     Play("wait 0.3");
     EXPECT_NEAR(Speed(bomb), 5, 1e-3);
     bomb.Hide();
+    bomb.SetPosition({0, 4, 0});
+    bomb.SetAngle(180);
     bomb.Show();
   }
 }
@@ -79,6 +81,20 @@ TEST_F(ProjectileTest, ABoostPendingFromTheLastFlightDoesNotReachTheNext) {
   EXPECT_NEAR(Speed(missile), 2.5f, 1e-3) << "no boost 0.8 s into the new flight";
   Play("wait 0.35");
   EXPECT_NEAR(Speed(missile), 11.5f, 1e-3) << "the boost of Easy, 1 s in";
+}
+
+TEST_F(ProjectileTest, ABouncingBulletBouncesTwiceAndIsGoneAtTheThirdWall) {
+  Object& shot = Fire("bullet_5", 80);
+  shot.SetPosition({0, 0, 0});
+  shot.Hide();
+  shot.Show();
+  Play("wait 2");
+  EXPECT_GT(shot.Get<Body>()->velocity.x, 0) << "off the left wall";
+  EXPECT_GT(shot.Get<Body>()->velocity.y, 0);
+  Play("wait 2.5");
+  EXPECT_LT(shot.Get<Body>()->velocity.x, 0) << "off the right wall";
+  Play("wait 2.5");
+  EXPECT_FALSE(shot.IsActiveSelf());
 }
 
 TEST_F(ProjectileTest, AShellSplitsAndIsGone) {

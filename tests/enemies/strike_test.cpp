@@ -16,6 +16,7 @@ class StrikeTest : public GameTest {
       wave->Hide();
     }
     fighter_ = GM->player;
+    fighter_->PlayerShotStop();
     fighter_->object->SetPosition({0, -5, 0});
   }
 
@@ -44,16 +45,21 @@ TEST_F(StrikeTest, ABeamHurtsTheFighterOncePerBeam) {
   Object& holder = *GM->OBJ_tempCurrentLevel->AddChild("holder");
   holder.SetPosition({0, 5, 0});
   Template("templates/enemies/laser_eye").Instantiate(&holder);
-  Object* beam = holder.Find("beam");
+  const Ref<Object> beam = holder.Find("beam");
   Play("wait 0.1");
   int hits = 0;
   int beams = 0;
   float hp = GM->Slider_playerHp->Value();
   bool burning = false;
   bool falling = false;
-  for (int frame = 0; frame < 60 * 9; ++frame) {
+  for (int frame = 0; frame < 60 * 9 && beam; ++frame) {
+    // The drone's missiles must not bring the gun down.
     fighter_->OK_shield = false;
+    GM->NUM_playerAtk = GM->NUM_playerAtkMissile = 0;
     game.Step();
+    if (!beam) {
+      break;
+    }
     // A beam at full width, not the flicker as it dies.
     const bool full = beam->IsActiveSelf() && beam->Get<Line>()->thickness.from > 0.4f;
     if (full && !burning) {
@@ -67,13 +73,14 @@ TEST_F(StrikeTest, ABeamHurtsTheFighterOncePerBeam) {
     falling = fell;
     hp = GM->Slider_playerHp->Value();
   }
+  ASSERT_TRUE(beam);
   EXPECT_GE(beams, 2);
   EXPECT_EQ(hits, beams) << "one hit for each beam that burns on the fighter";
 }
 
 TEST_F(StrikeTest, ARocketFallsOnlyToTheUltimateAfterItsFirstHalfSecond) {
   Object& strike = Place("templates/enemy_shots/rocket", {3, 14, 0});
-  Object* rocket = strike.Find("rocket");
+  const Ref<Object> rocket = strike.Find("rocket");
   ASSERT_TRUE(game.RunUntil([&] { return rocket->IsActiveSelf(); }, 3));
   ShootAt(rocket->Position(), kPlayerBulletLayer);
   EXPECT_TRUE(rocket->IsActiveSelf()) << "the normal gun cannot bring it down";
