@@ -35,9 +35,9 @@ std::vector<Wave> TimetableOf(const std::string& stage) {
         continue;
       }
       const std::string& name = member->OBJ_Enemy.Name();
-      wave.members.push_back({name.substr(name.rfind('/') + 1), member->object->Angle(),
-                              member->OK_RotationOn || member->OK_Rotation2On ||
-                                  member->OK_RotationPing});
+      wave.members.push_back(
+          {name.substr(name.rfind('/') + 1), member->object->Angle(),
+           member->OK_RotationOn || member->OK_Rotation2On || member->OK_RotationPing});
     }
     waves.push_back(std::move(wave));
   }
