@@ -7,6 +7,7 @@
 #include "core/layers.h"
 #include "driver/hub_fields.h"
 #include "driver/script.h"
+#include "platform/render/line.h"
 
 namespace {
 
@@ -115,6 +116,33 @@ void Autopilot::Look() {
     }
   }
   strikesSeen_ = std::move(stillShown);
+
+  // Beams and the sight lines that come before them are drawn lines, not bodies: the pilot
+  // keeps off the whole of each one it sees.
+  for (const Ref<Object>& craft : FindWithTag(kEnemyTag)) {
+    if (!craft || !craft->IsActive()) {
+      continue;
+    }
+    for (const Line* line : craft->FindAll<Line>()) {
+      if (!line->object->IsActive() || !line->IsEnabled() || line->points.size() < 2 ||
+          dynamic_cast<const Trail*>(line) != nullptr) {
+        continue;
+      }
+      constexpr float kSpacing = 0.5f;
+      const float radius = 0.5f * std::max(line->thickness.from, line->thickness.to) + 0.25f;
+      for (std::size_t i = 0; i + 1 < line->points.size(); ++i) {
+        const Vec2 from(line->points[i]);
+        const Vec2 to(line->points[i + 1]);
+        const int steps = static_cast<int>(glm::length(to - from) / kSpacing) + 1;
+        for (int step = 0; step <= steps; ++step) {
+          const Vec2 point = glm::mix(from, to, static_cast<float>(step) / steps);
+          if (view.Contains(point)) {
+            threats_.push_back({point, Vec2(0), radius});
+          }
+        }
+      }
+    }
+  }
   for (const Layer layer : kWelcome) {
     for (const Collider* collider : Physics::OnLayer(layer)) {
       pickups_.push_back(collider->Bounds().Centre());
@@ -146,7 +174,7 @@ Vec2 Autopilot::ChooseTarget(Vec2 fighter, float fighterRadius) const {
       const Vec2 candidate = glm::clamp(
           fighter + static_cast<float>(ring) * kStep * Vec2(std::cos(angle), std::sin(angle)), low,
           high);
-      float cost = Danger(fighter, candidate, fighterRadius);
+      float cost = dodges ? Danger(fighter, candidate, fighterRadius) : 0;
       cost += 0.02f * glm::dot(candidate - kHome, candidate - kHome);
       cost += 0.03f * glm::length(candidate - fighter);
       if (prey) {

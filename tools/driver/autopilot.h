@@ -19,6 +19,9 @@ class Autopilot {
   // Whether it is allowed to steer at all; an idle pilot only keeps the finger off the screen.
   bool steers = true;
 
+  // Whether it keeps clear of what could harm it; a fighter that nothing harms only hunts.
+  bool dodges = true;
+
   // Called before every frame, for tools that change the run itself (an invulnerable fighter).
   std::function<void()> beforeStep;
 

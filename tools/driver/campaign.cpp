@@ -151,10 +151,17 @@ CampaignResult FlyCampaignRun(const CampaignRun& run, const CampaignOptions& opt
 
   Autopilot pilot(simulation);
   pilot.steers = !options.idle;
+  pilot.dodges = !options.invulnerable;
   std::optional<double> lastSeen;
   const double start = Time::Now();
   double emptiest = 0;
+  bool shot = options.shots.empty();
   pilot.beforeStep = [&] {
+    if (!shot && Time::Now() - start >= options.shotAt) {
+      shot = true;
+      simulation.Screenshot(std::filesystem::path(options.shots) /
+                            fmt::format("{}_{}.png", run.name, run.difficulty));
+    }
     if (options.invulnerable) {
       if (Player* player = FighterComponent()) {
         player->OK_shield = true;
@@ -163,10 +170,6 @@ CampaignResult FlyCampaignRun(const CampaignRun& run, const CampaignOptions& opt
     if (options.gaps && EnemyInView()) {
       if (lastSeen) {
         emptiest = std::max(emptiest, Time::Now() - *lastSeen);
-        if (Time::Now() - *lastSeen > 2) {
-          fmt::print(stderr, "gap {:.1f} at {:.1f}\n", Time::Now() - *lastSeen,
-                     Time::Now() - start);
-        }
       }
       lastSeen = Time::Now();
     }

@@ -15,6 +15,9 @@ struct CampaignOptions {
   // Adds a column: the longest time in a run with no enemy on screen before the last one.
   bool gaps = false;
   int processes = 0;  // 0: one per core
+  // When set, each run leaves a picture there, `shotAt` seconds into play.
+  std::string shots;
+  double shotAt = 30;
   // Game seconds after which a run that is still in play counts as stuck.
   double limit = 400;
 };
