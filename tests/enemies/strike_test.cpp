@@ -1,5 +1,7 @@
 #include "core/game_mnger.h"
 #include "core/layers.h"
+#include "enemies/enemy.h"
+#include "enemies/enemy_saw.h"
 #include "fighter/player.h"
 #include "game_fixture.h"
 
@@ -90,6 +92,25 @@ TEST_F(StrikeTest, ARocketFallsOnlyToTheUltimateAfterItsFirstHalfSecond) {
   Play("wait 0.5");
   ShootAt(rocket->Position(), kPlayerBulletLayer);
   EXPECT_FALSE(rocket->IsActiveSelf());
+}
+
+TEST_F(StrikeTest, BulletsPassASawExceptDuringTheUltimateAndTheLastSawClearsTheStage) {
+  GM->NUM_allEnemies = GM->NUM_destroyEnemies = 3;
+  GM->NUM_sawEnemies = 1;
+  GM->NUM_playerAtk = 8;
+  Object& saw = Place("templates/enemies/saw_round", {2, 3, 0});
+  EnemySaw_Hit& blade = *saw.Get<EnemySaw_Hit>();
+  const float hp = ScaledEnemyHp(20, GM->NUM_currentLevel, GM->NUM_currentDifficulty);
+  EXPECT_FLOAT_EQ(blade.hpSlider->Max(), hp);
+  ShootAt(saw.Position(), kPlayerBulletLayer);
+  EXPECT_FLOAT_EQ(blade.hpSlider->Value(), hp) << "the normal gun passes through";
+  fighter_->OK_SkillFire = true;
+  for (int shot = 0; shot < 3 && !blade.OK_destroyed; ++shot) {
+    ShootAt(saw.Position(), kPlayerBulletLayer);
+  }
+  EXPECT_TRUE(blade.OK_destroyed);
+  EXPECT_EQ(GM->NUM_sawEnemies, 0);
+  EXPECT_TRUE(GM->OK_stageClear);
 }
 
 }  // namespace
