@@ -23,3 +23,9 @@ file(GLOB_RECURSE scenarios CONFIGURE_DEPENDS RELATIVE ${PROJECT_SOURCE_DIR}/tes
 foreach(scenario IN LISTS scenarios)
   add_test(NAME ${scenario} COMMAND orvalis-drive run ${PROJECT_SOURCE_DIR}/tests/${scenario})
 endforeach()
+
+# Every stage and plane stage on every difficulty, flown invulnerable: each one must come to an
+# end. The release build flies it, since under the sanitizers it takes minutes; the test script
+# builds both first.
+add_test(NAME campaign/invulnerable
+         COMMAND ${PROJECT_SOURCE_DIR}/build/release/orvalis-drive campaign --invulnerable)

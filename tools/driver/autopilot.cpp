@@ -7,6 +7,7 @@
 #include "core/layers.h"
 #include "driver/hub_fields.h"
 #include "driver/script.h"
+#include "platform/render/line.h"
 
 namespace {
 
@@ -23,6 +24,9 @@ constexpr float kFighterReach = 14;   // world units a second that it is asked t
 
 // Where the fighter likes to wait: low on the screen, in the middle.
 constexpr Vec2 kHome{0, -3.5f};
+
+// How long a rocket strike's lane stays dangerous after its warning shows.
+constexpr double kStrikeSeconds = 3.6;
 
 // How far ahead a threat is followed, in seconds.
 constexpr float kLookAhead[] = {0, 0.08f, 0.16f, 0.25f, 0.35f, 0.5f};
@@ -62,6 +66,9 @@ void Autopilot::Fly(double seconds) {
       }
       Steer(position, target_);
     }
+    if (beforeStep) {
+      beforeStep();
+    }
     simulation_.Step();
   }
   if (finger_) {
@@ -86,6 +93,54 @@ void Autopilot::Look() {
         enemies_.push_back(bounds.Centre());
       }
       threats_.push_back({bounds.Centre(), VelocityOf(*collider), RadiusOf(*collider)});
+    }
+  }
+  // A rocket strike shows its lane before it fires: the lane is to be left until the strike has
+  // passed, which a player remembers from the moment the warning came up.
+  const double now = Time::Now();
+  std::map<const Object*, double> stillShown;
+  for (const Ref<Object>& strike : FindWithTag(kRocketTag)) {
+    if (!strike || !strike->IsActive() || strike->Parent() == nullptr ||
+        strike->Parent()->tag == kRocketTag) {
+      continue;
+    }
+    const auto seen = strikesSeen_.find(strike.Get());
+    const double since = seen != strikesSeen_.end() ? seen->second : now;
+    stillShown[strike.Get()] = since;
+    if (now - since > kStrikeSeconds) {
+      continue;
+    }
+    constexpr float kLaneHalfWidth = 0.9f;
+    for (float y = view.min.y; y <= view.max.y; y += kLaneHalfWidth) {
+      threats_.push_back({Vec2(strike->Position().x, y), Vec2(0), kLaneHalfWidth});
+    }
+  }
+  strikesSeen_ = std::move(stillShown);
+
+  // Beams and the sight lines that come before them are drawn lines, not bodies: the pilot
+  // keeps off the whole of each one it sees.
+  for (const Ref<Object>& craft : FindWithTag(kEnemyTag)) {
+    if (!craft || !craft->IsActive()) {
+      continue;
+    }
+    for (const Line* line : craft->FindAll<Line>()) {
+      if (!line->object->IsActive() || !line->IsEnabled() || line->points.size() < 2 ||
+          dynamic_cast<const Trail*>(line) != nullptr) {
+        continue;
+      }
+      constexpr float kSpacing = 0.5f;
+      const float radius = 0.5f * std::max(line->thickness.from, line->thickness.to) + 0.25f;
+      for (std::size_t i = 0; i + 1 < line->points.size(); ++i) {
+        const Vec2 from(line->points[i]);
+        const Vec2 to(line->points[i + 1]);
+        const int steps = static_cast<int>(glm::length(to - from) / kSpacing) + 1;
+        for (int step = 0; step <= steps; ++step) {
+          const Vec2 point = glm::mix(from, to, static_cast<float>(step) / steps);
+          if (view.Contains(point)) {
+            threats_.push_back({point, Vec2(0), radius});
+          }
+        }
+      }
     }
   }
   for (const Layer layer : kWelcome) {
@@ -119,7 +174,7 @@ Vec2 Autopilot::ChooseTarget(Vec2 fighter, float fighterRadius) const {
       const Vec2 candidate = glm::clamp(
           fighter + static_cast<float>(ring) * kStep * Vec2(std::cos(angle), std::sin(angle)), low,
           high);
-      float cost = Danger(fighter, candidate, fighterRadius);
+      float cost = dodges ? Danger(fighter, candidate, fighterRadius) : 0;
       cost += 0.02f * glm::dot(candidate - kHome, candidate - kHome);
       cost += 0.03f * glm::length(candidate - fighter);
       if (prey) {

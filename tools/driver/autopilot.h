@@ -1,5 +1,10 @@
 #pragma once
 
+#include <functional>
+#include <map>
+#include <optional>
+#include <vector>
+
 #include "driver/simulation.h"
 
 // Plays a run as a careful player would. It sees what is on screen (where things are and how fast
@@ -13,6 +18,12 @@ class Autopilot {
 
   // Whether it is allowed to steer at all; an idle pilot only keeps the finger off the screen.
   bool steers = true;
+
+  // Whether it keeps clear of what could harm it; a fighter that nothing harms only hunts.
+  bool dodges = true;
+
+  // Called before every frame, for tools that change the run itself (an invulnerable fighter).
+  std::function<void()> beforeStep;
 
  private:
   struct Threat {
@@ -31,6 +42,7 @@ class Autopilot {
   std::vector<Threat> threats_;
   std::vector<Vec2> enemies_;
   std::vector<Vec2> pickups_;
+  std::map<const Object*, double> strikesSeen_;
   std::optional<Vec2> finger_;
   Vec2 target_{0};
   int framesToDecision_ = 0;

@@ -4,6 +4,7 @@
 #include <fmt/core.h>
 #include <CLI/CLI.hpp>
 
+#include "driver/campaign.h"
 #include "driver/screen_tour.h"
 #include "driver/script.h"
 
@@ -59,6 +60,34 @@ void AddScreens(CLI::App& line) {
   });
 }
 
+// Exits 1 when a run is not cleared.
+void AddCampaign(CLI::App& line) {
+  const auto options = std::make_shared<CampaignOptions>();
+  const auto range = std::make_shared<std::vector<int>>();
+  CLI::App* campaign = line.add_subcommand("campaign", "Fly every stage on every difficulty");
+  campaign->add_option("--seed", options->seed, "The seed of the game's random numbers");
+  campaign->add_flag("--invulnerable", options->invulnerable, "Nothing harms the fighter");
+  campaign->add_flag("--idle", options->idle, "The fighter is never steered");
+  campaign->add_flag("--gaps", options->gaps, "Add the longest stretch with no enemy in view");
+  campaign->add_option("--shots", options->shots, "Leave a picture of each run in this folder");
+  campaign->add_option("--shot-at", options->shotAt, "Seconds of play before the picture");
+  campaign->add_option("--processes", options->processes, "Runs at once; one per core if 0");
+  campaign->add_option("--limit", options->limit, "Seconds of play before a run counts as stuck");
+  campaign->add_option("RANGE", *range, "FROM TO, the stages to fly")->expected(0, 2);
+  campaign->callback([options, range] {
+    if (range->size() == 1) {
+      throw std::runtime_error("give both FROM and TO");
+    }
+    if (range->size() == 2) {
+      options->from = std::max(1, (*range)[0]);
+      options->to = std::min(140, (*range)[1]);
+    }
+    if (FlyCampaign(*options) > 0) {
+      throw std::runtime_error("some runs were not cleared");
+    }
+  });
+}
+
 }  // namespace
 
 int main(int argumentCount, char** arguments) {
@@ -67,6 +96,7 @@ int main(int argumentCount, char** arguments) {
     line.require_subcommand(1);
     AddRun(line);
     AddScreens(line);
+    AddCampaign(line);
     line.parse(argumentCount, arguments);
     return 0;
   } catch (const CLI::ParseError& answer) {
