@@ -6,18 +6,22 @@
 #include "hangar/hangar_prefs.h"
 #include "hangar/roster.h"
 #include "hangar/supply_gacha.h"
+#include "online/leaderboard_manager.h"
 #include "online/social_mnger.h"
 #include "rewards/daily_mission.h"
 #include "rewards/daily_reward.h"
 #include "rewards/rewards_prefs.h"
 #include "rewards/week_attend.h"
 #include "settings/localizing_mnger.h"
+#include "shop/admob_ad_manager.h"
 #include "shop/premium.h"
 
 // The seven-day attendance calendar of DailyReward: one day claimed per network day, in order,
 // the seventh unlocking fighter 4 and drone 4 the first time.
 
 namespace {
+
+constexpr int kAttendRankingPoints = 100;
 
 // Days of membership ever granted; the shop writes it.
 const Pref<int> kPremiumOnPref{"PremiumOn"};
@@ -91,6 +95,8 @@ void DailyReward::RewardClaim() {
   GM->DM->CompleteAttendance();
   kAttendNumPref.Set(Num_Day + 1);
   calendarBadge_->Hide();
+  GM->adMnger->HideBanner();
+  GM->leaderboard->Set_WorldRankingScore(kAttendRankingPoints);
   OK_PremiumOpen = true;
 }
 
@@ -121,8 +127,8 @@ void DailyReward::PaySeventhDay() {
     if (kDroneUnlockPref[kFighter].Get() == 0) {
       kDroneUnlockPref[kFighter].Set(1);
     }
-    GM->roster->Player_GetLevel();
-    GM->roster->Drone_GetLevel();
+    GM->roster->ReloadCard(false, kFighter - 1);
+    GM->roster->ReloadCard(true, kFighter - 1);
     GM->social->SetAchievement_plane();
     GM->social->SetAchievement_drone();
     // The login week's last prize is now owned, so its icon goes.

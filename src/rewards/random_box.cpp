@@ -7,6 +7,7 @@
 #include "core/popup.h"
 #include "core/reward_panel.h"
 #include "hangar/supply_gacha.h"
+#include "online/leaderboard_manager.h"
 #include "rewards/daily_mission.h"
 #include "rewards/daily_reward.h"
 #include "rewards/rewards_prefs.h"
@@ -18,6 +19,7 @@ REGISTER_COMPONENT(RandomBox);
 namespace {
 
 constexpr int kFreeSpinCoins = 4000;
+constexpr int kSpinRankingPoints = 50;
 constexpr float kFreeSpinDegrees = 1710;
 constexpr float kFreeSpinSeconds = 4;
 
@@ -265,6 +267,8 @@ void RandomBox::Get_RouletteReward(int spinRewrad) {
   }
   DailyReward::Save_Time(kRandomBoxCooltimePref.Name(), Now());
   RestartRoutine(&RandomBox::DailyTimer);
+  // The day's last spin earns no ranking points.
+  GM->leaderboard->Set_WorldRankingScore(kSpinRankingPoints);
 }
 
 void RandomBox::Get_RouletteRewardFree() {

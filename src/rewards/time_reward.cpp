@@ -5,8 +5,10 @@
 #include "core/popup.h"
 #include "core/reward_panel.h"
 #include "hangar/supply_gacha.h"
+#include "online/leaderboard_manager.h"
 #include "rewards/rewards_prefs.h"
 #include "settings/localizing_mnger.h"
+#include "shop/admob_ad_manager.h"
 #include "shop/premium.h"
 
 REGISTER_COMPONENT(TimeReward);
@@ -104,6 +106,7 @@ void TimeReward::Get_TimeReward(int step) {
       GM->supplyGacha->Go_SupplyShuffle1_Free();
       break;
   }
+  GM->leaderboard->Set_WorldRankingScore(kStepRankingPoints[step - 1]);
   Num_TimeReward = step;
   kTimeRewardPref.Set(step);
   Check_TimeReward();
@@ -143,6 +146,7 @@ void TimeReward::Get_TimeRewardP(int step) {
 void TimeReward::AfterClaim() {
   GM->OBJ_Alarm[Alarm_TimeReward]->Hide();
   Check_Alarm();
+  GM->adMnger->HideBanner();
 }
 
 void TimeReward::Go_TimeReward() {

@@ -1,5 +1,6 @@
 #include "core/game_mnger.h"
 #include "game_fixture.h"
+#include "online/online_prefs.h"
 #include "rewards/daily_mission.h"
 #include "rewards/quest_manager.h"
 #include "rewards/rewards_prefs.h"
@@ -50,6 +51,7 @@ tap Close_RewardPopup
 tap ClaimMission 2
 tap Close_RewardPopup
 expect value MissionDone_Kill 1
+expect value WorldRank3_Score 20
 expect button Get_DailyPointReward 1
 expect no-button Get_DailyPointReward 2
 tap Get_DailyPointReward 1
@@ -76,11 +78,14 @@ TEST_F(TracksTest, ThePlayTimeTrackFollowsTheLobbySeconds) {
   Play("wait 2");
   EXPECT_TRUE(GM->OBJ_Alarm[Alarm_TimeReward]->IsActiveSelf());
   Play("tap Go_TimeReward\ntap Get_TimeReward 1\nexpect value TimeReward 1\ntap Close_RewardPopup");
+  EXPECT_EQ(kWorldRankingScorePref.Get(), 5);
   // A member may claim the premium step of the same number too; others are sent to the shop.
   Play("expect button Get_TimeRewardP 1\nexpect no-button Get_TimeReward 2");
   GM->timeReward->Num_PlayTime = 1800;
   GM->timeReward->Check_TimeReward();
   Play("expect button Get_TimeReward 2\nexpect no-button Get_TimeReward 3");
+  Play("tap Get_TimeReward 2\ntap Close_RewardPopup");
+  EXPECT_EQ(kWorldRankingScorePref.Get(), 15);
   GM->OK_PremiumMember = true;
   Play("tap Get_TimeRewardP 1\nexpect value TimeReward_P 1");
 }
