@@ -13,6 +13,7 @@
 #include "rewards/rewards_prefs.h"
 #include "rewards/week_attend.h"
 #include "settings/localizing_mnger.h"
+#include "shop/admob_ad_manager.h"
 #include "shop/premium.h"
 
 // The seven-day attendance calendar of DailyReward: one day claimed per network day, in order,
@@ -94,6 +95,7 @@ void DailyReward::RewardClaim() {
   GM->DM->CompleteAttendance();
   kAttendNumPref.Set(Num_Day + 1);
   calendarBadge_->Hide();
+  GM->adMnger->HideBanner();
   GM->leaderboard->Set_WorldRankingScore(kAttendanceRankingPoints);
   OK_PremiumOpen = true;
 }

@@ -7,6 +7,7 @@
 #include "rewards/event_halloween_mission.h"
 #include "rewards/event_mission.h"
 #include "rewards/events_prefs.h"
+#include "shop/shop.h"
 
 REGISTER_COMPONENT(EventManager);
 
@@ -45,8 +46,13 @@ void EventManager::Start_Eevent() {
   Check_EeventDate();
 }
 
-void EventManager::WriteDates(Label& label, int year, const char* from, const char* to) {
+void EventManager::WriteDates(Label& label, Object& pack, int year, const char* from,
+                              const char* to) {
   label.SetText(fmt::format("{}-{} ~ {}-{}", year, from, year, to));
+  // The pack's row is narrow: the year goes without saying there.
+  if (Object* packDates = pack.Find("eventDate")) {
+    packDates->Get<Label>()->SetText(fmt::format("{} ~ {}", from, to));
+  }
 }
 
 void EventManager::Check_EeventDate() {
@@ -66,7 +72,7 @@ void EventManager::Check_EeventDate() {
       kEventNewYearPref.Set(year);
     }
     newYear->Start_EventMission();
-    WriteDates(*newYear->Txt_EventDate, year, "01-01", "01-31");
+    WriteDates(*newYear->Txt_EventDate, *GM->shop->OBJ_NewYearPackage, year, "01-01", "01-31");
   } else if (OK_Halloween) {
     OBJ_Halloween[0]->Show();
     OBJ_Halloween[1]->Show();
@@ -77,7 +83,7 @@ void EventManager::Check_EeventDate() {
       kEventHalloweenPref.Set(year);
     }
     halloween->Start_EventMission();
-    WriteDates(*halloween->Txt_EventDate, year, "10-15", "10-31");
+    WriteDates(*halloween->Txt_EventDate, *GM->shop->OBJ_HalloweenPackage, year, "10-15", "10-31");
   } else if (OK_Christmas) {
     OBJ_ChristmasAttendIcon->Show();
     OBJ_ChristmasSkin[0]->Show();
@@ -91,7 +97,7 @@ void EventManager::Check_EeventDate() {
       kEventChristmasPref.Set(year);
     }
     christmas->Start_Event();
-    WriteDates(*christmas->Txt_eventDate, year, "12-15", "12-31");
+    WriteDates(*christmas->Txt_eventDate, *GM->shop->OBJ_ChristmasPackage, year, "12-15", "12-31");
   }
   if (!OK_NewYear) {
     OBJ_EventMissionIcon->Hide();

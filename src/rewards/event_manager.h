@@ -46,7 +46,8 @@ class EventManager : public Component {
 
  private:
   Routine SpawnPumpkinRoutine();
-  void WriteDates(Label& label, int year, const char* from, const char* to);
+  // Into the event's own label and onto its pack in the shop.
+  void WriteDates(Label& label, Object& pack, int year, const char* from, const char* to);
 
   Ref<Object> OBJ_EventMissionIcon;
   std::array<Ref<Object>, 2> OBJ_Halloween;

@@ -8,6 +8,7 @@
 #include "online/leaderboard_manager.h"
 #include "rewards/rewards_prefs.h"
 #include "settings/localizing_mnger.h"
+#include "shop/admob_ad_manager.h"
 #include "shop/premium.h"
 
 REGISTER_COMPONENT(TimeReward);
@@ -147,6 +148,7 @@ void TimeReward::Get_TimeRewardP(int step) {
 void TimeReward::AfterClaim() {
   GM->OBJ_Alarm[Alarm_TimeReward]->Hide();
   Check_Alarm();
+  GM->adMnger->HideBanner();
 }
 
 void TimeReward::Go_TimeReward() {

@@ -10,6 +10,7 @@ class TimeReward : public Component {
  public:
   static constexpr int kSteps = 4;
   static constexpr std::array<int, kSteps> kStepSeconds{300, 600, 1200, 1800};
+  static constexpr std::array<int, kSteps> kStepRankingPoints{5, 10, 20, 30};
 
   // How many steps `seconds` have reached.
   static int StepsReached(int seconds);

@@ -118,11 +118,9 @@ void WeekAttend::UnlockCraft(bool fighter, int step) {
   }
   GM->AS_Unlock->Play();
   unlock.Set(1);
+  GM->roster->ReloadCard(!fighter, kPrizeCraft - 1);
   if (fighter) {
-    GM->roster->Player_GetLevel();
     OBJ_WeekAttendIcon->Hide();
-  } else {
-    GM->roster->Drone_GetLevel();
   }
   Eff_rewardGet->SetParent(BTN_rewardBtn[step - 1]->object, Vec3(0));
   Eff_rewardGet->Show();

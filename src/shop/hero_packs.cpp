@@ -374,6 +374,7 @@ Routine HeroPacks::Buy_Fighter2(int index) {
   GM->lobby->ShowCraft(index, GM->NUM_currentDrone);
   GM->lobby->ShowLevel();
   GM->AS_Unlock->Play();
+  GM->roster->PlayUnlockEffect();
   Check_HeroPackIcon();
   GM->social->SetAchievement_plane();
 }
@@ -390,6 +391,7 @@ Routine HeroPacks::Buy_Drone2(int index) {
   GM->roster->ReloadCard(true, index);
   GM->lobby->ShowCraft(GM->NUM_currentPlayer, index);
   GM->AS_Unlock->Play();
+  GM->roster->PlayUnlockEffect();
   Check_HeroPackIcon();
   GM->social->SetAchievement_drone();
 }

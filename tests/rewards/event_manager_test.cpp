@@ -62,7 +62,7 @@ expect value Event_ChristmasPack 0)");
 
 TEST_F(EventManagerTest, APumpkinBouncesInsideTheView) {
   Play("veteran 11\nclock 2026-10-20T10:00:00Z\nstart");
-  Object* pumpkin = Template("templates/events/pumpkin").Instantiate();
+  Object* pumpkin = Template("templates/events/pumpkin").Instantiate()->Find("lantern");
   for (int second = 0; second < 20; ++second) {
     game.Wait(1);
     const Vec2 at = Camera::WorldToViewport(pumpkin->Position());

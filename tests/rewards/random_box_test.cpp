@@ -2,6 +2,7 @@
 #include "core/game_mnger.h"
 #include "driver/screen_reader.h"
 #include "game_fixture.h"
+#include "online/online_prefs.h"
 #include "rewards/rewards_prefs.h"
 #include "rewards/roulette.h"
 
@@ -48,6 +49,8 @@ TEST_F(RandomBoxTest, APaidSpinPaysTheWinningPieceAndCoolsDown) {
       Play("tap Close_SupplyShuffle");
     }
     EXPECT_EQ(kRemainingTimePref.Get(), 5 - spin);
+    // Each spin earns ranking points but the day's last.
+    EXPECT_EQ(kWorldRankingScorePref.Get(), 50 * std::min(spin, 4)) << spin;
     if (spin < 5) {
       Play("expect no-button ShowRewardedAd\nwait 301\nexpect button ShowRewardedAd");
     }
