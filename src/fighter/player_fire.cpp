@@ -152,7 +152,9 @@ Routine Player::MainShot() {
   co_await WaitForSeconds(NUM_fireTime);
   OBJ_fireEffect.at(0)->Show();
   if (bobbingObject) {
-    TweenLocalY(bobbingObject, -0.15f, 0.12f).With(Ease::Linear).Loops(-1, Tween::Loop::Yoyo);
+    TweenLocalY(bobbingObject, -0.15f, 0.12f)
+        .With(Ease::Linear)
+        .Loops(Tween::kForever, Tween::Loop::Yoyo);
   }
   for (bool second = false;; second = pattern.b && !second) {
     const Volley& volley = second ? *pattern.b : pattern.a;
@@ -185,7 +187,9 @@ Routine Player::PowerupShot() {
   co_await WaitForSeconds(NUM_fireTime);
   OBJ_fireEffect.at(0)->Show();
   if (bobbingObject) {
-    TweenLocalY(bobbingObject, -0.19f, 0.1f).With(Ease::Linear).Loops(-1, Tween::Loop::Yoyo);
+    TweenLocalY(bobbingObject, -0.19f, 0.1f)
+        .With(Ease::Linear)
+        .Loops(Tween::kForever, Tween::Loop::Yoyo);
   }
   for (bool second = false;; second = pattern.b && !second) {
     const Volley& volley = second ? *pattern.b : pattern.a;

@@ -54,7 +54,10 @@ void SetVelocity(Object& object, Vec3 direction, float speed) {
 }
 
 void SwayAndLeave(Object& object, float sway) {
-  TweenLocalX(&object, sway, 1).Relative().With(Ease::InOutQuad).Loops(-1, Tween::Loop::Yoyo);
+  TweenLocalX(&object, sway, 1)
+      .Relative()
+      .With(Ease::InOutQuad)
+      .Loops(Tween::kForever, Tween::Loop::Yoyo);
 }
 
 }  // namespace

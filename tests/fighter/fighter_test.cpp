@@ -200,3 +200,40 @@ TEST_F(FighterTest, FingerSchemeSnapsWhenNearAndClosesAShareWhenFar) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(FighterTest, AHealingZoneFillsWhileTheFighterStaysAndDrainsWhenItLeaves) {
+  Fly(Fighter1);
+  Object* zone = Template("templates/pickups/heal_zone").Instantiate();
+  zone->SetPosition(GM->OBJ_Player->Position());
+  const Image& ring = *zone->Find("ring")->Get<Image>();
+  Play("wait 2");
+  EXPECT_NEAR(ring.fillAmount, 2.0f / 3, 0.02f);
+  zone->SetPosition({0, 30, 0});
+  Play("wait 1");
+  EXPECT_NEAR(ring.fillAmount, 1.0f / 3, 0.02f);
+  zone->SetPosition(GM->OBJ_Player->Position());
+  Play("wait 2.1");
+  EXPECT_FALSE(zone->IsActive()) << "a full ring heals once and takes the zone away";
+}
+
+TEST_F(FighterTest, ItemsAreCollectedWhateverTheShieldsAndPulledInByTheMagnet) {
+  Fly(Fighter1);
+  player->OK_shield = true;
+  Touch(kShieldItemLayer);
+  EXPECT_TRUE(player->OK_ItemShield);
+  const int bombs = GM->NUM_bombItem;
+  Touch(kBombItemLayer);
+  EXPECT_EQ(GM->NUM_bombItem, bombs + 1);
+
+  Object* item = GM->playField->object->Parent()->Find("OBJ_itemHp");
+  ASSERT_NE(item, nullptr);
+  item->SetPosition(GM->OBJ_Player->Position() + Vec3(1.5f, 0, 0));
+  item->Show();
+  game.Step(3);
+  EXPECT_LT(glm::distance(item->Position(), GM->OBJ_Player->Position()), 1.5f)
+      << "within the magnet's reach the item moves in";
+}
+
+}  // namespace
