@@ -342,8 +342,8 @@ void Player::PlayerDestroy() {
   HitPulse(100);
   GM->OK_playerDamage = true;
   OK_Pdestroyed = true;
-  sortie.OBJ_PlayerDamageImg->object->Hide();
-  HitColorOriginal();
+  // The warning's routine ends with the fighter's object, so it is put away here.
+  ClearEffects();
   GM->OBJ_GamePlayCanvas->Hide();
   BurstAt(sortie.Eff_playerExplosion[Sortie::Blast_Death], object->Position());
   ShakeCamera(1, 0.5f, 10, 30);
@@ -414,5 +414,7 @@ void Player::ClearEffects() {
   StopRoutine(&Player::ShieldColorChange);
   StopRoutine(&Player::ItemGetColor);
   OK_lowHp = false;
+  GM->sortie->OBJ_PlayerLowHpImg->object->Hide();
+  GM->sortie->OBJ_PlayerDamageImg->object->Hide();
   HitColorOriginal();
 }
