@@ -86,7 +86,7 @@ void PlayerSkill02::OnEnable() {
   OBJ_fire->object->Show();
   OBJ_fire->DronFireStart();
   SwayAndLeave(*object, 0.5f);
-  CallAfter(grade >= GradeB ? 9 : 7, &PlayerSkill02::EndMoving);
+  CallAfter(grade >= GradeA ? 9 : 7, &PlayerSkill02::EndMoving);
 }
 
 void PlayerSkill02::EndMoving() {

@@ -4,6 +4,7 @@
 #include "core/run_hud.h"
 #include "core/stage_rules.h"
 #include "fighter/airplane_moving.h"
+#include "fighter/pickups.h"
 #include "fighter/player.h"
 
 REGISTER_COMPONENT(Sortie);
@@ -78,6 +79,7 @@ void Sortie::Prepare() {
   }
   player.ClearEffects();
   OBJ_EnemiesTarget.clear();
+  GM->pickups->OK_textView = false;
 }
 
 void Sortie::Launch() {

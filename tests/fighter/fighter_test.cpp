@@ -237,3 +237,27 @@ TEST_F(FighterTest, ItemsAreCollectedWhateverTheShieldsAndPulledInByTheMagnet) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(FighterTest, Fighter4FiresAFourthSalvoFromGradeA) {
+  for (const auto& [grade, missiles] : {std::pair{GradeB, 18}, std::pair{GradeA, 24}}) {
+    Fly(Fighter4);
+    GM->NUM_PlayerGrade[Fighter4] = grade;
+    player->UltimateShotStart();
+    Play("wait 3");
+    const Pool& pool = GM->playField->PlayerShotPool(Template("templates/fighter/skill_4"));
+    EXPECT_EQ(pool.Objects().size(), missiles) << "grade " << grade;
+    Play("restart");
+  }
+}
+
+TEST_F(FighterTest, Fighter7sFireballsStayHomeOnceTheStageIsCleared) {
+  Fly(Fighter7);
+  GM->OK_stageClear = true;
+  player->UltimateShotStart();
+  Play("wait 1");
+  EXPECT_EQ(ActiveUnder("templates/fighter/skill_7"), 0);
+}
+
+}  // namespace
