@@ -184,9 +184,8 @@ TEST_F(FighterTest, FreeDragAnswersOnTheNextFrameAtTheSensitivity) {
 }
 
 TEST_F(FighterTest, FingerSchemeSnapsWhenNearAndClosesAShareWhenFar) {
-  Play("set ControlFinger 1");
+  Play("set control_fingerMove 1");
   Fly(Fighter1);
-  GM->NUM_controlFinger = MoveMode_FingerMove;
   const Vec3 at = GM->OBJ_Player->Position();
   const Vec2 below = Camera::WorldToCanvas(at - Vec3(0, 0.5f, 0));
   game.Press(below);
