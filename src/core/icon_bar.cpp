@@ -5,7 +5,7 @@
 REGISTER_COMPONENT(IconBar);
 
 void IconBar::Bind(Binder& bind) {
-  BIND(bar_, tabIcons_, tabCaptions_);
+  BIND(bar_, tabIcons_, tabCaptions_, lockedSlots_);
 }
 
 void IconBar::SelectTab(IconBtn tab) {
@@ -22,6 +22,15 @@ void IconBar::SelectTab(IconBtn tab) {
   }
   GM->OBJ_IconBtn[IconBtn_Highlight]->localPosition.x = GM->OBJ_IconBtn[tab]->localPosition.x;
   PunchScale(tabIcons_[tab], {0.25f, 0.25f, 0}, 0.3f);
+}
+
+// A tab that the tutorial keeps back leaves a padlock in its place rather than a gap.
+void IconBar::OnLateUpdate() {
+  for (int index = 0; index < kTabCount; ++index) {
+    const Object* tab = GM->OBJ_IconBtn[index];
+    lockedSlots_[index]->SetActive(!tab->IsActiveSelf());
+    lockedSlots_[index]->localPosition.x = tab->localPosition.x;
+  }
 }
 
 void IconBar::SetShown(bool shown) {

@@ -16,6 +16,7 @@ class IconBar : public Component {
 
   void Bind(Binder& bind) override;
   void OnCreate() override { SelectTab(IconBtn_Lobby); }
+  void OnLateUpdate() override;
 
  private:
   static constexpr int kTabCount = 5;
@@ -23,4 +24,5 @@ class IconBar : public Component {
   Ref<Object> bar_;
   std::array<Ref<Object>, kTabCount> tabIcons_;
   std::array<Ref<Object>, kTabCount> tabCaptions_;
+  std::array<Ref<Object>, kTabCount> lockedSlots_;
 };

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <array>
+
 #include "platform/platform.h"
 
 // The daily challenges.
@@ -14,4 +16,13 @@ class ChallengeMode : public Component {
   void Bind(Binder& bind) override;
 
   bool OK_victory = false;
+
+  // Today's challenges: 0 open, 1 flown or failed, 2 completed.
+  std::array<int, 3> NUM_challengeDone{};
+
+  // Whether the open challenge's panel has a fighter and a drone chosen, and their pick slots.
+  bool OK_planeEquip = false;
+  bool OK_droneEquip = false;
+  Ref<Image> IMG_challengePlane;
+  Ref<Image> IMG_challengeDrone;
 };

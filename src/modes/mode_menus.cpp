@@ -1,26 +1,202 @@
 #include "modes/mode_menus.h"
 
+#include "core/back_key.h"
+#include "core/core_prefs.h"
+#include "core/game_mnger.h"
+#include "core/notices.h"
+#include "core/stage_map.h"
+#include "core/wallet.h"
+#include "modes/challenge_mode.h"
+#include "modes/raid_mnger.h"
+#include "settings/localizing_mnger.h"
+
 REGISTER_COMPONENT(ModeMenus);
 
-void ModeMenus::Bind(Binder& bind) {
-  OPERATIONS(&ModeMenus::Go_ChallengeMode, &ModeMenus::Go_SpecialMission, &ModeMenus::Go_WeeklyBoss,
-             &ModeMenus::Go_RaidMenu);
+namespace {
+
+constexpr int kChallengeStage = 11;
+constexpr int kSpecialMissionStage = 20;
+constexpr int kWeeklyBossStage = 30;
+constexpr int kRaidStage = 30;
+constexpr int kRaidEnergy = 6;
+
+// A challenge costs its index + 4 energy.
+constexpr int kChallengeEnergy = 4;
+
+void ShowSlot(IconBtn slot, bool shown) {
+  GM->OBJ_IconBtn[slot]->SetActive(shown);
 }
 
-void ModeMenus::Go_ChallengeMode() {}
+void ShowEnergy(Label* label, int energy) {
+  if (label != nullptr) {
+    label->SetText(fmt::format("X{}", energy));
+  }
+}
 
-void ModeMenus::Close_ChallengeMapSelect() {}
+void SetShown(Object* menu, bool shown) {
+  if (menu != nullptr) {
+    menu->SetActive(shown);
+  }
+}
 
-void ModeMenus::Go_SpecialMission() {}
+}  // namespace
 
-void ModeMenus::Close_SpecialMission() {}
+void ModeMenus::Bind(Binder& bind) {
+  BIND_OPTIONAL(OBJ_ChallengeMenu, OBJ_ChallengeMapSelect, OBJ_SMissionMenu, OBJ_SMissionSelectMenu,
+                OBJ_WeeklyBossMenu, OBJ_RaidMene, TXT_NeedEnergyChall, TXT_NeedEnergyRaid,
+                TXT_sMissionTitle, TXT_sMissionInfo);
+  OPERATIONS(&ModeMenus::Go_ChallengeMode, &ModeMenus::Go_ChallengeMapSelect,
+             &ModeMenus::Close_ChallengeMapSelect, &ModeMenus::Go_SpecialMission,
+             &ModeMenus::Go_SpecialMissionSelect, &ModeMenus::Close_SpecialMission,
+             &ModeMenus::Close_SpecialMissionSelect, &ModeMenus::Go_WeeklyBoss,
+             &ModeMenus::Close_WeeklyBoss, &ModeMenus::Go_RaidMenu, &ModeMenus::Close_RaidMenu);
+}
 
-void ModeMenus::Close_SpecialMissionSelect() {}
+bool ModeMenus::MayOpen(bool unlocked, int stage) {
+  if (!GM->notices->RequireTrustedTime()) {
+    return false;
+  }
+  if (!unlocked) {
+    GM->notices->Go_LockMessagePopup(stage);
+  }
+  return unlocked;
+}
 
-void ModeMenus::Go_WeeklyBoss() {}
+void ModeMenus::CoverMap(Object* menu, bool medals) {
+  GM->AS_click->Play();
+  menu->Show();
+  GM->stageMap->Off_MapMenu();
+  ShowSlot(IconBtn_HangarShortcut, false);
+  if (medals) {
+    GM->wallet->MoveMedalCounterTo(menu);
+  }
+}
 
-void ModeMenus::Close_WeeklyBoss() {}
+void ModeMenus::ReturnToMap() {
+  GM->GS = GameState::MapMenu;
+  GM->stageMap->On_MapMenu();
+  GM->backKey->LockBriefly();
+}
 
-void ModeMenus::Go_RaidMenu(bool) {}
+void ModeMenus::Go_ChallengeMode() {
+  if (!MayOpen(GM->NUM_lastClearLevel > kChallengeStage, kChallengeStage) ||
+      OBJ_ChallengeMenu == nullptr) {
+    return;
+  }
+  GM->GS = GameState::ChallengeMenu;
+  CoverMap(OBJ_ChallengeMenu, true);
+  ShowSlot(IconBtn_MedalShopShortcut, true);
+  GM->OBJ_Alarm[Alarm_Challenge]->Hide();
+  GM->challengeMode->StartChallenge();
+}
 
-void ModeMenus::Close_RaidMenu() {}
+void ModeMenus::Go_ChallengeMapSelect(int difficulty) {
+  if (OBJ_ChallengeMapSelect == nullptr) {
+    return;
+  }
+  GM->GS = GameState::ChallengeMapselect;
+  SetShown(OBJ_ChallengeMenu, false);
+  ShowSlot(IconBtn_MedalShopShortcut, false);
+  OBJ_ChallengeMapSelect->Show();
+  GM->NUM_needEnergy = difficulty + kChallengeEnergy;
+  ShowEnergy(TXT_NeedEnergyChall, GM->NUM_needEnergy);
+}
+
+void ModeMenus::Close_ChallengeMapSelect() {
+  GM->GS = GameState::ChallengeMenu;
+  SetShown(OBJ_ChallengeMapSelect, false);
+  SetShown(OBJ_ChallengeMenu, true);
+  ShowSlot(IconBtn_MedalShopShortcut, true);
+  GM->wallet->ShowPlusButtons(true);
+}
+
+void ModeMenus::Go_SpecialMission() {
+  if (!MayOpen(GM->NUM_lastClearLevel > kSpecialMissionStage, kSpecialMissionStage) ||
+      OBJ_SMissionMenu == nullptr) {
+    return;
+  }
+  GM->GS = GameState::SpecialMission;
+  CoverMap(OBJ_SMissionMenu, true);
+  ShowSlot(IconBtn_MedalShopShortcut, true);
+  ShowSlot(IconBtn_Back, true);
+  GM->OBJ_Alarm[Alarm_SpecialMission]->Hide();
+}
+
+void ModeMenus::Go_SpecialMissionSelect(int Mode) {
+  if (OBJ_SMissionSelectMenu == nullptr || Mode < SMission_Mode1 || Mode > SMission_Mode4) {
+    return;
+  }
+  GM->GS = GameState::SpecialMissionSelect;
+  SetShown(OBJ_SMissionMenu, false);
+  OBJ_SMissionSelectMenu->Show();
+  ShowSlot(IconBtn_HangarShortcut, true);
+  ShowSlot(IconBtn_MedalShopShortcut, false);
+  if (TXT_sMissionTitle != nullptr && TXT_sMissionInfo != nullptr) {
+    TXT_sMissionTitle->SetText(GM->LocalMng->STR_sMissionName[Mode - 1]);
+    TXT_sMissionInfo->SetText(GM->LocalMng->STR_sMissionInfo[Mode - 1]);
+  }
+  GM->NUM_gameMode = Mode;
+}
+
+void ModeMenus::Close_SpecialMissionSelect() {
+  GM->GS = GameState::SpecialMission;
+  SetShown(OBJ_SMissionSelectMenu, false);
+  SetShown(OBJ_SMissionMenu, true);
+  ShowSlot(IconBtn_HangarShortcut, false);
+  ShowSlot(IconBtn_MedalShopShortcut, true);
+}
+
+// Also closes the challenge menu, which the back key leaves through here.
+void ModeMenus::Close_SpecialMission() {
+  SetShown(OBJ_SMissionMenu, false);
+  SetShown(OBJ_ChallengeMenu, false);
+  ShowSlot(IconBtn_Back, false);
+  ShowSlot(IconBtn_MedalShopShortcut, false);
+  ShowSlot(IconBtn_HangarShortcut, true);
+  GM->NUM_gameMode = SMission_None;
+  ReturnToMap();
+}
+
+void ModeMenus::Go_WeeklyBoss() {
+  if (!MayOpen(GM->NUM_lastClearLevel > kWeeklyBossStage, kWeeklyBossStage) ||
+      OBJ_WeeklyBossMenu == nullptr) {
+    return;
+  }
+  GM->GS = GameState::WeeklyBoss;
+  CoverMap(OBJ_WeeklyBossMenu, true);
+  ShowSlot(IconBtn_MedalShopShortcut, true);
+  GM->OBJ_Alarm[Alarm_WeeklyBoss]->Hide();
+}
+
+void ModeMenus::Close_WeeklyBoss() {
+  SetShown(OBJ_WeeklyBossMenu, false);
+  ShowSlot(IconBtn_Back, false);
+  ShowSlot(IconBtn_MedalShopShortcut, false);
+  ShowSlot(IconBtn_HangarShortcut, true);
+  GM->OK_weeklyBoss = false;
+  ReturnToMap();
+}
+
+void ModeMenus::Go_RaidMenu(bool isLobby) {
+  if (!GM->notices->RequireTrustedTime()) {
+    return;
+  }
+  GM->OBJ_Alarm[Alarm_Raid]->Hide();
+  if (!MayOpen(kStageRecordPref[kRaidStage].Get() >= 1, kRaidStage) || OBJ_RaidMene == nullptr) {
+    return;
+  }
+  GM->GS = GameState::RaidMenu;
+  CoverMap(OBJ_RaidMene, false);
+  if (isLobby) {
+    GM->raid->BossHpCheck();
+  }
+  GM->NUM_needEnergy = kRaidEnergy;
+  ShowEnergy(TXT_NeedEnergyRaid, kRaidEnergy);
+}
+
+void ModeMenus::Close_RaidMenu() {
+  SetShown(OBJ_RaidMene, false);
+  ShowSlot(IconBtn_HangarShortcut, true);
+  ShowSlot(IconBtn_Back, false);
+  ReturnToMap();
+}

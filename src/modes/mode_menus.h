@@ -2,12 +2,15 @@
 
 #include "platform/platform.h"
 
-// Opens and closes the side modes' menus.
+// Opens and closes the side modes' menus around the map. Each mode opens only with the network
+// time and from its stage on; otherwise the player is told why.
 class ModeMenus : public Component {
  public:
   void Go_ChallengeMode();
+  void Go_ChallengeMapSelect(int difficulty);
   void Close_ChallengeMapSelect();
   void Go_SpecialMission();
+  void Go_SpecialMissionSelect(int Mode);
   void Close_SpecialMission();
   void Close_SpecialMissionSelect();
   void Go_WeeklyBoss();
@@ -16,4 +19,23 @@ class ModeMenus : public Component {
   void Close_RaidMenu();
 
   void Bind(Binder& bind) override;
+
+ private:
+  // The trusted-time gate, then the stage gate with its lock message.
+  static bool MayOpen(bool unlocked, int stage);
+
+  // Puts the menu in place of the map, with the medal counter in its corner when it has one.
+  static void CoverMap(Object* menu, bool medals);
+  static void ReturnToMap();
+
+  Ref<Object> OBJ_ChallengeMenu;
+  Ref<Object> OBJ_ChallengeMapSelect;
+  Ref<Object> OBJ_SMissionMenu;
+  Ref<Object> OBJ_SMissionSelectMenu;
+  Ref<Object> OBJ_WeeklyBossMenu;
+  Ref<Object> OBJ_RaidMene;
+  Ref<Label> TXT_NeedEnergyChall;
+  Ref<Label> TXT_NeedEnergyRaid;
+  Ref<Label> TXT_sMissionTitle;
+  Ref<Label> TXT_sMissionInfo;
 };

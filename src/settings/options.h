@@ -26,6 +26,11 @@ class Options : public Component {
 
   void Go_AccountMenu();
   void Close_AccountMenu();
+
+  // The end of a cloud restore attempt, and the save's confirmation.
+  void Close_LoginPopup();
+  void Close_CloudCompleteMenu();
+
   void Go_YoutubeMenu();
   void Close_YoutubeMenu();
 
@@ -33,6 +38,7 @@ class Options : public Component {
   void ShowHints();
 
   void Bind(Binder& bind) override;
+  void OnStart() override;
 
  private:
   enum OptionHint : int {
@@ -46,10 +52,14 @@ class Options : public Component {
 
   Ref<Object> OBJ_OptionMenu;
   Ref<Label> optionTitle_;
+  Ref<Label> versionLabel_;
   std::vector<Ref<Object>> lobbyOnly_;
   Ref<Object> obj_KoreaTerms;
   Ref<Object> OBJ_LanguageMenu;
   std::array<Ref<Button>, kLanguages.size()> languageButton_;
   Ref<Object> OBJ_AccountMenu;
+  Ref<Object> OBJ_LoginMenu;
+  Ref<Object> OBJ_DataLoadMenu;
+  Ref<Object> OBJ_SaveCompleteMenu;
   Ref<Object> OBJ_YoutubeMenu;
 };

@@ -1,0 +1,95 @@
+#include "core/tutorial.h"
+
+#include <gtest/gtest.h>
+
+#include "core/core_prefs.h"
+#include "game_fixture.h"
+#include "modes/challenge_mode.h"
+
+namespace {
+
+class TutorialTest : public GameTest {
+ protected:
+  // The hangar's own buttons raise the levels and turn the page; here the test does.
+  void Step(auto change) {
+    change();
+    Play("wait 0.2");
+  }
+
+  // What the stage result does after the first victory.
+  void WinFirstStage() {
+    kStageRecordPref[1].Set(1);
+    GM->NUM_lastClearLevel = 2;
+    GM->tutorial->FollowUpVictory();
+    Play("wait 0.2");
+  }
+
+  bool ShopTabShown() const { return GM->OBJ_IconBtn[IconBtn_Shop]->IsActive(); }
+};
+
+TEST_F(TutorialTest, TheUpgradeLessonFollowsTheHangarToItsEndAndLeadsToTheSecondFlight) {
+  Play("start\nwait 0.5");
+  EXPECT_FALSE(ShopTabShown());
+  WinFirstStage();
+  Step([] { GM->GS = GameState::UpgradeMenu; });
+  Step([] { GM->NUM_PlayerLevel[0] = 3; });
+  Step([] { GM->OK_dronMenu = true; });
+  Step([] { GM->NUM_DroneLevel[0] = 3; });
+  EXPECT_FALSE(ShopTabShown());
+  Play("wait 1");
+  EXPECT_FALSE(ShopTabShown());
+  Step([] { GM->GS = GameState::Lobby; });
+  EXPECT_TRUE(ShopTabShown());
+  EXPECT_FALSE(GM->OK_dronMenu);
+  // The second flight: into the next stage's panel, where the lobby is given back in full.
+  Play("tap Go_Map\nwait 0.5");
+  EXPECT_TRUE(GM->OK_backLock);
+  EXPECT_FALSE(GM->OBJ_IconBtn[IconBtn_DailyMission]->IsActiveSelf());
+  Play("tap SelectLevel 2\nwait 0.2");
+  EXPECT_TRUE(GM->OBJ_IconBtn[IconBtn_DailyMission]->IsActiveSelf());
+}
+
+TEST_F(TutorialTest, LeavingTheHangarEarlyEndsTheUpgradeLesson) {
+  Play("start\nwait 0.5");
+  WinFirstStage();
+  Step([] { GM->GS = GameState::UpgradeMenu; });
+  Step([] { GM->GS = GameState::Lobby; });
+  EXPECT_TRUE(ShopTabShown());
+}
+
+TEST_F(TutorialTest, AfterStageElevenNothingIsLockedAndTheFinishedLessonStaysOff) {
+  Play("veteran 11\nstart\nwait 0.5\nexpect button Go_AbilityMenu\nexpect button Go_Shop 0");
+  GM->NUM_PlayerLevel[0] = 3;
+  GM->tutorial->OK_challengeTuto = true;
+  GM->tutorial->Tutorial_Start();
+  Play("wait 0.5");
+  EXPECT_FALSE(GM->tutorial->IsEnabled());
+  EXPECT_FALSE(GM->OK_backLock);
+}
+
+TEST_F(TutorialTest, TheChallengeLessonEndsOnceAFighterAndADroneAreChosenOrTheDroneComesFirst) {
+  for (const bool droneFirst : {false, true}) {
+    Play("restart\nveteran 11\nstart\nwait 0.5");
+    GM->NUM_PlayerLevel[0] = 3;
+    GM->tutorial->Tutorial_Start();
+    ChallengeMode& challenge = *GM->challengeMode;
+    challenge.OK_planeEquip = false;
+    challenge.OK_droneEquip = false;
+    Step([] { GM->GS = GameState::ChallengeMapselect; });
+    if (droneFirst) {
+      Step([&] { challenge.OK_droneEquip = true; });
+    } else {
+      Step([] { GM->OK_raidSelectPopup = true; });
+      Step([&] {
+        GM->OK_raidSelectPopup = false;
+        challenge.OK_planeEquip = true;
+      });
+      EXPECT_FALSE(GM->tutorial->OK_challengeTuto);
+      Step([&] { challenge.OK_droneEquip = true; });
+    }
+    EXPECT_TRUE(GM->tutorial->OK_challengeTuto) << droneFirst;
+    EXPECT_FALSE(GM->tutorial->IsEnabled()) << droneFirst;
+  }
+}
+
+}  // namespace
