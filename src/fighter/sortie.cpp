@@ -44,13 +44,6 @@ Object* Sortie::SkillButton() const {
   return GM->hud->OBJ_GameplayUI_Item->Child(0);
 }
 
-// The effects that ride on the fighter follow it; the screen overlay follows the camera.
-void Sortie::OnUpdate() {
-  if (GM->OBJ_Player && GM->OBJ_Player->IsActive()) {
-    fighterEffects_->SetPosition(GM->OBJ_Player->Position());
-  }
-}
-
 void Sortie::Prepare() {
   for (Object* fighter : GM->OBJ_AllPlayer) {
     fighter->Hide();
@@ -71,7 +64,7 @@ void Sortie::Prepare() {
   for (Object* effect : {Eff_shieldOn, Eff_shieldOff, Eff_HpItem, Eff_bombGet}) {
     effect->Hide();
   }
-  fighterEffects_->SetPosition(kStartPosition);
+  fighterEffects_->SetParent(fighter, Vec3(0));
   OBJ_PlayerDamageImg->object->Hide();
   Player& player = *fighter->Get<Player>();
   for (Object* effect : player.OBJ_fireEffect) {
@@ -128,7 +121,6 @@ void Sortie::Revive() {
   fighter->Show();
   player.OK_Pdestroyed = false;
   player.OK_shield = true;
-  fighterEffects_->SetPosition(kContinuePosition);
   Object* drone = FlownDrone();
   drone->SetPosition(kContinuePosition);
   drone->Show();
