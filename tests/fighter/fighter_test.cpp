@@ -14,13 +14,15 @@ namespace {
 // A run of stage 1 on Easy with the chosen fighter and its drone, flown until firing has begun.
 class FighterTest : public GameTest {
  protected:
-  void Fly(int fighter, int grade = 0) {
+  void Fly(int fighter, int droneGrade = 0) {
     const int n = fighter + 1;
-    Play(fmt::format(
-        "veteran 11\nset playerUnlock{0} 1\nset droneUnlock{0} 1\nset playerGrade{0} {1}\n"
-        "set currentPlayer {2}\nset currentDrone {2}\nstart",
-        n, grade, fighter));
-    Play("tap Go_Map\nwait 0.5\ntap SelectLevel 1\ntap GameStart\nwait 7\nexpect state Gameplay");
+    Play(
+        fmt::format("veteran 11\nset playerUnlock{0} 1\nset droneUnlock{0} 1\n"
+                    "set currentPlayer {1}\nset currentDrone {1}\nstart",
+                    n, fighter));
+    Play("tap Go_Map\nwait 0.5\ntap SelectLevel 1");
+    GM->NUM_DroneGrade[fighter] = droneGrade;
+    Play("tap GameStart\nwait 7\nexpect state Gameplay");
     player = GM->player;
     ASSERT_NE(player, nullptr);
     ASSERT_EQ(player->NUM_fighter, fighter);
@@ -104,7 +106,18 @@ TEST_F(FighterTest, ShotsCostTheirAttackAndShieldsDecideWhatHurts) {
   EXPECT_FALSE(player->OK_shield);
 }
 
-TEST_F(FighterTest, ASawEmptiesTheBarAndDestroysAFifthTenthLater) {
+TEST_F(FighterTest, TheSecondAndFourthDronesBringAnItemShieldFromGradeS) {
+  for (const auto& [drone, grade, shielded] :
+       {std::tuple{Fighter2, GradeS, true}, std::tuple{Fighter4, GradeA, false},
+        std::tuple{Fighter3, GradeSSS, false}}) {
+    Fly(drone, grade);
+    EXPECT_EQ(player->OK_ItemShield, shielded) << drone;
+    EXPECT_EQ(GM->sortie->Eff_shieldOn->IsActive(), shielded) << drone;
+    Play("restart");
+  }
+}
+
+TEST_F(FighterTest, ASawEmptiesTheBarAndDestroysATenthOfASecondLater) {
   Fly(Fighter1);
   Touch(kSawLayer);
   EXPECT_EQ(Hp(), 0);
