@@ -1,19 +1,278 @@
 #include "hangar/hangar_menu.h"
 
+#include "core/game_mnger.h"
+#include "core/icon_bar.h"
+#include "core/lobby.h"
+#include "core/stage_map.h"
+#include "core/stage_panel.h"
+#include "hangar/craft_card.h"
+#include "hangar/hangar_prefs.h"
+#include "hangar/roster.h"
+#include "hangar/skill_info.h"
+#include "rewards/random_box.h"
+#include "rewards/reward_menus.h"
+#include "settings/localizing_mnger.h"
+
 REGISTER_COMPONENT(HangarMenu);
 
+namespace {
+
+constexpr float kFighterModelY = 130;
+constexpr float kDroneModelY = 545;
+
+}  // namespace
+
 void HangarMenu::Bind(Binder& bind) {
-  OPERATIONS(&HangarMenu::Go_UpgradeMunu, &HangarMenu::Go_UpgradeNotLobby);
+  BIND(OBJ_PlayerUpgradeMenu, OBJ_DronUpgradeMenu, OBJ_PlayerGroup, OBJ_DroneAllGroupUI,
+       OBJ_DroneUi, fighterTabOn_, droneTabOn_);
+  OPERATIONS(&HangarMenu::Go_UpgradeMunu, &HangarMenu::Go_UpgradeNotLobby,
+             &HangarMenu::Go_PlayerUpgrade, &HangarMenu::Go_DronUpgrade,
+             &HangarMenu::Go_UpgradeFromPlanePopup, &HangarMenu::Close_GetPlanePopup,
+             &HangarMenu::PlayerEquip, &HangarMenu::DroneEquip);
 }
 
-void HangarMenu::Go_UpgradeMunu() {}
+void HangarMenu::Go_UpgradeMunu() {
+  if (GM->GS == GameState::UpgradeMenu) {
+    return;
+  }
+  GM->lobby->Go_Lobby2();
+  GM->GS = GameState::UpgradeMenu;
+  GM->randomBox->OBJ_MainShopAlarm->Parent()->Show();
+  GM->lobby->SetShown(false);
+  if (GM->OK_dronMenu) {
+    Go_DronUpgrade();
+  } else {
+    Go_PlayerUpgrade();
+  }
+  GM->OBJ_Alarm[Alarm_UpgradeTab]->Hide();
+  GM->skillInfo->OBJ_skillMenu->Show();
+  GM->OBJ_IconBarMenu->Show();
+  GM->iconBar->SelectTab(IconBtn_Upgrade);
+}
 
-void HangarMenu::Go_UpgradeNotLobby() {}
+void HangarMenu::PlaceModels(float fighterY, float droneY, bool fighterShown, bool droneShown) {
+  OBJ_PlayerGroup->SetActive(fighterShown);
+  OBJ_DroneAllGroupUI->SetActive(droneShown);
+  GM->lobby->StopPlyerLobbyTweens();
+  OBJ_PlayerGroup->localPosition = {0, fighterY, 0};
+  OBJ_PlayerGroup->localRotation = kNoRotation;
+  OBJ_DroneAllGroupUI->localPosition = {0, droneY, 0};
+  OBJ_DroneAllGroupUI->localScale = Vec3(1);
+}
 
-void HangarMenu::Back_UpgradeToMap() {}
+void HangarMenu::CentreDrone(float y, float scale) {
+  // The drone hovers off to the side of its group's origin.
+  const Vec3 offset = OBJ_DroneUi[0]->localPosition * scale;
+  OBJ_DroneAllGroupUI->localScale = Vec3(scale);
+  OBJ_DroneAllGroupUI->localPosition = {-offset.x, y - offset.y, 0};
+}
 
-void HangarMenu::Close_UpgradeMenuFromMode() {}
+void HangarMenu::PunchModel(bool fighter) {
+  PunchScale(fighter ? OBJ_PlayerGroup : OBJ_DroneAllGroupUI, {0.25f, 0.25f, 0}, 0.6f, 8);
+}
 
-void HangarMenu::Close_UpgradeMenuFromWeekly() {}
+void HangarMenu::HideModels() {
+  OBJ_PlayerGroup->Hide();
+  OBJ_DroneAllGroupUI->Hide();
+}
 
-void HangarMenu::LeaveTab() {}
+void HangarMenu::ReturnFromCover() {
+  using enum GameState;
+  const GameState state = GM->GS;
+  if (state != UpgradeMenu && state != UpgradeMenu_Map && state != UpgradeMenu_Mode &&
+      state != UpgradeMenu_Weekly) {
+    return;
+  }
+  PlaceModels(kFighterModelY, kDroneModelY, true, GM->OK_dronMenu);
+  GM->OBJ_IconBarMenu->SetActive(state == UpgradeMenu);
+  GM->roster->ShownCard().Text();
+}
+
+void HangarMenu::ShowPanels(bool shown) {
+  OBJ_PlayerUpgradeMenu->SetActive(shown && !GM->OK_dronMenu);
+  OBJ_DronUpgradeMenu->SetActive(shown && GM->OK_dronMenu);
+  fighterTabOn_->SetActive(!GM->OK_dronMenu);
+  droneTabOn_->SetActive(GM->OK_dronMenu);
+}
+
+void HangarMenu::Go_PlayerUpgrade() {
+  if (GM->OK_dronMenu) {
+    Back_DroneUpgrade();
+  }
+  GM->OK_dronMenu = false;
+  ShowPanels(true);
+  PlaceModels(kFighterModelY, kDroneModelY, true, false);
+  GM->stageMap->Off_MapMenu();
+  GM->roster->Panel(CraftKind::Drone).upgradeEff->Hide();
+  if (!GM->OK_testPlay) {
+    GM->NUM_tempUiPlayer = GM->NUM_currentPlayer;
+    GM->roster->Fighter(GM->NUM_currentPlayer).PlayerChoice();
+  }
+}
+
+void HangarMenu::Go_DronUpgrade() {
+  if (!GM->OK_dronMenu) {
+    Back_PlayerUpgrade();
+  }
+  GM->OK_dronMenu = true;
+  ShowPanels(true);
+  PlaceModels(kFighterModelY, kDroneModelY, true, true);
+  GM->stageMap->Off_MapMenu();
+  GM->roster->Panel(CraftKind::Fighter).upgradeEff->Hide();
+  GM->NUM_tempUiDrone = GM->NUM_currentDrone;
+  GM->roster->Drone(GM->NUM_currentDrone).DroneChoice();
+}
+
+void HangarMenu::Back_PlayerUpgrade() {
+  GM->lobby->ShowCraft(GM->NUM_currentPlayer, GM->NUM_tempUiDrone);
+}
+
+void HangarMenu::Back_DroneUpgrade() {
+  GM->lobby->ShowCraft(GM->NUM_tempUiPlayer, GM->NUM_currentDrone);
+}
+
+void HangarMenu::LeaveTab() {
+  GM->lobby->ShowCraft(GM->NUM_currentPlayer, GM->NUM_currentDrone);
+  GM->roster->ApplyEquippedPassives();
+  GM->OBJ_Alarm[Alarm_UpgradeTab]->Show();
+  GM->roster->Panel(CraftKind::Fighter).upgradeEff->Hide();
+  GM->roster->Panel(CraftKind::Drone).upgradeEff->Hide();
+  GM->lobby->StartPlyerLobbyTweens();
+  OBJ_PlayerGroup->localPosition.y = -200;
+  OBJ_DroneAllGroupUI->localPosition.y = 215;
+}
+
+void HangarMenu::Go_UpgradeNotLobby() {
+  if (GM->GS == GameState::WeeklyBossSelect) {
+    Go_UpgradeMenuFromWeekly();
+  } else if (GM->GS == GameState::SpecialMissionSelect) {
+    Go_UpgradeMenuFromMode();
+  } else {
+    Go_UpgradeMenuFromMap();
+  }
+}
+
+void HangarMenu::Go_UpgradeMenuFromMap() {
+  if (GM->GS == GameState::MapSelectMenu) {
+    GM->OK_fromMapSelect = true;
+    GM->stagePanel->OBJ_MapSelectMenu->Hide();
+  }
+  Go_UpgradeMunu();
+  GM->GS = GameState::UpgradeMenu_Map;
+  GM->OBJ_IconBtn[IconBtn_HangarShortcut]->Hide();
+  GM->OBJ_IconBtn[IconBtn_Back]->Show();
+  GM->OBJ_IconBarMenu->Hide();
+  GM->OBJ_IconGroup->Show();
+}
+
+void HangarMenu::Go_UpgradeMenuFromMode() {
+  Go_UpgradeMunu();
+  GM->GS = GameState::UpgradeMenu_Mode;
+  GM->OBJ_IconBtn[IconBtn_HangarShortcut]->Hide();
+  GM->OBJ_IconBtn[IconBtn_Back]->Show();
+  GM->OBJ_IconBarMenu->Hide();
+}
+
+void HangarMenu::Go_UpgradeMenuFromWeekly() {
+  Go_UpgradeMunu();
+  GM->GS = GameState::UpgradeMenu_Weekly;
+  GM->OBJ_IconBtn[IconBtn_HangarShortcut]->Hide();
+  GM->OBJ_IconBtn[IconBtn_Back]->Show();
+  GM->OBJ_IconBarMenu->Hide();
+}
+
+void HangarMenu::Back_UpgradeToMap() {
+  const bool drone = GM->OK_dronMenu;
+  ShowPanels(false);
+  GM->skillInfo->OBJ_skillMenu->Hide();
+  if (drone) {
+    Back_DroneUpgrade();
+  } else {
+    Back_PlayerUpgrade();
+  }
+  LeaveTab();
+  GM->stageMap->Go_Map();
+  if (std::exchange(GM->OK_fromMapSelect, false)) {
+    GM->stagePanel->Go_MapSelect();
+    GM->stagePanel->SelectDifficulty(std::min(GM->NUM_currentDifficulty, 2));
+  }
+  GM->OBJ_IconBtn[IconBtn_HangarShortcut]->Show();
+  GM->lobby->ShowLevel();
+}
+
+void HangarMenu::Close_UpgradeMenuFromMode() {
+  ShowPanels(false);
+  GM->skillInfo->OBJ_skillMenu->Hide();
+  LeaveTab();
+  GM->GS = GameState::SpecialMissionSelect;
+  GM->OBJ_IconBtn[IconBtn_HangarShortcut]->Show();
+}
+
+void HangarMenu::Close_UpgradeMenuFromWeekly() {
+  ShowPanels(false);
+  GM->skillInfo->OBJ_skillMenu->Hide();
+  LeaveTab();
+  GM->GS = GameState::WeeklyBossSelect;
+  GM->OBJ_IconBtn[IconBtn_HangarShortcut]->Show();
+}
+
+void HangarMenu::Go_UpgradeFromPlanePopup() {
+  // The star rewards' popup of a new drone leads here too.
+  if (GM->GS == GameState::StarRewardMenu) {
+    const int drone = GM->NUM_tempUiDrone;
+    GM->OK_getPlanePopup = false;
+    GM->rewardMenus->Close_StarRewardMenu();
+    GM->OK_dronMenu = true;
+    Go_UpgradeMunu();
+    GM->roster->Drone(drone).DroneChoice();
+    GM->OBJ_IconBarMenu->Show();
+    GM->OBJ_IconBtn[IconBtn_Back]->Hide();
+    GM->OBJ_IconBtn[IconBtn_HangarShortcut]->Hide();
+    return;
+  }
+  const int fighter = GM->NUM_tempUiPlayer;
+  GM->OK_backLock = false;
+  GM->OK_getPlanePopup = false;
+  GM->roster->OBJ_GetPlanePopup->Hide();
+  GM->roster->Fighter(fighter).TakeOwnership(UnlockState_Earned);
+  GM->stageMap->Close_Map();
+  GM->OK_dronMenu = false;
+  Go_UpgradeMunu();
+  GM->roster->Fighter(fighter).PlayerChoice();
+  GM->OBJ_IconBarMenu->Show();
+  GM->OBJ_IconBtn[IconBtn_Back]->Hide();
+  GM->OBJ_IconBtn[IconBtn_HangarShortcut]->Hide();
+}
+
+void HangarMenu::Close_GetPlanePopup() {
+  GM->roster->Fighter(GM->NUM_tempUiPlayer).TakeOwnership(UnlockState_Earned);
+  GM->OK_getPlanePopup = false;
+  GM->roster->OBJ_GetPlanePopup->Hide();
+}
+
+void HangarMenu::PlayerEquip() {
+  Equip(GM->roster->ShownCard(CraftKind::Fighter));
+}
+
+void HangarMenu::DroneEquip() {
+  Equip(GM->roster->ShownCard(CraftKind::Drone));
+}
+
+void HangarMenu::Equip(CraftCard& card) {
+  if (!card.IsOwned()) {
+    return;
+  }
+  GM->AS_Unlock->Play();
+  if (card.IsFighter()) {
+    GM->NUM_currentPlayer = card.index;
+    kCurrentPlayerPref.Set(card.index);
+    GM->OBJ_Player = GM->OBJ_AllPlayer[card.index];
+  } else {
+    GM->NUM_currentDrone = card.index;
+    kCurrentDronePref.Set(card.index);
+  }
+  GM->roster->MarkEquipped(card);
+  card.Choose();
+  PunchModel(card.IsFighter());
+  GM->lobby->ShowLevel();
+}

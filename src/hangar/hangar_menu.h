@@ -1,18 +1,59 @@
 #pragma once
 
+#include <array>
+
+#include "core/game_state.h"
 #include "platform/platform.h"
 
-// The ways into and out of the hangar.
+class CraftCard;
+
+// The ways into and out of the hangar, its two tabs, and the equip buttons.
 class HangarMenu : public Component {
  public:
   void Go_UpgradeMunu();
   void Go_UpgradeNotLobby();
+  void Go_UpgradeMenuFromMap();
+  void Go_UpgradeMenuFromMode();
+  void Go_UpgradeMenuFromWeekly();
+  void Go_PlayerUpgrade();
+  void Go_DronUpgrade();
+  void Back_PlayerUpgrade();
+  void Back_DroneUpgrade();
   void Back_UpgradeToMap();
   void Close_UpgradeMenuFromMode();
   void Close_UpgradeMenuFromWeekly();
+  void Go_UpgradeFromPlanePopup();
+  void Close_GetPlanePopup();
+  void PlayerEquip();
+  void DroneEquip();
 
   // When another tab opens: shows the equipped craft again and the tab's badge, and ends effects.
   void LeaveTab();
 
+  // The panel of the open tab, or neither.
+  void ShowPanels(bool shown);
+
+  // Where the hovering models stand: in the hangar, or lower for the evolution show.
+  void PlaceModels(float fighterY, float droneY, bool fighterShown, bool droneShown);
+  void PunchModel(bool fighter);
+
+  // Brings the drone to the middle, larger, for the show of its evolution.
+  void CentreDrone(float y, float scale);
+
+  // For a screen that covers the hangar, and for its return.
+  void HideModels();
+  void ReturnFromCover();
+
   void Bind(Binder& bind) override;
+
+ private:
+  void Equip(CraftCard& card);
+
+  Ref<Object> OBJ_PlayerUpgradeMenu;
+  Ref<Object> OBJ_DronUpgradeMenu;
+  Ref<Object> OBJ_PlayerGroup;
+  Ref<Object> OBJ_DroneAllGroupUI;
+  std::array<Ref<Object>, kCraftCount> OBJ_DroneUi;
+  Ref<Object> fighterTabOn_;
+  Ref<Object> droneTabOn_;
 };

@@ -1,10 +1,20 @@
 #pragma once
 
+#include <array>
+
+#include "hangar/hangar_rules.h"
 #include "platform/platform.h"
 
-// The sixteen cards, and what the rest of the game asks of them.
+class CraftCard;
+class CraftPanel;
+class PlayerDroneSelect;
+class PlayerSelect;
+
+// The sixteen cards, the hangar's shared panels, and what the rest of the game asks of them.
 class Roster : public Component {
  public:
+  static constexpr int kCards = 8;
+
   void Player_GetLevel();
   void Drone_GetLevel();
   void AlarmCheck_Upgrade();
@@ -20,5 +30,48 @@ class Roster : public Component {
   // Undoes the grades that a try-out forced.
   void RestoreGrades();
 
+  // The grade passives of the equipped fighter and drone, whichever cards were shown last, for the
+  // next run.
+  void ApplyEquippedPassives();
+
+  PlayerSelect& Fighter(int index) const;
+  PlayerDroneSelect& Drone(int index) const;
+  CraftCard& Card(CraftKind kind, int index) const;
+
+  // The card that the hangar shows, on the tab that is open or of the kind asked.
+  CraftCard& ShownCard() const;
+  CraftCard& ShownCard(CraftKind kind) const;
+
+  CraftPanel& Panel(CraftKind kind) const;
+
+  // Replays the flash behind a craft that has just been unlocked.
+  void PlayUnlockEffect();
+
+  // Puts the selection frame or the equipped mark on a card.
+  void FrameCard(const CraftCard& card);
+  void MarkEquipped(const CraftCard& card);
+
   void Bind(Binder& bind) override;
+
+  // Level-ups whose analytics event waits until another card is chosen.
+  bool OK_upgradePlane = false;
+  bool OK_upgradeDrone = false;
+  int NUM_AlarmUpgrade = 0;
+
+  // The new-fighter popup of the map.
+  Ref<Object> OBJ_GetPlanePopup;
+  Ref<Image> getPlanePicture_;
+  Ref<Label> getPlaneName_;
+
+ private:
+  std::array<Ref<PlayerSelect>, kCards> OBJ_PlayerSelectUI;
+  std::array<Ref<PlayerDroneSelect>, kCards> OBJ_DroneSelectUI;
+  Ref<CraftPanel> fighterPanel_;
+  Ref<CraftPanel> dronePanel_;
+  Ref<Object> OBJ_UnlockEff;
+  Ref<Object> OBJ_PlayerSelectImg;
+  Ref<Object> OBJ_DroneSelectImg;
+  Ref<Object> OBJ_PlayerEquipImg;
+  Ref<Object> OBJ_DroneEquipImg;
+  std::array<Ref<Label>, 2> TXT_AlarmNum;
 };

@@ -1,0 +1,50 @@
+#include "core/wallet.h"
+#include "game_fixture.h"
+#include "hangar/ability_manager.h"
+
+using AbilityTest = GameTest;
+
+TEST_F(AbilityTest, EveryTrackCountsWhileTheFirstRankIsAffordable) {
+  Play("set stone 1\nset coin 2000\nstart");
+  EXPECT_EQ(GM->abilityManager->NUM_alarmAbility, 4);
+  GM->wallet->CoinSpend(1);
+  EXPECT_EQ(GM->abilityManager->NUM_alarmAbility, 0);
+}
+
+TEST_F(AbilityTest, RanksAreBoughtInTurnAndRaiseTheEnergyCap) {
+  Play(R"(
+set stone 20
+set coin 100000
+set AbilityRank4 2
+start
+tap Go_UpgradeMunu
+tap Go_Ability
+tap Go_AbilityInfo4 3
+expect no-button Get_Ability
+tap Close_AbilityInfo
+tap Go_AbilityInfo4 2
+tap Get_Ability
+expect value AbilityRank4 3
+expect value stone 16
+expect value coin 85000
+expect hub NUM_energyMax 110
+tap Go_AbilityInfo4 0
+expect no-button Get_Ability
+expect text "Owned"
+)");
+}
+
+TEST_F(AbilityTest, ShortCoinsRefuseAndSpendNoStones) {
+  Play(R"(
+set stone 3
+set coin 1999
+start
+tap Go_UpgradeMunu
+tap Go_Ability
+tap Go_AbilityInfo1 0
+tap Get_Ability
+expect value stone 3
+expect value coin 1999
+expect absent AbilityRank1
+)");
+}

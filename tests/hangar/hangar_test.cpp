@@ -1,0 +1,226 @@
+#include "game_fixture.h"
+#include "hangar/craft_card.h"
+#include "hangar/player_upgrade.h"
+#include "hangar/roster.h"
+
+using HangarTest = GameTest;
+
+TEST_F(HangarTest, FirstLevelsAreFreeThenCostCoins) {
+  Play(R"(
+set coin 609
+start
+tap Go_UpgradeMunu
+tap Upgrade_Player
+tap Upgrade_Player
+tap Upgrade_Player
+expect value playerLevel1 3
+expect value coin 609
+expect value Mission_Upgrade 3
+tap Upgrade_Player
+expect value playerLevel1 3
+expect value coin 609
+)");
+  Play(R"(
+restart
+set coin 610
+tap Go_UpgradeMunu
+tap Upgrade_Player
+expect value playerLevel1 4
+expect value coin 0
+)");
+}
+
+TEST_F(HangarTest, DroneLevelsAreFreeOnlyWithTheFirstDroneEquipped) {
+  Play(R"(
+set coin 100
+set currentDrone 2
+set droneUnlock3 1
+start
+tap Go_UpgradeMunu
+tap Go_DronUpgrade
+tap Upgrade_Drone
+expect value droneLevel3 1
+expect value coin 0
+)");
+}
+
+TEST_F(HangarTest, LevelCapRefusesAndChangesNothing) {
+  Play(R"(
+set coin 99999
+set playerLevel1 20
+start
+tap Go_UpgradeMunu
+expect no-button Upgrade_Player
+expect button Go_EvolveInfoMaxLevelBtn
+)");
+  GM->playerUpgrade->Upgrade_Player();
+  Play("expect value playerLevel1 20\nexpect value coin 99999");
+}
+
+TEST_F(HangarTest, EvolveBelowTheCapOnlyShakesTheHint) {
+  Play(R"(
+set gem 500
+set playerLevel1 19
+set playerPiece1 45
+start
+tap Go_UpgradeMunu
+tap Go_EvolveInfoMenu 1
+tap EvolveCheckGemBtn
+expect state EvolveInfoMenu
+expect value gem 500
+expect value playerPiece1 45
+expect absent playerGradePlus1
+)");
+}
+
+TEST_F(HangarTest, FullGradeStepSpendsThePriceBeforeTheStep) {
+  Play(R"(
+set gem 400
+set playerGrade3 2
+set playerGradePlus3 1
+set playerLevel3 70
+set playerPiece3 85
+set playerUnlock3 1
+set currentPlayer 2
+start
+tap Go_UpgradeMunu
+tap Go_EvolveInfoMenu 1
+expect text "B+"
+tap EvolveCheckGemBtn
+expect value playerGrade3 3
+expect value playerGradePlus3 0
+expect value playerPiece3 0
+expect value gem 0
+expect state EvolveMenu
+back
+expect state EvolveMenu
+wait 6
+back
+expect state UpgradeMenu
+)");
+  EXPECT_EQ(GM->roster->Fighter(2).maxLevel, 80);
+}
+
+TEST_F(HangarTest, DroneEvolveChargesThePriceItTested) {
+  Play(R"(
+set gem 150
+set droneLevel1 40
+set droneGrade1 1
+set dronePiece1 70
+start
+tap Go_UpgradeMunu
+tap Go_DronUpgrade
+tap Go_EvolveInfoMenu 1
+tap EvolveCheckGemBtn
+expect value droneGrade1 2
+expect value gem 0
+expect value dronePiece1 0
+wait 1
+kill
+start
+expect value droneGrade1 2
+expect value gem 0
+expect value dronePiece1 0
+)");
+}
+
+TEST_F(HangarTest, TopGradeRefusesEvolves) {
+  Play(R"(
+set gem 9999999
+set playerGrade1 6
+set playerGradePlus1 1
+set playerLevel1 150
+set playerPiece1 999
+start
+tap Go_UpgradeMunu
+expect no-button EvolveCheckGemBtn
+)");
+  GM->playerUpgrade->Num_CurrentPlane = 0;
+  GM->playerUpgrade->Evolve_Player();
+  Play("expect value playerGrade1 6\nexpect value gem 9999999\nexpect value playerPiece1 999");
+}
+
+TEST_F(HangarTest, FirstEvolveOfferCostsFiftyLessAndIsKeptWhenRefused) {
+  Play(R"(
+set gem 9
+set playerLevel1 20
+set playerPiece1 45
+start
+tap Go_UpgradeMunu
+tap Go_EvolveInfoMaxLevelBtn
+tap EvolveFreeBtn
+expect value gem 9
+expect absent playerGradePlus1
+)");
+  EXPECT_EQ(GM->NUM_gem, 9);
+  Play(R"(
+restart
+set gem 10
+tap Go_UpgradeMunu
+tap Go_EvolveInfoMaxLevelBtn
+tap EvolveFreeBtn
+expect value gem 0
+expect value playerGradePlus1 1
+)");
+}
+
+TEST_F(HangarTest, LockedCraftsUnlockByStagesStarsOrGems) {
+  Play(R"(
+stages 1 10 2
+stages 21 21 1
+set gem 1200
+start
+tap Go_UpgradeMunu
+tap PlayerChoice 2
+expect absent playerUnlock3
+expect text "Very Hard"
+tap PlayerChoice 1
+expect value playerUnlock2 1
+tap PlayerChoice 5
+tap BuyPlayer
+expect value playerUnlock6 1
+expect value gem 0
+tap Go_DronUpgrade
+tap DroneChoice 1
+expect value droneUnlock2 1
+tap DroneChoice 2
+expect absent droneUnlock3
+)");
+}
+
+TEST_F(HangarTest, PassivesOfTheEquippedCraftHoldWhateverWasShown) {
+  Play(R"(
+set playerGrade8 3
+set playerUnlock8 2
+start
+tap Go_UpgradeMunu
+tap PlayerChoice 7
+expect hub NUM_playerAddAtk 20
+tap Go_Lobby
+expect hub NUM_playerAddAtk 0
+expect hub NUM_playerAddDef 0
+expect hub NUM_droneAddAtk 5
+)");
+}
+
+TEST_F(HangarTest, SkillTextsFollowTheCraftShown) {
+  Play(R"(
+set playerUnlock8 2
+set playerUnlock7 2
+set playerGrade7 1
+set playerGradePlus7 1
+set playerLevel7 50
+set playerPiece7 65
+start
+tap Go_UpgradeMunu
+tap PlayerChoice 7
+tap Go_SkillInfo 3
+expect text "Attack +10%"
+tap Go_SkillInfo 0
+expect text "black hole"
+tap PlayerChoice 6
+tap Go_EvolveInfoMenu 1
+expect text "New Skill"
+expect text "Attack +10%"
+)");
+}

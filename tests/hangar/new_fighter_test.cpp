@@ -1,0 +1,27 @@
+#include "game_fixture.h"
+#include "hangar/roster.h"
+
+using NewFighterTest = GameTest;
+
+TEST_F(NewFighterTest, MapOffersTheEarnedFighterAndTheHangarShowsIt) {
+  Play("veteran 25\nstart\ntap Go_Map\nwait 0.5");
+  GM->roster->OfferEarnedFighter();
+  Play(R"(
+
+expect text "Castor"
+expect absent playerUnlock2
+tap Go_UpgradeFromPlanePopup
+expect state UpgradeMenu
+expect value playerUnlock2 1
+expect hub NUM_tempUiPlayer 1
+expect button PlayerEquip
+)");
+}
+
+TEST_F(NewFighterTest, ClosingThePopupTakesTheFighterToo) {
+  Play("veteran 25\nstart\ntap Go_Map\nwait 0.5");
+  GM->roster->OfferEarnedFighter();
+  Play("tap Close_GetPlanePopup\nexpect value playerUnlock2 1\nexpect state MapMenu");
+  GM->roster->OfferEarnedFighter();
+  Play("expect no-button Close_GetPlanePopup");
+}
