@@ -194,6 +194,10 @@ void RunEnd::TestPlayEnd() {
 }
 
 bool RunEnd::Replay() {
+  // A mode's run would come back as a stage of the campaign.
+  if (!GM->IsCampaignRun()) {
+    return false;
+  }
   if (!GM->energy->CanCharge()) {
     GM->OBJ_IconGroup->Show();
     GM->wallet->ShowPlusButtons(false);

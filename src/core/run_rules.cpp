@@ -60,3 +60,8 @@ int BackgroundOfMission(int mission, int stage, int firstUnclearedStage) {
       return -1;
   }
 }
+
+float HpItemHealShare(int drone, int droneGrade, int abilityRank3) {
+  const bool healingDrone = drone % 2 == 0 && droneGrade >= GradeA;
+  return (healingDrone ? 0.5f : 0.3f) + (abilityRank3 >= 3 ? 0.1f : 0);
+}

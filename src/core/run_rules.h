@@ -19,3 +19,7 @@ int EndlessRunPrice(int runsToday);
 
 // The background of a special mission, or -1 to keep the last one.
 int BackgroundOfMission(int mission, int stage, int firstUnclearedStage);
+
+// The share of full HP that an HP pick-up heals: more with the even drones from grade A, and more
+// again with the third ability.
+float HpItemHealShare(int drone, int droneGrade, int abilityRank3);

@@ -38,6 +38,7 @@ class Simulation {
   const std::filesystem::path& DataFolder() const { return folder_; }
 
   bool IsRunning() const { return engine_ != nullptr; }
+  std::uint32_t Seed() const { return seed_; }
   Engine& Game() const { return *engine_; }
 
   // An engine with no scene.
