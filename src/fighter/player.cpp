@@ -2,6 +2,7 @@
 
 #include "core/core_prefs.h"
 #include "core/game_mnger.h"
+#include "core/hp_changes.h"
 #include "core/play_field.h"
 #include "core/run_hud.h"
 #include "core/stage_panel.h"
@@ -143,6 +144,11 @@ Routine Player::HpSliderEffect2() {
   bar.SetValue(GM->NUM_playerHp);
   GM->hud->Hp_Text();
   lowHp = bar.Max() * 30 / 100;
+  if (GM->NUM_gameMode == SMission_Mode3) {
+    GM->hpChanges->PlayerDamage_Start();
+  } else {
+    GM->hpChanges->PlayerHealingStart();
+  }
 
   if (GM->NUM_continueUsed == 0) {
     co_await WaitForSeconds(0.2f);

@@ -2,6 +2,7 @@
 // reaction to a hit, the low-HP warning, destruction with its one revival, and the power-up
 // overlay.
 
+#include "core/bombs.h"
 #include "core/continue_offer.h"
 #include "core/game_mnger.h"
 #include "core/hp_changes.h"
@@ -150,7 +151,13 @@ void Player::OnTriggerEnter(Collider& other) {
     GM->AS_respwan->Play();
     touched.Hide();
     sortie.Eff_bombGet->Restart();
+    Bombs& bombs = *GM->bombs;
+    if (bombs.BombSlider->Value() >= bombs.BombSlider->Max()) {
+      bombs.BTN_bomb->SetInteractable(true);
+      bombs.BombSlider->object->Show();
+    }
     ++GM->NUM_bombItem;
+    bombs.TXT_bombItem->SetNumber(GM->NUM_bombItem);
   } else if (layer == kPowerItemLayer) {
     PowerupShotStart();
     touched.Hide();

@@ -1,5 +1,8 @@
+#include <set>
+
 #include <fmt/format.h>
 
+#include "core/bombs.h"
 #include "core/game_mnger.h"
 #include "core/layers.h"
 #include "core/play_field.h"
@@ -238,6 +241,7 @@ TEST_F(FighterTest, ItemsAreCollectedWhateverTheShieldsAndPulledInByTheMagnet) {
   const int bombs = GM->NUM_bombItem;
   Touch(kBombItemLayer);
   EXPECT_EQ(GM->NUM_bombItem, bombs + 1);
+  EXPECT_EQ(GM->bombs->TXT_bombItem->PlainText(), std::to_string(bombs + 1));
 
   Object* item = GM->playField->object->Parent()->Find("OBJ_itemHp");
   ASSERT_NE(item, nullptr);
@@ -257,9 +261,21 @@ TEST_F(FighterTest, Fighter4FiresAFourthSalvoFromGradeA) {
     Fly(Fighter4);
     GM->NUM_PlayerGrade[Fighter4] = grade;
     player->UltimateShotStart();
-    Play("wait 3");
     const Pool& pool = GM->playField->PlayerShotPool(Template("templates/fighter/skill_4"));
-    EXPECT_EQ(pool.Objects().size(), missiles) << "grade " << grade;
+    std::set<const Object*> flying;
+    int launched = 0;
+    for (int frame = 0; frame < 180; ++frame) {
+      game.Step();
+      std::set<const Object*> now;
+      for (const Ref<Object>& missile : pool.Objects()) {
+        if (missile && missile->IsActive()) {
+          now.insert(missile);
+          launched += flying.contains(missile) ? 0 : 1;
+        }
+      }
+      flying = std::move(now);
+    }
+    EXPECT_EQ(launched, missiles) << "grade " << grade;
     Play("restart");
   }
 }
