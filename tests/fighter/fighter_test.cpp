@@ -67,7 +67,7 @@ class FighterTest : public GameTest {
   Player* player = nullptr;
 };
 
-TEST_F(FighterTest, EachFighterFiresItsOwnGunAndItsDroneFollows) {
+TEST_F(FighterTest, EachFighterFiresItsGunsUltimateAndBombWhileItsDroneFollows) {
   for (int fighter = 0; fighter < kCraftCount; ++fighter) {
     SCOPED_TRACE(fighter);
     Fly(fighter);
@@ -77,6 +77,17 @@ TEST_F(FighterTest, EachFighterFiresItsOwnGunAndItsDroneFollows) {
     Object* drone = GM->OBJ_DroneGamePlay[fighter];
     EXPECT_TRUE(drone->IsActive());
     EXPECT_LT(glm::distance(drone->Position(), GM->OBJ_Player->Position()), 0.1f);
+
+    Play("tap Skill_Powup01\nwait 1\ntap Skill_Bomb01\nwait 2");
+    EXPECT_FALSE(
+        GM->playField->PlayerShotPool(Template(fmt::format("templates/fighter/skill_{}", n)))
+            .Objects()
+            .empty())
+        << "the skill button launched the ultimate";
+    Touch(kPowerItemLayer);
+    Play("wait 1");
+    EXPECT_GT(ActiveUnder(fmt::format("templates/fighter/power_{}", n)), 3);
+    EXPECT_EQ(GM->GS, GameState::Gameplay);
     Play("restart");
   }
 }
