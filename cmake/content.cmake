@@ -6,6 +6,8 @@ set(ORVALIS_BAKED ${CMAKE_BINARY_DIR}/baked)
 
 add_custom_target(art ALL
   COMMAND ${PROJECT_SOURCE_DIR}/tools/bake-art ${PROJECT_SOURCE_DIR}/content/art ${ORVALIS_BAKED}/art
+  COMMAND ${PROJECT_SOURCE_DIR}/tools/bake-flags ${PROJECT_SOURCE_DIR}/content/art/flags/countries.txt
+          /usr/share/iso-flags-svg/country-4x3 ${ORVALIS_BAKED}/art/flags
   COMMENT "Baking the art"
   VERBATIM)
 

@@ -351,6 +351,9 @@ class GameMnger : public Component {
   int NUM_MissionSupplyOpen = 0;
   int NUM_MissionSupplyOpenDrone = 0;
 
+  // The player's country on the boards, as "UserFlag" holds it: 0 while none was chosen.
+  int NUM_flag = 0;
+
   // The options and the membership.
   int NUM_Language = 0;
   int NUM_bgm = 0;

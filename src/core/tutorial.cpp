@@ -9,6 +9,7 @@
 #include "core/stage_panel.h"
 #include "hangar/roster.h"
 #include "modes/challenge_mode.h"
+#include "online/social_mnger.h"
 #include "platform/services/services.h"
 #include "rewards/daily_reward.h"
 #include "rewards/random_box.h"
@@ -336,6 +337,7 @@ void Tutorial::EndUpgrades() {
   leaveRing_->Hide();
   GM->roster->AlarmCheck_Upgrade();
   afterUpgrades_->Show();
+  GM->social->SetAchievement_Tutorial();
   GM->OK_dronMenu = false;
   StartRoutine(&Tutorial::Tutorial_Play2);
 }

@@ -21,11 +21,9 @@ REGISTER_COMPONENT(Options);
 void Options::Bind(Binder& bind) {
   BIND(OBJ_OptionMenu, optionTitle_, versionLabel_, lobbyOnly_, obj_KoreaTerms, OBJ_LanguageMenu,
        languageButton_, OBJ_AccountMenu, OBJ_YoutubeMenu);
-  BIND_OPTIONAL(OBJ_LoginMenu, OBJ_DataLoadMenu, OBJ_SaveCompleteMenu);
   OPERATIONS(&Options::Go_Option, &Options::Close_Option, &Options::Close_OptionBackground,
              &Options::Go_Language, &Options::Close_Language, &Options::Set_Language,
-             &Options::Go_AccountMenu, &Options::Close_AccountMenu, &Options::Close_LoginPopup,
-             &Options::Close_CloudCompleteMenu, &Options::Go_YoutubeMenu,
+             &Options::Go_AccountMenu, &Options::Close_AccountMenu, &Options::Go_YoutubeMenu,
              &Options::Close_YoutubeMenu);
 }
 
@@ -103,22 +101,6 @@ void Options::Close_AccountMenu() {
   GM->GS = GameState::OptionMenu;
   OBJ_AccountMenu->Hide();
   GM->cloudSave->DelaytimerStop();
-}
-
-void Options::Close_LoginPopup() {
-  GM->sound->BgmPlay(Bgm_Lobby, 0.6f, 0.5f);
-  GM->OK_backLock = false;
-  for (Object* popup : {OBJ_LoginMenu.Get(), GM->OBJ_LoadingMenu.Get(), OBJ_DataLoadMenu.Get()}) {
-    if (popup != nullptr) {
-      popup->Hide();
-    }
-  }
-}
-
-void Options::Close_CloudCompleteMenu() {
-  if (OBJ_SaveCompleteMenu != nullptr) {
-    OBJ_SaveCompleteMenu->Hide();
-  }
 }
 
 void Options::Go_YoutubeMenu() {

@@ -28,8 +28,6 @@ class Options : public Component {
   void Close_AccountMenu();
 
   // The end of a cloud restore attempt, and the save's confirmation.
-  void Close_LoginPopup();
-  void Close_CloudCompleteMenu();
 
   void Go_YoutubeMenu();
   void Close_YoutubeMenu();
@@ -58,8 +56,5 @@ class Options : public Component {
   Ref<Object> OBJ_LanguageMenu;
   std::array<Ref<Button>, kLanguages.size()> languageButton_;
   Ref<Object> OBJ_AccountMenu;
-  Ref<Object> OBJ_LoginMenu;
-  Ref<Object> OBJ_DataLoadMenu;
-  Ref<Object> OBJ_SaveCompleteMenu;
   Ref<Object> OBJ_YoutubeMenu;
 };

@@ -1,0 +1,145 @@
+#include <gmock/gmock.h>
+
+#include "core/game_mnger.h"
+#include "game_fixture.h"
+#include "online/cloud_document.h"
+#include "online/cloud_save_mnger.h"
+#include "online/cloud_values.h"
+
+namespace {
+
+class CloudSaveTest : public GameTest {
+ protected:
+  // A value for each entry that no other entry has, and that the game keeps as it is.
+  void FillRichSave() {
+    int position = 0;
+    for (const CloudValue& entry : CloudValues()) {
+      ++position;
+      switch (entry.type) {
+        case CloudType::Int:
+          game.Save().SetInt(entry.key, position * 3 + 1);
+          break;
+        case CloudType::Float:
+          game.Save().SetFloat(entry.key, position + 0.5f);
+          break;
+        case CloudType::Text:
+          game.Save().SetText(entry.key, fmt::format("<{} & \"{}\">", entry.key, position));
+          break;
+      }
+    }
+  }
+
+  std::string Backup() { return BuildCloudDocument(game.Save(), DateTime{2000, 1, 1}); }
+
+  void OpenAccountMenu() { Play("tap Go_Option\nwait 0.6\ntap Go_AccountMenu\nwait 0.6"); }
+
+  // What a new installation has: the profile, and no save.
+  void DeleteTheSave() {
+    game.Quit();
+    for (const auto& entry : std::filesystem::directory_iterator(game.DataFolder())) {
+      if (!entry.path().filename().string().starts_with("profile")) {
+        std::filesystem::remove_all(entry.path());
+      }
+    }
+  }
+};
+
+TEST_F(CloudSaveTest, AFreshInstallationRestoresEveryValueByItself) {
+  FillRichSave();
+  Play("start");
+  const std::string saved = Backup();
+  OpenAccountMenu();
+  Play("tap DataSave\nwait 1\nexpect text \"Your progress has been saved.\"");
+  DeleteTheSave();
+
+  Play("start\nwait 2");
+
+  EXPECT_EQ(Backup(), saved);
+  EXPECT_EQ(GM->NUM_coin, game.Save().GetInt("coin"));
+}
+
+TEST_F(CloudSaveTest, AFreshInstallationWithNothingSavedStartsAnewAndTriesAgainLater) {
+  // Past the lessons, whose pointing hand holds the back key for a reason of its own.
+  Play("veteran 11\nstart\nwait 2");
+  EXPECT_FALSE(game.Save().Has("coin"));
+  EXPECT_FALSE(game.Save().Has("Mission_1"));
+  EXPECT_FALSE(GM->OK_backLock);
+}
+
+TEST_F(CloudSaveTest, ASaveCountsOnlyOnceTheServiceHasIt) {
+  Play("veteran 11\nstart");
+  OpenAccountMenu();
+
+  Play("service network fail\ntap DataSave\nwait 1");
+  EXPECT_TRUE(GM->OK_ConnectErrorPopup);
+  EXPECT_FALSE(game.Save().Has("CloudDelayTime"));
+  Play("service network ok\ntap Close_ConnectErrorMenu");
+
+  Play("service cloud fail\ntap DataSave\nwait 1");
+  EXPECT_TRUE(GM->OK_ConnectErrorPopup);
+  EXPECT_FALSE(game.Save().Has("CloudDelayTime"));
+  EXPECT_FALSE(GM->OK_backLock);
+  Play("tap Close_ConnectErrorMenu\nexpect no-text \"Your progress has been saved.\"");
+  Play("expect button DataSave");
+}
+
+TEST_F(CloudSaveTest, TheSaveButtonCoolsDownForTenMinutesOnTheDeviceClock) {
+  Play("veteran 11\nstart");
+  OpenAccountMenu();
+  Play("tap DataSave\nwait 1\ntap Close_CloudCompleteMenu\ntap Close_AccountMenu");
+
+  Play("wait 300\ntap Go_AccountMenu\nwait 0.5\nexpect text \"00:04:59\"");
+  Play("expect no-button DataSave\ntap Close_AccountMenu");
+  const std::string shownWhenClosed = "00:04:59";
+  Play("wait 30\ntap Go_AccountMenu\nwait 0.1\nexpect text \"" + shownWhenClosed + "\"");
+  Play("wait 1\nexpect text \"00:04:28\"\ntap Close_AccountMenu\nwait 280");
+  Play("tap Go_AccountMenu\nwait 1\nexpect button DataSave\nexpect text \"Save\"");
+}
+
+TEST_F(CloudSaveTest, AGameThatHasBegunIsNotRestoredByItself) {
+  Play("veteran 11\nset coin 700\nstart");
+  OpenAccountMenu();
+  Play("tap DataSave\nwait 1");
+  DeleteTheSave();
+  Play("set coin 5\nstart\nwait 2");
+  EXPECT_EQ(game.Save().GetInt("coin"), 5);
+}
+
+TEST_F(CloudSaveTest, ACooldownFollowsTheDeviceClockEvenBackwards) {
+  Play("veteran 11\nstart");
+  OpenAccountMenu();
+  Play("tap DataSave\nwait 1\ntap Close_CloudCompleteMenu\ntap Close_AccountMenu");
+  Play("clock 2026-03-10T11:50:00Z\ntap Go_AccountMenu\nwait 0.5\nexpect text \"00:20:0\"");
+}
+
+TEST_F(CloudSaveTest, AnUnreadableBackupChangesNothing) {
+  Play("veteran 11\nset coin 500\nstart");
+  Outside().savedGames->Commit(CloudSaveMnger::kSavedGameName,
+                               {.data = "<ROOT><Save beginnerTime=\"x\" coin=\"lots\"/></ROOT>"},
+                               {});
+  OpenAccountMenu();
+  Play("tap Go_DataLoadMenu\nwait 0.6\ntap DataLoad\nwait 2");
+
+  EXPECT_EQ(game.Save().GetInt("coin"), 500);
+  EXPECT_FALSE(game.Save().Has("Mission_1"));
+  EXPECT_FALSE(GM->OK_backLock);
+  Play("expect state AccountMenu");
+}
+
+TEST_F(CloudSaveTest, TheLobbyCannotWriteOverARestoreBeforeTheReload) {
+  Play("veteran 11\nset coin 700\nstart");
+  OpenAccountMenu();
+  Play("tap DataSave\nwait 1\ntap Close_CloudCompleteMenu");
+  game.Save().SetInt("coin", 5);
+  Play("tap Go_DataLoadMenu\nwait 0.6\ntap DataLoad");
+  GameMnger* before = GM;
+  Play("wait 0.2");
+  game.Save().SetInt("coin", 6);
+  Play("wait 1");
+
+  EXPECT_NE(GM, before);
+  EXPECT_EQ(game.Save().GetInt("coin"), 700);
+  EXPECT_EQ(GM->NUM_coin, 700);
+}
+
+}  // namespace

@@ -1,0 +1,181 @@
+#include <gmock/gmock.h>
+
+#include <fstream>
+#include <set>
+
+#include "core/game_mnger.h"
+#include "game_fixture.h"
+#include "online/leaderboard_manager.h"
+#include "online/ranking_rules.h"
+#include "online/social_mnger.h"
+
+namespace {
+
+TEST(RankingRules, WorldValuesCarryTheFlagAndTheCraftBesideThePoints) {
+  const WorldEntry entry{
+      .points = 1234, .flag = 82, .fighter = 3, .fighterLevel = 45, .drone = 6, .droneLevel = 7};
+  EXPECT_EQ(PackWorldValue(entry), 123'408'230'456'007);
+  EXPECT_EQ(UnpackWorldValue(123'408'230'456'007), entry);
+
+  // Out-of-range fields stay within their digits instead of spilling into the next.
+  const WorldEntry large{.points = 2'000'000'000, .flag = 5000, .fighterLevel = -3, .drone = 12};
+  const WorldEntry packed = UnpackWorldValue(PackWorldValue(large));
+  EXPECT_EQ(packed, (WorldEntry{.points = 92'233'719, .flag = 999, .drone = 9}));
+  EXPECT_GT(PackWorldValue(large), 0);
+}
+
+TEST(RankingRules, ShortValuesEndInTheFlag) {
+  EXPECT_EQ(PackShortValue({.score = 24'999, .flag = 15}), 24'999'015);
+  EXPECT_EQ(PackShortValue({.score = 125, .flag = 210}), 125'210);
+  EXPECT_EQ(UnpackShortValue(125'210), (ShortEntry{.score = 125, .flag = 210}));
+  EXPECT_LE(PackShortValue({.score = 1'000'000'000, .flag = 1}), 2'147'483'647);
+
+  for (const auto& [flag, shown] :
+       {std::pair{0, 211}, {250, 211}, {1, 1}, {210, 210}, {211, 211}}) {
+    EXPECT_EQ(ShownFlag(UnpackShortValue(7'000 + flag).flag), shown) << flag;
+  }
+}
+
+TEST(RankingRules, ScoresAreShownGroupedOrAsTimes) {
+  EXPECT_EQ(GroupedNumber(0), "0");
+  EXPECT_EQ(GroupedNumber(1050), "1,050");
+  EXPECT_EQ(GroupedNumber(-1234567), "-1,234,567");
+  EXPECT_EQ(MinutesAndSeconds(125), "02:05");
+  EXPECT_EQ(MinutesAndSeconds(3725), "62:05");
+  EXPECT_EQ(CraftSprite("fighter", 7), "fighters/fighter_8");
+  EXPECT_EQ(CraftSprite("drone", 9), "icons/question");
+}
+
+class LeaderboardTest : public GameTest {
+ protected:
+  // The values on a board, best first.
+  std::vector<std::int64_t> Board(const std::string& setting) {
+    std::vector<std::int64_t> values;
+    Outside().leaderboards->LoadTop(Config().Text("leaderboards." + setting), 25,
+                                    [&](const Leaderboards::Entries& entries) {
+                                      for (const LeaderboardEntry& entry : entries.value()) {
+                                        values.push_back(entry.value);
+                                      }
+                                    });
+    Play("wait 0.1");
+    return values;
+  }
+
+  // Labels on screen whose whole text is this.
+  int Shown(const std::string& text) {
+    int count = 0;
+    for (const Label* label : game.Game().scene.Root().FindAll<Label>()) {
+      count += label->object->IsActive() && label->Text() == text ? 1 : 0;
+    }
+    return count;
+  }
+
+  void Report(RankingType type) {
+    GM->leaderboard->leaderboardID = GM->leaderboard->STR_leaderboardID[type];
+    GM->leaderboard->ReportScoreToLeaderboard();
+    Play("wait 0.1");
+  }
+};
+
+TEST_F(LeaderboardTest, EachFlagNumberHasItsOwnCountryAndPicture) {
+  Play("start");
+  std::ifstream list(std::filesystem::path(ORVALIS_CONTENT) / "art/flags/countries.txt");
+  std::set<std::string> countries;
+  int count = 0;
+  for (std::string line; std::getline(list, line);) {
+    if (!line.empty() && !line.starts_with('#')) {
+      countries.insert(line);
+      ++count;
+    }
+  }
+  EXPECT_EQ(count, kFlagCount);
+  EXPECT_EQ(countries.size(), static_cast<std::size_t>(kFlagCount));
+  for (int flag = 0; flag <= kPlaceholderFlag; ++flag) {
+    EXPECT_TRUE(Sprite::Exists(FlagSprite(flag))) << flag;
+  }
+  EXPECT_EQ(FlagSprite(250), "flags/211");
+}
+
+TEST_F(LeaderboardTest, NothingIsReportedBeforeAFlagIsChosen) {
+  Play("veteran 11\nset Raid_BestScore3 300\nstart");
+  Report(Ranking_Raid);
+  EXPECT_THAT(Board("raid"), testing::IsEmpty());
+
+  game.Save().SetInt("UserFlag", 15);
+  game.Save().SetInt("Raid_BestScore3", 25'000);
+  Report(Ranking_Raid);
+  EXPECT_THAT(Board("raid"), testing::IsEmpty());
+
+  game.Save().SetInt("Raid_BestScore3", 24'999);
+  Report(Ranking_Raid);
+  Report(Ranking_WorldSeason1);
+  EXPECT_THAT(Board("raid"), testing::ElementsAre(24'999'015));
+  EXPECT_THAT(Board("world_season1"), testing::IsEmpty());
+}
+
+TEST_F(LeaderboardTest, WorldPointsAddUpAndReachTheBoardWithTheCraftFlown) {
+  Play("veteran 11\nset UserFlag 82\nset WorldRank3_Score 1000\nset playerLevel4 45\nstart");
+  GM->NUM_currentPlayer = 3;
+  GM->NUM_PlayerLevel[3] = 45;
+  GM->NUM_currentDrone = 6;
+  GM->NUM_DroneLevel[6] = 7;
+
+  GM->leaderboard->Set_WorldRankingScore(234);
+  EXPECT_EQ(game.Save().GetInt("WorldRank3_Score"), 1234);
+  EXPECT_EQ(GM->social->TXT_Ranking[1]->Text(), "Points 1,234");
+  Report(Ranking_WorldSeason2);
+  EXPECT_THAT(Board("world_season2"), testing::ElementsAre(123'408'230'456'007));
+}
+
+TEST_F(LeaderboardTest, TheFlagPickerComesFirstAndCannotBeLeftWithoutAChoice) {
+  Play("veteran 11\nset UserFlag 211\nstart\ntap Go_RankingMenu 4\nwait 0.5");
+  EXPECT_TRUE(GM->OK_RankingFlagMenu);
+  Play("back\nexpect text \"Choose your country.\"");
+  EXPECT_TRUE(GM->OK_RankingFlagMenu);
+
+  Play("tap SelectFlag 82\nback\nwait 1");
+  EXPECT_EQ(game.Save().GetInt("UserFlag"), 82);
+  EXPECT_EQ(game.Save().GetInt("Select_Flag"), 1);
+  EXPECT_FALSE(GM->OK_RankingFlagMenu);
+  EXPECT_TRUE(GM->OK_RankingMenu);
+  Play("expect text \"World Ranking Season 2\"\nexpect text \"Pilot\"\nback\nexpect state Lobby");
+}
+
+TEST_F(LeaderboardTest, ABoardWithoutTheOwnScoreHidesTheLastBoardsOwnRow) {
+  Play("veteran 11\nset UserFlag 82\nset WorldRank3_Score 4321\nstart");
+  Play("tap Go_RankingMenu 4\nwait 1");
+  EXPECT_EQ(Shown("4,321"), 2);
+  EXPECT_EQ(game.Save().GetInt("MyRank"), 1);
+  EXPECT_FALSE(GM->OK_backLock);
+
+  Play("tap Go_RankingMenu 0\nwait 1\nexpect text \"No one is on this board yet.\"");
+  EXPECT_EQ(Shown("4,321"), 0);
+  Play("expect text \"World Ranking Season 1 (Ended)\"\nexpect no-button Go_RankingMenu");
+}
+
+TEST_F(LeaderboardTest, TheRankingPanelWaitsForASignInAndTheNetwork) {
+  Play("service signin fail\nveteran 11\nset UserFlag 9\nstart");
+  EXPECT_FALSE(SocialMnger::OK_Login);
+  Play("service network fail\ntap Go_RankingMenu 4\nwait 0.5");
+  EXPECT_TRUE(GM->OK_ConnectErrorPopup);
+  EXPECT_FALSE(GM->OK_RankingMenu);
+
+  Play("service network ok\ntap Close_ConnectErrorMenu\ntap Go_RankingMenu 4\nwait 0.5");
+  Play("expect text \"Log in to see the rankings.\"");
+  Play("service signin ok\ntap Login_Leaderboard\nwait 0.5");
+  EXPECT_TRUE(SocialMnger::OK_Login);
+  Play("back\ntap Go_RankingMenu 4\nwait 1\nexpect no-text \"Log in to see the rankings.\"");
+  Play("expect text \"Pilot\"");
+}
+
+TEST_F(LeaderboardTest, ABoardThatCannotBeLoadedLeavesTheGameUsable) {
+  Play("veteran 11\nset UserFlag 9\nstart\nservice cloud fail\ntap Go_RankingMenu 4\nwait 1");
+  EXPECT_FALSE(GM->OBJ_LoadingMenu->IsActiveSelf());
+  EXPECT_FALSE(GM->OK_backLock);
+  Play("back\nexpect state Lobby\ntap ShowAchievementUI\nwait 1");
+  EXPECT_TRUE(GM->OK_ConnectErrorPopup);
+  Play("tap Close_ConnectErrorMenu\nservice cloud ok\ntap Go_RankingMenu 4");
+  Play("wait 1\nexpect text \"Pilot\"");
+}
+
+}  // namespace
