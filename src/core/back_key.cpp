@@ -71,7 +71,6 @@ constexpr PopupStep kPopups[] = {
     {&GameMnger::OK_DailyRewardMenu, Key, [] { GM->rewardMenus->Close_DailyReward(); }},
     {&GameMnger::OK_ShopSupplySelect, KeyAndButton,
      [] { GM->supplyExchange->Close_ShopSupplySelect(); }},
-    {&GameMnger::OK_supplyMenu, KeyAndButton, [] { GM->supplyGacha->Close_SupplyMenu(); }},
     {&GameMnger::OK_abilityInfoPopup, Key, [] { GM->abilityManager->Close_AbilityInfo(); }},
     {&GameMnger::OK_ScoreInfo, Key, [] { GM->rankingMenu->Close_ScoreInfo(); }},
     {&GameMnger::OK_ExitGamePopup, Key, [] { GM->pauseMenu->Close_PauseMenu(); }},

@@ -209,7 +209,6 @@ class GameMnger : public Component {
 
   // Which popups are open. The back key closes the first of them, in the order of back_key.cpp.
   bool OK_supplyResult = false;
-  bool OK_supplyMenu = false;
   bool OK_specialSupplyResult = false;
   bool OK_coinAdPopup = false;
   bool OK_shopPopup = false;

@@ -23,12 +23,10 @@ void Evolution::Bind(Binder& bind) {
        levelHint_);
   BIND(OBJ_EvolveMenu, showTitle_, showName_, showCrest_, showCapCaption_, showCapBefore_,
        TXT_maxlevel, fighterBackground_, droneBackground_, showSkillCaption_, showSkill_,
-       showSkillPanel_, showSkillGlow_, showFlash_, showBurst_, showCharge_,
-       OBJ_SupplyShopMenuPopup);
+       showSkillPanel_, showSkillGlow_, showFlash_, showBurst_, showCharge_);
   OPERATIONS(&Evolution::Go_EvolveInfoMenu, &Evolution::Go_EvolveInfoMaxLevelBtn,
              &Evolution::EvolveCheckGemBtn, &Evolution::EvolveFreeBtn,
-             &Evolution::Close_EvolveInfoMenu, &Evolution::Close_SupplyShopPopup,
-             &Evolution::Go_SupplyFromPopup);
+             &Evolution::Close_EvolveInfoMenu, &Evolution::Go_SupplyFromPopup);
 }
 
 CraftCard& Evolution::Card() const {
@@ -222,7 +220,6 @@ Routine Evolution::Go_EvolveMenu2() {
 }
 
 void Evolution::Close_EvolveInfoMenu() {
-  OBJ_SupplyShopMenuPopup->Hide();
   if (GM->GS != GameState::EvolveInfoMenu && GM->GS != GameState::EvolveMenu) {
     return;
   }
@@ -252,17 +249,7 @@ void Evolution::Close_EvolveMenu() {
   GM->roster->ShownCard().Text();
 }
 
-void Evolution::Go_SupplyShopPopup() {
-  DropIn(OBJ_SupplyShopMenuPopup);
-  GM->vibration->Vibration_Button();
-}
-
-void Evolution::Close_SupplyShopPopup() {
-  OBJ_SupplyShopMenuPopup->Hide();
-}
-
 void Evolution::Go_SupplyFromPopup() {
-  Close_SupplyShopPopup();
   Close_EvolveInfoMenu();
   GM->supplyGacha->Go_SupplyMenu();
 }

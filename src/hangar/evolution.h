@@ -19,8 +19,6 @@ class Evolution : public Component {
   void Close_EvolveMenu();
 
   // The popup of a refusal for want of pieces, which leads to the supply boxes.
-  void Go_SupplyShopPopup();
-  void Close_SupplyShopPopup();
   void Go_SupplyFromPopup();
 
   // The hint that an evolve waits for the level cap, shaken when an evolve is refused for it.
@@ -75,6 +73,4 @@ class Evolution : public Component {
   Ref<Object> showFlash_;
   Ref<Object> showBurst_;
   Ref<Object> showCharge_;
-
-  Ref<Object> OBJ_SupplyShopMenuPopup;
 };

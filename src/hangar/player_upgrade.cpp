@@ -69,7 +69,7 @@ void Evolve(CraftCard& card, int price) {
       GM->AS_cancel->Play();
       return;
     case EvolveRefusal::Pieces:
-      GM->evolution->Go_SupplyShopPopup();
+      GM->shopMenus->Go_SupplyShopPopup();
       GM->AS_cancel->Play();
       return;
     case EvolveRefusal::Gems:

@@ -124,6 +124,10 @@ void Roster::ApplyEquippedPassives() {
   GM->NUM_playerAddDef2 = escort.hp;
 }
 
+void Roster::ReloadCard(bool drone, int index) {
+  Card(drone ? CraftKind::Drone : CraftKind::Fighter, index).Load();
+}
+
 void Roster::PlayUnlockEffect() {
   OBJ_UnlockEff->Restart();
 }

@@ -44,6 +44,9 @@ class Roster : public Component {
 
   CraftPanel& Panel(CraftKind kind) const;
 
+  // A fighter or drone whose stored ownership or grade has just changed: its card reads them again.
+  void ReloadCard(bool drone, int index);
+
   // Replays the flash behind a craft that has just been unlocked.
   void PlayUnlockEffect();
 

@@ -31,7 +31,7 @@ constexpr Vec3 kSingleSlotPlace{0, 120, 0};
 }  // namespace
 
 void SupplyGacha::Bind(Binder& bind) {
-  BIND(OBJ_SupplyScreen, OBJ_SupplyMenu, TXT_supplyBtnGem, TXT_supplyBtnGem5, TXT_supplyBtnDroneGem,
+  BIND(OBJ_SupplyMenu, TXT_supplyBtnGem, TXT_supplyBtnGem5, TXT_supplyBtnDroneGem,
        TXT_supplyBtnDroneGem5, IMG_supplyShuffleSkip);
   BIND(OBJ_SupplyResultMenu, resultTitle_, closeButton_, OBJ_SupplyResultIcon,
        IMG_SupplyResultPiece, TXT_ResultAirplanePiece, resultName_, resultPlate_, resultCrest_,
@@ -40,7 +40,7 @@ void SupplyGacha::Bind(Binder& bind) {
   OPERATIONS(&SupplyGacha::Go_SupplyShuffle1, &SupplyGacha::Go_SupplyShuffle5,
              &SupplyGacha::Go_SupplyShuffleDrone1, &SupplyGacha::Go_SupplyShuffleDrone5,
              &SupplyGacha::Skip_SupplyShuffle, &SupplyGacha::Close_SupplyShuffle,
-             &SupplyGacha::Go_SupplyMenu, &SupplyGacha::Close_SupplyMenu);
+             &SupplyGacha::Go_SupplyMenu);
 }
 
 void SupplyGacha::OnStart() {
@@ -48,21 +48,11 @@ void SupplyGacha::OnStart() {
   SupplyNeedGemCheck();
 }
 
+// The boxes live on the shop's supply tab; the hangar's button leads there.
 void SupplyGacha::Go_SupplyMenu() {
-  GM->OK_supplyMenu = true;
-  OBJ_SupplyScreen->Show();
-  GM->OBJ_IconBarMenu->Hide();
-  GM->hangarMenu->HideModels();
+  GM->shopMenus->Go_SupplyShopFromPopup();
   SupplyNeedGemCheck();
-  ShowKeyCounters();
   IMG_supplyShuffleSkip->SetActive(kSupplyShuffleSkipPref.Get() == 1);
-}
-
-void SupplyGacha::Close_SupplyMenu() {
-  GM->OK_supplyMenu = false;
-  OBJ_SupplyScreen->Hide();
-  GM->roster->AlarmCheck_Upgrade();
-  GM->hangarMenu->ReturnFromCover();
 }
 
 void SupplyGacha::ShowKeyCounters() {

@@ -37,7 +37,6 @@ class SupplyGacha : public Component {
 
   // The page of boxes, which the hangar opens.
   void Go_SupplyMenu();
-  void Close_SupplyMenu();
 
   // Draws, pays and stores a box; the show follows.
   Opening Open(CraftKind kind, int draws, bool free, SupplyGroup group);
@@ -55,7 +54,6 @@ class SupplyGacha : public Component {
   void ShowDraw(const Opening& opening, int slot, int draw, bool animate);
   void ShowKeyCounters();
 
-  Ref<Object> OBJ_SupplyScreen;
   std::array<Ref<Object>, 2> OBJ_SupplyMenu;
   Ref<Label> TXT_supplyBtnGem;
   Ref<Label> TXT_supplyBtnGem5;

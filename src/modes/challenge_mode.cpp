@@ -9,3 +9,5 @@ void ChallengeMode::StartChallenge() {}
 void ChallengeMode::GameStart_Challenge() {}
 
 void ChallengeMode::EndRun() {}
+
+void ChallengeMode::Challenge_RePlay() {}

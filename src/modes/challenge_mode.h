@@ -13,6 +13,9 @@ class ChallengeMode : public Component {
   // After a run: returns to its panel, gives the craft back and plays the result.
   void EndRun();
 
+  // The advertisement has been watched: the chosen challenge can be flown again.
+  void Challenge_RePlay();
+
   void Bind(Binder& bind) override;
 
   bool OK_victory = false;

@@ -11,3 +11,5 @@ bool GameMode::JudgeAtClear() {
 }
 
 void GameMode::EndRun() {}
+
+void GameMode::sMission_RePlay() {}

@@ -14,5 +14,8 @@ class GameMode : public Component {
   // After a run: stops the timers and plays the result.
   void EndRun();
 
+  // The advertisement has been watched: the chosen mission can be flown again.
+  void sMission_RePlay();
+
   void Bind(Binder& bind) override;
 };

@@ -200,3 +200,16 @@ void ModeMenus::Close_RaidMenu() {
   ShowSlot(IconBtn_Back, false);
   ReturnToMap();
 }
+
+Object* ModeMenus::MenuOf(GameState state) const {
+  switch (state) {
+    case GameState::ChallengeMenu:
+      return OBJ_ChallengeMenu;
+    case GameState::SpecialMission:
+      return OBJ_SMissionMenu;
+    case GameState::WeeklyBoss:
+      return OBJ_WeeklyBossMenu;
+    default:
+      return nullptr;
+  }
+}

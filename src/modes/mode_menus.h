@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/game_state.h"
 #include "platform/platform.h"
 
 // Opens and closes the side modes' menus around the map. Each mode opens only with the network
@@ -17,6 +18,10 @@ class ModeMenus : public Component {
   void Close_WeeklyBoss();
   void Go_RaidMenu(bool isLobby);
   void Close_RaidMenu();
+
+  // The menu of the challenges, the special missions or the weekly bosses, by the state that shows
+  // it; null in any other state. The medal shop covers it.
+  Object* MenuOf(GameState state) const;
 
   void Bind(Binder& bind) override;
 

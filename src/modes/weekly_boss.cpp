@@ -17,3 +17,5 @@ void WeeklyBoss::NoteClear() {}
 void WeeklyBoss::WeeklyBoss_Result() {}
 
 void WeeklyBoss::WeeklyBoss_Faild() {}
+
+void WeeklyBoss::WeeklyBoss_RePlay() {}

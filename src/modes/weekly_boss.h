@@ -16,6 +16,9 @@ class WeeklyBoss : public Component {
   void WeeklyBoss_Result();
   void WeeklyBoss_Faild();
 
+  // The advertisement has been watched: the chosen boss can be fought again.
+  void WeeklyBoss_RePlay();
+
   void Bind(Binder& bind) override;
 
   int BossLevel = 10;

@@ -16,4 +16,9 @@ class EventManager : public Component {
   void Close_ChristmasAttend();
 
   void Bind(Binder& bind) override;
+
+  // Which seasonal event is on now.
+  bool OK_NewYear = false;
+  bool OK_Halloween = false;
+  bool OK_Christmas = false;
 };

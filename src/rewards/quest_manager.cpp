@@ -11,3 +11,5 @@ void QuestManager::Check_SecretQuest(int) {}
 void QuestManager::NoteTestFlight(int) {}
 
 void QuestManager::ShowStones(int) {}
+
+void QuestManager::Check_QuestAlarm() {}

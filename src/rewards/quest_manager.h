@@ -13,6 +13,9 @@ class QuestManager : public Component {
 
   void ShowStones(int stones);
 
+  // Recomputes the quest badge, as after a new fighter or drone.
+  void Check_QuestAlarm();
+
   void Bind(Binder& bind) override;
 
   int NUM_alarmQuest = 0;

@@ -17,3 +17,13 @@ void RandomBox::Stop_RandomBoxTimer() {}
 void RandomBox::Close_RandomBox() {}
 
 void RandomBox::Close_RandomBoxMission() {}
+
+void RandomBox::Start_Spin() {}
+
+void RandomBox::Get_FreeGemAd() {}
+
+void RandomBox::Get_FreeCoinAd() {}
+
+void RandomBox::Get_FreeSupplyPlaneAd() {}
+
+void RandomBox::Get_FreeSupplyDroneAd() {}

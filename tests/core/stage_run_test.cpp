@@ -137,6 +137,7 @@ TEST_F(StageRunTest, AStartFromTheStagePanelForgetsTheModeOfTheLastMenu) {
 TEST_F(StageRunTest, TheBombBuffIsGivenOnlyWhenStoredAndOnlyOnce) {
   Play("veteran 11\nstart");
   GM->buff->Go_BuffAd(Buff_Bomb);
+  Play("wait 0.2\ntap AdSkip\nwait 0.3");
   StartStage(1);
   EXPECT_EQ(GM->NUM_bombItem, 1) << "an advertisement that never paid gives nothing";
 

@@ -1,0 +1,214 @@
+#include "game_fixture.h"
+#include "shop/growth_pack.h"
+#include "shop/in_app_store.h"
+#include "shop/medal_shop.h"
+#include "shop/premium.h"
+
+namespace {
+
+class PacksTest : public GameTest {
+ protected:
+  void Start(const char* save = "") { Play(fmt::format("veteran 11\n{}\nstart\nwait 0.5", save)); }
+
+  void Deliver(const char* product) {
+    GM->store->BuyProduct(product);
+    Play("wait 0.1\ntap PurchaseConfirm\nwait 0.05");
+  }
+
+  int Saved(const char* key) { return game.Save().GetInt(key); }
+};
+
+struct KillCase {
+  const char* product;
+  const char* before;
+  int gems;
+};
+
+void PrintTo(const KillCase& kill, std::ostream* out) {
+  *out << kill.product;
+}
+
+class KillAfterPurchaseTest : public PacksTest, public testing::WithParamInterface<KillCase> {};
+
+// The bonus of a pack is shown half a second after the pack, but stored with it.
+TEST_P(KillAfterPurchaseTest, LosesNothing) {
+  Start("set gem 0");
+  Play(GetParam().before);
+  Deliver(GetParam().product);
+  Play("kill\nstart");
+  EXPECT_EQ(Saved("gem"), GetParam().gems);
+  EXPECT_EQ(Saved("PayUser"), 1);
+}
+
+INSTANTIATE_TEST_SUITE_P(Packs, KillAfterPurchaseTest,
+                         testing::Values(KillCase{"hero_pack", "tap Go_ShopHero", 200},
+                                         KillCase{"beginner_pack", "tap Go_ShopHero", 100},
+                                         KillCase{"hero_pack3", "", 600},
+                                         KillCase{"time_deal", "", 600}),
+                         [](const auto& info) { return std::string(info.param.product); });
+
+TEST_F(PacksTest, TodaysPremiumRewardIsStoredWithItsMark) {
+  Start("set gem 0\nset Premium_day \"2026-04-01 00:00:00\"");
+  Play("tap Go_ShopPremium\nwait 0.05\nkill\nstart");
+  EXPECT_EQ(Saved("gem"), 40);
+  EXPECT_EQ(Saved("coin"), 5000);
+  EXPECT_EQ(Saved("Premium_reward"), 1);
+  Play("tap Go_ShopPremium\nwait 1");
+  EXPECT_EQ(Saved("gem"), 40) << "once a day";
+}
+
+TEST(PremiumDays, AddToWhatIsStillAheadAndLifetimeStaysLifetime) {
+  const DateTime now{2026, 3, 10, 12};
+  const DateTime ahead{2026, 3, 20, 12};
+  const DateTime passed{2026, 3, 1};
+  EXPECT_EQ(PremiumEndAfter(std::nullopt, now, 7), now.AddDays(7));
+  EXPECT_EQ(PremiumEndAfter(ahead, now, 30), ahead.AddDays(30));
+  EXPECT_EQ(PremiumEndAfter(passed, now, 7), now.AddDays(7));
+  EXPECT_EQ(PremiumEndAfter(std::nullopt, now, Premium::kLifetimeDays), DateTime::Latest());
+  EXPECT_EQ(PremiumEndAfter(ahead, now, Premium::kLifetimeDays), DateTime::Latest());
+  EXPECT_EQ(PremiumEndAfter(DateTime::Latest(), now, 30), DateTime::Latest());
+}
+
+TEST(PremiumCountdowns, ShowHoursOnTheLastDayAndDaysBefore) {
+  const PremiumCountdown hours = FormatPremiumCountdown(5 * 3600 + 3 * 60 + 9, "Time left", "days");
+  EXPECT_EQ(hours.lobby, " 05:03:09");
+  EXPECT_EQ(hours.memberLine, "Time left<color=red>  05:03:09</color> ");
+  const PremiumCountdown days = FormatPremiumCountdown((3 * 24 + 2) * 3600, "Time left", "days");
+  EXPECT_EQ(days.lobby, "3days");
+  EXPECT_EQ(days.memberLine, "Time left<color=red> 3days 02:00:00</color> ");
+}
+
+// Days granted while the device's time is not automatic must not replace a paid end.
+TEST_F(PacksTest, DaysGrantedWhileSuspendedKeepThePaidDays) {
+  Start("set Premium_day \"2026-03-20 12:00:00\"");
+  game.world.automaticTime = false;
+  GM->premium->Start_PremiumRealTime();
+  EXPECT_FALSE(GM->OK_PremiumMember);
+  GM->premium->Buy_Premium(7);
+  EXPECT_EQ(game.Save().GetText("Premium_day"), "2026-03-27 12:00:00");
+}
+
+TEST_F(PacksTest, TheGradeSPackKeepsAHigherGrade) {
+  Start("set playerUnlock7 1\nset playerGrade7 6");
+  Deliver("hero_pack3");
+  Play("wait 1");
+  EXPECT_EQ(Saved("playerGrade7"), 6);
+  EXPECT_EQ(Saved("playerGrade8"), 4);
+}
+
+TEST_F(PacksTest, TheGradeSPackGrantsNothingOnceFighterEightIsOwned) {
+  Start("set playerUnlock8 2\nset gem 0");
+  Deliver("hero_pack3");
+  Play("wait 1");
+  EXPECT_EQ(Saved("gem"), 0);
+  EXPECT_EQ(Saved("droneUnlock7"), 0);
+}
+
+TEST_F(PacksTest, PacksBeforeTheFirstClearOnlyRecordOwnership) {
+  Play("set gem 0\nset CheckGDPR 1\nstart\nwait 0.5");
+  Deliver("hero_pack");
+  Play("wait 1");
+  EXPECT_EQ(Saved("playerUnlock8"), 2);
+  EXPECT_EQ(Saved("droneUnlock8"), 2);
+  EXPECT_EQ(Saved("gem"), 0);
+}
+
+TEST(SoldOutDigitsTest, PackTheFirstProductMostSignificant) {
+  auto soldOut = SoldOutDigits::Unpack(1001);
+  for (int product = 0; product < SoldOutDigits::kPlaces; ++product) {
+    EXPECT_EQ(soldOut[product], product == 5 || product == 8) << product;
+  }
+  EXPECT_TRUE(SoldOutDigits::Unpack(100000000)[0]);
+  EXPECT_EQ(SoldOutDigits::Pack({true}), 100000000);
+  std::array<bool, SoldOutDigits::kPlaces> last{};
+  last[8] = true;
+  EXPECT_EQ(SoldOutDigits::Pack(last), 1);
+}
+
+TEST_F(PacksTest, MedalProductsSellOutForTheDayAndCompleteTheMissionOnce) {
+  Start("set medal 99");
+  Play("tap Go_Shop 0\ntap Go_MedalShop\ntap Get_Coins");
+  EXPECT_EQ(Saved("medal"), 99);
+  EXPECT_EQ(Saved("Mission_SpecialSupply"), 0);
+  Play("restart\nset medal 500\nstart\nwait 0.3\ntap Go_Shop 0\ntap Go_MedalShop\ntap Get_Coins");
+  EXPECT_EQ(Saved("medal"), 400);
+  EXPECT_EQ(Saved("MedalShop_SoldOut"), 10000000);
+  EXPECT_EQ(Saved("Mission_SpecialSupply"), 1);
+  Play("tap Close_RewardPopup\nexpect no-button Get_Coins\ntap Get_Energy\ntap Close_RewardPopup");
+  EXPECT_EQ(Saved("MedalShop_SoldOut"), 110000000);
+  GM->medalShop->MedalShop_Reset();
+  EXPECT_EQ(Saved("MedalShop_SoldOut"), 0);
+  Play("expect button Get_Coins");
+}
+
+TEST_F(PacksTest, GrowthMilestonesPayInOrderOnlyWithThePass) {
+  Start("stages 1 20 1");
+  Play("tap Go_ShopGrowthPack\nexpect button Get_GrowthGem 100\nexpect button Get_GrowthGem 400");
+  Play("expect no-button Get_GrowthGem 500\ntap Get_GrowthGem 100");
+  EXPECT_EQ(Saved("GrowthPack_Reward"), 0);
+  Play("tap Close_LockMessagePopup");
+  Deliver("growth_pack2");
+  Play("wait 1\nexpect no-button Get_GrowthGem 200\ntap Get_GrowthGem 100\ntap Close_RewardPopup");
+  EXPECT_EQ(Saved("GrowthPack_Reward"), 1);
+  Play("expect button Get_GrowthGem 200");
+}
+
+TEST_F(PacksTest, TheLobbyIconGoesOnceAllThreePacksAreOwned) {
+  Start("set playerUnlock8 2\nset droneUnlock7 1");
+  Play("expect button Go_ShopHero");
+  Play("restart\nset playerUnlock6 2\nstart\nwait 0.5\nexpect no-button Go_ShopHero");
+}
+
+TEST_F(PacksTest, TheStonePackagesWaitForTheFirstAbilityRank) {
+  Start();
+  Play("tap Go_Shop 0\nexpect no-button Go_StonePackageMenu\ntap Go_Lobby");
+  game.Save().SetInt("AbilityRank3", 1);
+  Play("tap Go_Shop 0\nexpect button Go_StonePackageMenu");
+}
+
+TEST_F(PacksTest, NoPremiumRewardOnTheEndsDayOfTheYear) {
+  Start("set gem 0\nset Premium_day \"2027-03-10 18:00:00\"");
+  Play("tap Go_ShopPremium\nwait 1\nexpect no-button Close_RewardPopup");
+  EXPECT_EQ(Saved("gem"), 0);
+}
+
+TEST_F(PacksTest, DaysBoughtFromTheLobbysPremiumPopupPayTodaysRewardAgain) {
+  Start("set gem 0\nset Premium_day \"2026-04-01 00:00:00\"");
+  Play("tap Go_ShopPremium\nwait 1\ntap Close_RewardPopup");
+  EXPECT_EQ(Saved("gem"), 40);
+  Play("tap BuyProduct premium_30days\nwait 0.1\ntap PurchaseConfirm\nwait 1");
+  EXPECT_EQ(Saved("gem"), 80);
+  EXPECT_EQ(game.Save().GetText("Premium_day"), "2026-05-01 00:00:00");
+}
+
+TEST_F(PacksTest, EarlyShardOffersKeepToTheFirstFourCraft) {
+  Start();
+  GM->NUM_lastClearLevel = 30;
+  for (int draw = 0; draw < 200; ++draw) {
+    GM->medalShop->PieceRandom();
+    for (const int offer : {0, 1}) {
+      ASSERT_LT(GM->medalShop->NUM_planePiece[offer], 4);
+      ASSERT_LT(GM->medalShop->NUM_dronePiece[offer], 4);
+    }
+  }
+}
+
+TEST_F(PacksTest, AnUnreadableTimeDealStartEndsTheDeal) {
+  Start("set Timedeal 1\nset Timedeal_Time \"soon\"");
+  Play("wait 1.5");
+  EXPECT_EQ(Saved("Timedeal"), 2);
+  Play("expect no-button Go_TimeDeal");
+}
+
+TEST_F(PacksTest, ClosingTheGrowthPackQuietsItsBadgeUntilAMilestoneIsTapped) {
+  Start("stages 1 20 1");
+  EXPECT_EQ(Saved("GrowthPack_Alarm"), 2);
+  Play("tap Go_ShopGrowthPack\ntap Close_ShopGrowthPack");
+  EXPECT_EQ(Saved("GrowthPack_Alarm"), 1);
+  Play("restart\nstart\nwait 0.5");
+  EXPECT_EQ(Saved("GrowthPack_Alarm"), 1);
+  Play("tap Go_ShopGrowthPack\ntap Get_GrowthGem 100");
+  EXPECT_EQ(Saved("GrowthPack_Alarm"), 0);
+}
+
+}  // namespace
