@@ -1,3 +1,4 @@
+#include <functional>
 #include <set>
 
 #include <fmt/format.h>
@@ -62,6 +63,31 @@ class FighterTest : public GameTest {
       count += shot && shot->IsActive() ? 1 : 0;
     }
     return count;
+  }
+
+  // How many shots of that template leave the fighter over so many frames after `fire`.
+  int Launches(const std::string& templateName, int frames, const std::function<void()>& fire) {
+    const Pool& pool = GM->playField->PlayerShotPool(Template(templateName));
+    auto inFlight = [&pool] {
+      std::set<const Object*> active;
+      for (const Ref<Object>& shot : pool.Objects()) {
+        if (shot && shot->IsActive()) {
+          active.insert(shot);
+        }
+      }
+      return active;
+    };
+    std::set<const Object*> flying = inFlight();
+    fire();
+    int launched = 0;
+    for (int frame = 0; frame < frames; ++frame) {
+      game.Step();
+      std::set<const Object*> now = inFlight();
+      launched += static_cast<int>(std::ranges::count_if(
+          now, [&flying](const Object* shot) { return !flying.contains(shot); }));
+      flying = std::move(now);
+    }
+    return launched;
   }
 
   Player* player = nullptr;
@@ -271,22 +297,20 @@ TEST_F(FighterTest, Fighter4FiresAFourthSalvoFromGradeA) {
   for (const auto& [grade, missiles] : {std::pair{GradeB, 18}, std::pair{GradeA, 24}}) {
     Fly(Fighter4);
     GM->NUM_PlayerGrade[Fighter4] = grade;
-    player->UltimateShotStart();
-    const Pool& pool = GM->playField->PlayerShotPool(Template("templates/fighter/skill_4"));
-    std::set<const Object*> flying;
-    int launched = 0;
-    for (int frame = 0; frame < 180; ++frame) {
-      game.Step();
-      std::set<const Object*> now;
-      for (const Ref<Object>& missile : pool.Objects()) {
-        if (missile && missile->IsActive()) {
-          now.insert(missile);
-          launched += flying.contains(missile) ? 0 : 1;
-        }
-      }
-      flying = std::move(now);
-    }
+    const int launched =
+        Launches("templates/fighter/skill_4", 180, [this] { player->UltimateShotStart(); });
     EXPECT_EQ(launched, missiles) << "grade " << grade;
+    Play("restart");
+  }
+}
+
+TEST_F(FighterTest, TheSecondDronesPairsComeFasterWithTheMissileAbility) {
+  for (const auto& [rank, pairs] : {std::pair{0, 2}, std::pair{8, 3}}) {
+    Play(fmt::format("set AbilityRank2 {}", rank));
+    Fly(Fighter2);
+    EXPECT_EQ(Launches("templates/fighter/missile_2", 240, [this] { player->MainShotStart(); }),
+              2 * pairs)
+        << "rank " << rank;
     Play("restart");
   }
 }
