@@ -55,6 +55,7 @@ class RandomBox;
 class RankingMenu;
 class RewardMenus;
 class RewardPanel;
+class Roulette_Manager;
 class Roster;
 class RunEnd;
 class RunHud;
@@ -77,6 +78,7 @@ class TimeNetworkChecker;
 class TimeReward;
 class Tutorial;
 class Vibration;
+class WeekAttend;
 class Wallet;
 class WeeklyBoss;
 
@@ -167,12 +169,14 @@ class GameMnger : public Component {
   Subject<TimeNetworkChecker> timeChecker;
   Subject<RewardMenus> rewardMenus;
   Subject<Attendance> attendance;
+  Subject<WeekAttend> weekAttend;
   Subject<TimeReward> timeReward;
   Subject<DailyMission> DM;
   Subject<AdTrack> adTrack;
   Subject<StarReward> starReward;
   Subject<QuestManager> questManager;
   Subject<RandomBox> randomBox;
+  Subject<Roulette_Manager> rouletteManager;
   Subject<FreeRewards> freeRewards;
   Subject<EventManager> eventManager;
 

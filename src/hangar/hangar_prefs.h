@@ -25,9 +25,3 @@ inline constexpr PrefFamily<int> kDroneSlotPref{"droneSlot"};
 
 inline const Pref<int> kTutoSupplyPref{"Tuto_Supply"};
 inline const Pref<int> kSupplyShuffleSkipPref{"supplyShuffleSkip"};
-
-// Today's level-ups and draws, which the daily missions count.
-inline const Pref<int> kMissionUpgradePref{"Mission_Upgrade"};
-inline const Pref<int> kMissionUpgradeDronePref{"Mission_UpgradeDrone"};
-inline const Pref<int> kMissionSupplyOpenPref{"Mission_SupplyOpne"};
-inline const Pref<int> kMissionSupplyOpenDronePref{"Mission_SupplyOpneDrone"};

@@ -7,6 +7,7 @@
 #include "hangar/hangar_prefs.h"
 #include "hangar/roster.h"
 #include "rewards/daily_mission.h"
+#include "rewards/rewards_prefs.h"
 #include "settings/vibration.h"
 #include "shop/shop_menus.h"
 

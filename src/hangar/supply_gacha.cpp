@@ -12,6 +12,7 @@
 #include "hangar/roster.h"
 #include "hangar/supply_exchange.h"
 #include "rewards/daily_mission.h"
+#include "rewards/rewards_prefs.h"
 #include "settings/localizing_mnger.h"
 #include "settings/sound.h"
 #include "settings/vibration.h"

@@ -11,3 +11,5 @@ void ChallengeMode::GameStart_Challenge() {}
 void ChallengeMode::EndRun() {}
 
 void ChallengeMode::Challenge_RePlay() {}
+
+void ChallengeMode::Challenge_Reset() {}

@@ -16,6 +16,8 @@ class ChallengeMode : public Component {
   // The advertisement has been watched: the chosen challenge can be flown again.
   void Challenge_RePlay();
 
+  void Challenge_Reset();
+
   void Bind(Binder& bind) override;
 
   bool OK_victory = false;

@@ -13,3 +13,5 @@ bool GameMode::JudgeAtClear() {
 void GameMode::EndRun() {}
 
 void GameMode::sMission_RePlay() {}
+
+void GameMode::Reset_sMission() {}

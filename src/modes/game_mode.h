@@ -17,5 +17,7 @@ class GameMode : public Component {
   // The advertisement has been watched: the chosen mission can be flown again.
   void sMission_RePlay();
 
+  void Reset_sMission();
+
   void Bind(Binder& bind) override;
 };

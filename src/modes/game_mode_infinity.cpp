@@ -15,3 +15,5 @@ void GameMode_Infinity::Close_InfinityResult() {}
 void GameMode_Infinity::Result_Infinity() {}
 
 void GameMode_Infinity::HideRewardInfo() {}
+
+void GameMode_Infinity::Reset_Infinity() {}

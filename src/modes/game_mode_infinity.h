@@ -11,5 +11,7 @@ class GameMode_Infinity : public Component {
   void Result_Infinity();
   void HideRewardInfo();
 
+  void Reset_Infinity();
+
   void Bind(Binder& bind) override;
 };

@@ -9,3 +9,7 @@ void RaidMnger::PlayRaid() {}
 void RaidMnger::ReturnPlane() {}
 
 void RaidMnger::BossHpCheck() {}
+
+void RaidMnger::Raid_PlaneReset() {}
+
+void RaidMnger::Raid_Reset() {}

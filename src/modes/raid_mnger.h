@@ -9,5 +9,11 @@ class RaidMnger : public Component {
   void ReturnPlane();
   void BossHpCheck();
 
+  void Raid_PlaneReset();
+  void Raid_Reset();
+
   void Bind(Binder& bind) override;
+
+  Ref<Label> TXT_timer;
+  Ref<Slider> bossTimeSlider;
 };

@@ -19,3 +19,5 @@ void WeeklyBoss::WeeklyBoss_Result() {}
 void WeeklyBoss::WeeklyBoss_Faild() {}
 
 void WeeklyBoss::WeeklyBoss_RePlay() {}
+
+void WeeklyBoss::Reset_WeeklyBoss() {}

@@ -19,6 +19,8 @@ class WeeklyBoss : public Component {
   // The advertisement has been watched: the chosen boss can be fought again.
   void WeeklyBoss_RePlay();
 
+  void Reset_WeeklyBoss();
+
   void Bind(Binder& bind) override;
 
   int BossLevel = 10;

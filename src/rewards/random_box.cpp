@@ -1,29 +1,321 @@
 #include "rewards/random_box.h"
 
+#include "core/core_prefs.h"
+#include "core/game_mnger.h"
+#include "core/lobby.h"
+#include "core/notices.h"
+#include "core/popup.h"
+#include "core/reward_panel.h"
+#include "hangar/supply_gacha.h"
+#include "rewards/daily_mission.h"
+#include "rewards/daily_reward.h"
+#include "rewards/rewards_prefs.h"
+#include "rewards/roulette.h"
+#include "settings/localizing_mnger.h"
+
 REGISTER_COMPONENT(RandomBox);
 
-void RandomBox::Bind(Binder& bind) {
-  BIND(OBJ_MainShopAlarm);
+namespace {
+
+constexpr int kFreeSpinCoins = 4000;
+constexpr float kFreeSpinDegrees = 1710;
+constexpr float kFreeSpinSeconds = 4;
+
+void PayWheelPiece(int piece) {
+  RewardPanel& panel = *GM->rewardPanel;
+  switch (piece) {
+    case 0:
+      panel.Get_GemPopup(50);
+      break;
+    case 1:
+      panel.Get_KeyDrone(3);
+      break;
+    case 2:
+      GM->supplyGacha->Go_SupplyShuffle5_Free();
+      break;
+    case 3:
+      panel.Get_GemPopup(10);
+      break;
+    case 4:
+      panel.Get_MedalPopup(300);
+      break;
+    case 5:
+      GM->supplyGacha->Go_SupplyShuffleDrone1_Free();
+      break;
+    case 6:
+      panel.Get_CoinPopup(20000);
+      break;
+    case 7:
+      GM->supplyGacha->Go_SupplyShuffle1_Free();
+      break;
+    case 8:
+      panel.Get_StonePopup(1);
+      break;
+    case 9:
+      panel.Get_CoinPopup(4000);
+      break;
+    case 10:
+      GM->supplyGacha->Go_SupplyShuffleDrone5_Free();
+      break;
+    case 11:
+      panel.Get_KeyPlane(3);
+      break;
+    default:
+      break;
+  }
 }
 
-void RandomBox::Start_RandomBox() {}
+void CountRoulette() {
+  GM->NUM_MissionRoulette = 1;
+  kMissionRoulettePref.Set(1);
+  GM->DM->MissionCheck();
+}
 
-void RandomBox::Check_Alarm() {}
+}  // namespace
 
-void RandomBox::Start_RandomBoxTimer() {}
+Object* RandomBox::LobbyIconBar() {
+  return GM->OBJ_IconBtn[IconBtn_Back]->Parent();
+}
 
-void RandomBox::Stop_RandomBoxTimer() {}
+std::string RandomBox::MinutesAndSeconds(std::int64_t seconds) {
+  seconds = std::max<std::int64_t>(seconds, 0) % 3600;
+  return fmt::format("{:02}:{:02}", seconds / 60, seconds % 60);
+}
 
-void RandomBox::Close_RandomBox() {}
+DateTime RandomBox::Now() {
+  return GM->dailyReward->TrustedNow();
+}
 
-void RandomBox::Close_RandomBoxMission() {}
+void RandomBox::Bind(Binder& bind) {
+  BIND(maxWatchAd, maxWatchAd_Shop, TargetTime, TargetTime_Shop, OBJ_MainShopAlarm, roulette,
+       OBJ_RamdomBox, wheelPage_, shufflePage_, wheelTabOn_, shuffleTabOn_, OBJ_randomReward,
+       OBJ_rewardSelect, BTN_adWatch, shuffleButton_, BTN_reardGet, OBJ_resultEff,
+       TXT_delayTimeLobby, TXT_delayTime, shuffleCaption_, TXT_RemainingTime, OBJ_RamdomBoxMission,
+       missionText_, Slider_RandomBox, OBJ_GetRewardBtn, OBJ_missionDoneEff, OBJ_FreeReward);
+  BIND_OPTIONAL(OBJ_ShopAlarm, OBJ_ShopAlarm_medal, OBJ_SupplyAlarm, OBJ_SupplyAlarm_medal);
+  bind.Field("freeTile", free_);
+  OPERATIONS(&RandomBox::Go_RandomBox, &RandomBox::ShowWheelPage, &RandomBox::ShowShufflePage,
+             &RandomBox::Get_RouletteRewardFree, &RandomBox::GetMissionReward,
+             &RandomBox::Go_RandomBoxMission, &RandomBox::Close_RandomBoxMission,
+             &RandomBox::StartRandomBox, &RandomBox::GetReward, &RandomBox::Get_FreeGem,
+             &RandomBox::Get_FreeCoin, &RandomBox::Get_FreeSupplyPlane,
+             &RandomBox::Get_FreeSupplyDrone);
+}
 
-void RandomBox::Start_Spin() {}
+void RandomBox::OnStart() {
+  BTN_reardGet->Hide();
+  OBJ_rewardSelect->Hide();
+  OBJ_resultEff->Hide();
+  Lock_AdButton();
+}
 
-void RandomBox::Get_FreeGemAd() {}
+void RandomBox::Start_RandomBox() {
+  Start_FreeReward();
+  NUM_RemainingTime = std::min(kRemainingTimePref.Get(maxWatchAd), maxWatchAd);
+  ShowRemaining();
+  if (NUM_RemainingTime <= 0) {
+    SpinsUsedUp();
+    return;
+  }
+  SpinsReady();
+  if (kRandomBoxCooltimePref.Exists()) {
+    const std::int64_t elapsed = Now() - DailyReward::Load_Time(kRandomBoxCooltimePref.Name());
+    if (elapsed > 0 && elapsed <= TargetTime) {
+      RestartRoutine(&RandomBox::DailyTimer);
+    }
+  }
+}
 
-void RandomBox::Get_FreeCoinAd() {}
+void RandomBox::ShowRemaining() {
+  TXT_RemainingTime->SetText(
+      fmt::format("{} {}", GM->LocalMng->STR_randomBox[0], NUM_RemainingTime));
+}
 
-void RandomBox::Get_FreeSupplyPlaneAd() {}
+void RandomBox::SetSpinControls(bool usable) {
+  BTN_adWatch->SetInteractable(usable);
+  shuffleButton_->SetInteractable(usable);
+}
 
-void RandomBox::Get_FreeSupplyDroneAd() {}
+void RandomBox::SpinsUsedUp() {
+  TXT_delayTime->SetText(GM->LocalMng->STR_dailyMission[3]);
+  shuffleCaption_->SetText(GM->LocalMng->STR_dailyMission[3]);
+  TXT_delayTimeLobby->SetText("");
+  SetSpinControls(false);
+  GM->OBJ_Alarm[Alarm_RandomBox]->Hide();
+}
+
+void RandomBox::SpinsReady() {
+  TXT_delayTime->SetText(GM->LocalMng->STR_Roulette);
+  shuffleCaption_->SetText(GM->LocalMng->STR_Roulette);
+  TXT_delayTimeLobby->SetText("");
+  SetSpinControls(true);
+  GM->OBJ_Alarm[Alarm_RandomBox]->Show();
+}
+
+Routine RandomBox::DailyTimer() {
+  TargetTime = kCooldownSeconds;
+  const DateTime start = DailyReward::Load_Time(kRandomBoxCooltimePref.Name());
+  SetSpinControls(false);
+  GM->OBJ_Alarm[Alarm_RandomBox]->Hide();
+  co_await WaitForSeconds(0.5f);
+  while (true) {
+    const std::int64_t remaining = TargetTime - (Now() - start);
+    if (remaining <= 0) {
+      break;
+    }
+    TXT_delayTime->SetText(MinutesAndSeconds(remaining));
+    shuffleCaption_->SetText(MinutesAndSeconds(remaining));
+    TXT_delayTimeLobby->SetText(MinutesAndSeconds(remaining));
+    co_await WaitForSeconds(1);
+  }
+  SpinsReady();
+}
+
+void RandomBox::Start_RandomBoxTimer() {
+  if (!GM->dailyReward->OK_ServerTime) {
+    return;
+  }
+  if (NUM_RemainingTime > 0) {
+    Stop_RandomBoxTimer();
+    StartRoutine(&RandomBox::DailyTimer);
+  }
+  Start_FreeReward();
+}
+
+void RandomBox::Stop_RandomBoxTimer() {
+  StopRoutine(&RandomBox::DailyTimer);
+  StopFreeCooldowns();
+}
+
+void RandomBox::Lock_AdButton() {
+  Stop_RandomBoxTimer();
+  TXT_delayTime->SetText(GM->LocalMng->STR_Roulette);
+  shuffleCaption_->SetText(GM->LocalMng->STR_Roulette);
+  TXT_delayTimeLobby->SetText("");
+  TXT_RemainingTime->SetText("");
+  SetSpinControls(false);
+  for (FreeRewardTile* tile : free_) {
+    tile->freeButton->Hide();
+    tile->adButton->SetInteractable(false);
+    tile->badge->Hide();
+  }
+}
+
+void RandomBox::Go_RandomBox() {
+  if (!GM->notices->RequireTrustedTime()) {
+    return;
+  }
+  GM->AS_click->Play();
+  GM->GS = GameState::RandomBoxMenu;
+  GM->lobby->SetShown(false);
+  OBJ_RamdomBox->Show();
+  GM->OBJ_IconBtn[IconBtn_Back]->Show();
+  GM->OBJ_IconBarMenu->Hide();
+  OBJ_FreeReward->SetActive(kRandomBoxFreePref.Get() == 0);
+  ShowWheelPage();
+  RandomBoxMission();
+}
+
+void RandomBox::Close_RandomBox() {
+  GM->rouletteManager->HideOdds();
+  Close_RandomBoxMission();
+  GM->OBJ_IconBtn[IconBtn_Back]->Hide();
+  GM->lobby->Go_Lobby();
+}
+
+void RandomBox::ShowWheelPage() {
+  wheelPage_->Show();
+  shufflePage_->Hide();
+  wheelTabOn_->Show();
+  shuffleTabOn_->Hide();
+}
+
+void RandomBox::ShowShufflePage() {
+  shufflePage_->Show();
+  wheelPage_->Hide();
+  shuffleTabOn_->Show();
+  wheelTabOn_->Hide();
+}
+
+void RandomBox::Start_Roulette() {
+  GM->OK_backLock = true;
+  SetSpinControls(false);
+  LobbyIconBar()->Hide();
+}
+
+void RandomBox::TakeSpin() {
+  --NUM_RemainingTime;
+  ShowRemaining();
+  kRemainingTimePref.Set(NUM_RemainingTime);
+}
+
+void RandomBox::Get_RouletteReward(int spinRewrad) {
+  GM->OK_backLock = false;
+  LobbyIconBar()->Show();
+  PayWheelPiece(spinRewrad);
+  TakeSpin();
+  CountRoulette();
+  if (kRandomBoxMissionPref.Get() < kMissionSpins) {
+    kRandomBoxMissionPref.Add(1);
+    RandomBoxMission();
+  }
+  if (NUM_RemainingTime <= 0) {
+    SpinsUsedUp();
+    return;
+  }
+  DailyReward::Save_Time(kRandomBoxCooltimePref.Name(), Now());
+  RestartRoutine(&RandomBox::DailyTimer);
+}
+
+void RandomBox::Get_RouletteRewardFree() {
+  if (kRandomBoxFreePref.Get() == 0 && !roulette->isSpinning) {
+    Start_Roulette();
+    roulette->isSpinning = true;
+    roulette->TurnBy(kFreeSpinDegrees, kFreeSpinSeconds);
+    CallAfter(kFreeSpinSeconds + 0.05f, &RandomBox::End_FreeRoulette);
+  }
+  kRandomBoxFreePref.Set(1);
+  OBJ_FreeReward->Hide();
+}
+
+void RandomBox::End_FreeRoulette() {
+  roulette->isSpinning = false;
+  kRandomBoxFreePref.Set(1);
+  GM->rewardPanel->Get_CoinPopup(kFreeSpinCoins);
+  GM->OK_backLock = false;
+  SetSpinControls(NUM_RemainingTime > 0 && !IsScheduled(&RandomBox::DailyTimer));
+  LobbyIconBar()->Show();
+  CountRoulette();
+}
+
+void RandomBox::RandomBoxMission() {
+  const int spins = std::clamp(kRandomBoxMissionPref.Get(), 0, kMissionSpins);
+  missionText_->SetText(
+      fmt::format("{} ({}/{})", GM->LocalMng->STR_dailyMissionList[6], spins, kMissionSpins));
+  Slider_RandomBox->SetMax(kMissionSpins);
+  Slider_RandomBox->SetValue(static_cast<float>(spins));
+  OBJ_missionDoneEff->SetActive(spins >= kMissionSpins);
+  OBJ_GetRewardBtn->SetActive(spins >= kMissionSpins);
+}
+
+void RandomBox::GetMissionReward() {
+  if (kRandomBoxMissionPref.Get() < kMissionSpins) {
+    return;
+  }
+  kRandomBoxMissionPref.Set(0);
+  Close_RandomBoxMission();
+  GM->rewardPanel->Get_RewardPopup(10, 4000);
+  RandomBoxMission();
+}
+
+void RandomBox::Go_RandomBoxMission() {
+  GM->AS_click->Play();
+  GM->OK_randomBoxMission = true;
+  RandomBoxMission();
+  DropIn(OBJ_RamdomBoxMission);
+}
+
+void RandomBox::Close_RandomBoxMission() {
+  OBJ_RamdomBoxMission->Hide();
+  GM->OK_randomBoxMission = false;
+}

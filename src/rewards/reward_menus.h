@@ -2,7 +2,7 @@
 
 #include "platform/platform.h"
 
-// Opens and closes the reward menus.
+// The entries into the reward menus that other subjects and the icon bar call.
 class RewardMenus : public Component {
  public:
   void Go_DailyMission();

@@ -13,7 +13,9 @@
 #include "online/social_mnger.h"
 #include "platform/services/services.h"
 #include "platform/store/settings.h"
+#include "rewards/daily_mission.h"
 #include "rewards/random_box.h"
+#include "rewards/roulette.h"
 #include "settings/localizing_mnger.h"
 #include "shop/shop_prefs.h"
 #include "shop/video_ads.h"
@@ -65,7 +67,7 @@ void AdmobAdManager::ShowRewardedAd(int Num_Ad) {
 void AdmobAdManager::AdReward() {
   switch (Num_ad) {
     case AdReward_RandomBox:
-      GM->randomBox->Start_Spin();
+      GM->rouletteManager->Start_Spin();
       break;
     case AdReward_Continue:
       GM->continueOffer->Continue_AD();
@@ -110,6 +112,7 @@ void AdmobAdManager::AdReward() {
   if (Num_ad >= 0 && Num_ad < kAdRewardCount && Num_ad != AdReward_Continue) {
     GM->social->Event_WatchRewardAd(Num_ad, Str_AdInfo);
   }
+  GM->DM->CountWatchedAd();
   kInterstitialCountPref.Set(1);
 }
 

@@ -46,7 +46,8 @@ class CloudSaveTest : public GameTest {
 
 TEST_F(CloudSaveTest, AFreshInstallationRestoresEveryValueByItself) {
   FillRichSave();
-  Play("start");
+  // Settled: the day's turn has been taken, as it is before any backup a player makes.
+  Play("start\nwait 2");
   const std::string saved = Backup();
   OpenAccountMenu();
   Play("tap DataSave\nwait 1\nexpect text \"Your progress has been saved.\"");

@@ -1,0 +1,118 @@
+#include "rewards/random_box.h"
+#include "core/game_mnger.h"
+#include "driver/screen_reader.h"
+#include "game_fixture.h"
+#include "rewards/rewards_prefs.h"
+#include "rewards/roulette.h"
+
+namespace {
+
+using RandomBoxTest = GameTest;
+
+TEST(RouletteWeightsTest, EveryPieceWinsByItsChance) {
+  std::vector<RoulettePieceData> pieces{{.chance = 1}, {.chance = 0}, {.chance = 98}};
+  ASSERT_EQ(AccumulateWeights(pieces), 100);
+  EXPECT_EQ(PieceForDraw(pieces, 0), 0);
+  EXPECT_EQ(PieceForDraw(pieces, 1), 1);  // a chance of 0 still wins with weight 1
+  EXPECT_EQ(PieceForDraw(pieces, 2), 2);
+  EXPECT_EQ(PieceForDraw(pieces, 99), 2);
+}
+
+TEST(ShuffleOddsTest, SlotsFollowTheirShareOfNinetyNine) {
+  const std::pair<int, int> edges[] = {{1, 0},  {20, 0}, {21, 1}, {60, 2}, {61, 3},
+                                       {80, 3}, {81, 4}, {90, 4}, {91, 5}, {99, 5}};
+  for (const auto& [draw, slot] : edges) {
+    EXPECT_EQ(RandomBox::ShuffleSlotFor(draw), slot) << draw;
+  }
+}
+
+TEST_F(RandomBoxTest, APaidSpinPaysTheWinningPieceAndCoolsDown) {
+  // Until the free first spin is used, its entry covers the paid button.
+  Play("set Randombox_free 1\nveteran 11\nstart\ntap Go_RandomBox");
+  Roulette& wheel = *GM->OBJ_MainCanvas->Find("wheel")->Get<Roulette>();
+  for (int spin = 1; spin <= 5; ++spin) {
+    GM->rouletteManager->Start_Spin();
+    GM->rouletteManager->Start_Spin();  // ignored while the wheel turns
+    Play("expect no-button StartRandomBox\nwait 6");
+    // The wheel rests inside the piece it drew, away from its dividers.
+    const float offset = std::remainder(wheel.angle - 30.0f * wheel.selectedIndex, 360.0f);
+    EXPECT_LE(std::abs(offset), 11.25f) << spin;
+    if (GM->OK_ShopResultPopup) {
+      Play("tap Close_RewardPopup");
+    }
+    // A box drawn from the wheel opens with its show.
+    Play("wait 6");
+    if (std::ranges::any_of(TappableButtons(), [](const NamedButton& button) {
+          return button.operation == "Close_SupplyShuffle";
+        })) {
+      Play("tap Close_SupplyShuffle");
+    }
+    EXPECT_EQ(kRemainingTimePref.Get(), 5 - spin);
+    if (spin < 5) {
+      Play("expect no-button ShowRewardedAd\nwait 301\nexpect button ShowRewardedAd");
+    }
+  }
+  EXPECT_EQ(kRandomBoxMissionPref.Get(), 5);
+  EXPECT_EQ(kMissionRoulettePref.Get(), 1);
+  // The day's last spin starts no cooldown: the spins are simply used up.
+  Play(
+      "expect text \"Complete\"\nexpect no-button ShowRewardedAd\nexpect no-button StartRandomBox");
+}
+
+TEST_F(RandomBoxTest, TheTenSpinMissionPaysOnce) {
+  Play("set RandomBox_Mission 9\nveteran 11\nstart\ntap Go_RandomBox\ntap Go_RandomBoxMission");
+  Play("expect no-button GetMissionReward\ntap Close_RandomBoxMission");
+  GM->rouletteManager->Start_Spin();
+  Play("wait 6");
+  if (GM->OK_ShopResultPopup) {
+    Play("tap Close_RewardPopup");
+  }
+  Play(R"script(tap Go_RandomBoxMission
+expect text "(10/10)"
+tap GetMissionReward
+expect value RandomBox_Mission 0)script");
+  EXPECT_GE(game.Save().GetInt("gem", 0), 10);
+}
+
+TEST_F(RandomBoxTest, TheFreeSpinIsTakenOnceAndSpendsNoSpin) {
+  Play(R"(veteran 11
+start
+tap Go_RandomBox
+tap Get_RouletteRewardFree
+wait 5
+expect value coin 4000
+expect value Randombox_free 1
+expect value Mission_Roulette 1
+expect absent RemainingTime
+tap Close_RewardPopup
+expect button ShowRewardedAd
+back
+restart
+tap Go_RandomBox
+expect no-button Get_RouletteRewardFree)");
+}
+
+TEST_F(RandomBoxTest, FreeRewardsComeBackWithTheClock) {
+  Play("veteran 11\nservice time fail\nstart");
+  Object* shop = GM->OBJ_MainCanvas->Find("OBJ_ShopMenu");
+  shop->Show();
+  Play("expect no-button Get_FreeGem\nservice time ok");
+  // A menu of the lobby that asks for the trusted time asks for it again.
+  shop->Hide();
+  Play("tap Go_DailyReward\ntap Close_ConnectErrorMenu\nwait 1");
+  shop->Show();
+  Play(
+      "tap Get_FreeGem\nexpect value AdWatched_FreeGem 1\nexpect value gem 10\ntap "
+      "Close_RewardPopup");
+  Play("expect no-button Get_FreeGem\nexpect button ShowRewardedAd 6");
+  // Each advertisement claim below the cap cools down; the last turns the kind off for the day.
+  for (int claim = 2; claim <= 4; ++claim) {
+    GM->randomBox->Get_FreeGemAd();
+    Play("tap Close_RewardPopup");
+    EXPECT_EQ(kFreeGemPref.Get(), claim);
+    Play(claim < 4 ? "expect no-button ShowRewardedAd 6\nwait 301\nexpect button ShowRewardedAd 6"
+                   : "expect no-button ShowRewardedAd 6\nexpect text \"3/3\"");
+  }
+}
+
+}  // namespace
