@@ -80,7 +80,7 @@ void Sortie::Launch() {
   fighter->Show();
   TweenY(fighter, kEntryHeight, 1.6f).With(Ease::OutCubic).Delay(0.2f);
   Object* drone = FlownDrone();
-  drone->SetPosition({0, -10, 0});
+  drone->SetPosition({0, -10, -13});
   drone->Show();
   RestartRoutine(&Sortie::PlayerMovingAanimator_Stop);
 }
