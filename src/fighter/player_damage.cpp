@@ -43,6 +43,14 @@ void HitPulse(int milliseconds) {
   }
 }
 
+// A mine's body meets the fighter in the same step as the mine itself; the mine decides, or the
+// body's hit would shield the fighter from it.
+bool CarriesMine(const Object& enemy) {
+  return std::ranges::any_of(enemy.Children(), [](const std::unique_ptr<Object>& child) {
+    return child->GetLayer() == kMineLayer && child->IsActive();
+  });
+}
+
 // Off and on again where it happens, which replays it.
 void BurstAt(Object* effect, Vec3 at) {
   effect->Hide();
@@ -83,7 +91,7 @@ void Player::OnTriggerEnter(Collider& other) {
     }
     DamageReaction(missile, touched.Position());
   } else if (layer == kEnemyLayer) {
-    if (OK_shield) {
+    if (OK_shield || CarriesMine(touched)) {
       return;
     }
     if (OK_ItemShield) {

@@ -168,6 +168,20 @@ TEST_F(FighterTest, ASawEmptiesTheBarAndDestroysATenthOfASecondLater) {
   EXPECT_FALSE(GM->OBJ_Player->IsActive());
 }
 
+TEST_F(FighterTest, AMineGoesOffThoughItsBodyIsTouchedInTheSameStep) {
+  Fly(Fighter1);
+  Object* body = GM->OBJ_Player->Parent()->AddChild("mine enemy");
+  body->SetLayer(kEnemyLayer);
+  body->Add<Collider>()->radius = 0.42f;
+  Object* mine = body->AddChild("mine");
+  mine->SetLayer(kMineLayer);
+  mine->Add<Collider>()->radius = 0.36f;
+  body->SetPosition(GM->OBJ_Player->Position());
+  game.Step(2);
+  EXPECT_TRUE(player->OK_Pdestroyed);
+  EXPECT_FALSE(body->IsActive());
+}
+
 TEST_F(FighterTest, GradeSSRevivesOnceAndASawsPendingBlowDoesNotUndoIt) {
   Fly(Fighter2);
   GM->NUM_PlayerGrade[Fighter2] = GradeSS;
