@@ -169,8 +169,12 @@ class Tour {
     const auto report = [&](std::string what) {
       result_.problems.push_back({screen, PathOf(label.object), std::move(what)});
     };
+    // A label that code has emptied says nothing on purpose; one whose key gives nothing is missing
+    // a text.
     if (text.empty()) {
-      report("is empty");
+      if (label.IsKeyed()) {
+        report("is empty");
+      }
       return;
     }
     if (std::regex_search(text, kRawTag)) {

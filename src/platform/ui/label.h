@@ -28,6 +28,9 @@ class Label : public Graphic {
 
   Typesetter::Fit Measure() const;
 
+  // Whether the text comes from keys of the current language, rather than from code.
+  bool IsKeyed() const { return keyed_; }
+
   void Bind(Binder& bind) override;
   void Draw(Painter& painter) const override;
 
