@@ -1,10 +1,16 @@
 #include "enemies/enemy.h"
 
+#include <algorithm>
+
 #include "core/game_mnger.h"
 #include "core/layers.h"
 #include "core/run_end.h"
 #include "core/run_hud.h"
 #include "enemies/enemy_bomb.h"
+#include "fighter/player.h"
+#include "fighter/player_drone.h"
+#include "rewards/event_halloween_mission.h"
+#include "rewards/event_manager.h"
 #include "settings/vibration.h"
 
 REGISTER_COMPONENT(Enemy);
@@ -16,7 +22,8 @@ constexpr float kFlashSeconds = 0.05f;
 constexpr float kAreaGraceSeconds = 2;
 constexpr float kCoinScatterLimit = 2;
 
-const Pref<int> kHalloweenProgress{"EventMissionHProgress"};
+constexpr const char* kBulletHitEffect = "templates/enemies/hit_spark";
+constexpr const char* kMissileHitEffect = "templates/enemies/hit_blast";
 
 // What an explosion kind shakes and vibrates.
 struct ExplosionFeel {
@@ -100,10 +107,10 @@ void Enemy::OnCreate() {
       NUM_enemyHp = ScaledEnemyHp(NUM_enemyHp, GM->NUM_currentLevel, GM->NUM_currentDifficulty);
       break;
     case Infinity_Bomb:
-      NUM_enemyHp = BombDefenceScaling(GM->NUM_destroyEnemies, carrier).enemyHp;
+      ApplyEndless(BombDefenceScaling(GM->NUM_destroyEnemies, carrier));
       break;
     case Infinity_Roket:
-      NUM_enemyHp = RocketDodgeScaling(0, carrier).enemyHp;
+      ApplyEndless(RocketDodgeScaling(0, carrier));
       break;
     default:
       break;
@@ -117,6 +124,25 @@ void Enemy::OnCreate() {
   }
 }
 
+// The endless modes grow the fighter's attack with the enemies' HP, up to its run attack.
+void Enemy::ApplyEndless(EndlessScaling scaling) {
+  NUM_enemyHp = scaling.enemyHp;
+  const Player* fighter = GM->player;
+  if (fighter == nullptr) {
+    return;
+  }
+  const float growth = scaling.attackGrowth;
+  GM->NUM_playerAtk = std::min(5 + 5 * growth, fighter->NUM_resultAtk);
+  const float missile = fighter->NUM_atkMissile;
+  GM->NUM_playerAtkMissile =
+      std::min(std::max(growth * 4 * missile, 4 * missile), fighter->NUM_resultMissileAtk);
+  if (GM->NUM_currentPlayer == Fighter8) {
+    GM->NUM_playerExtraAtk = GM->NUM_playerAtk * 4 * 0.1f;
+  } else if (GM->NUM_currentPlayer == Fighter7) {
+    GM->NUM_playerExtraAtk = GM->NUM_playerAtk * 8 * 0.2f;
+  }
+}
+
 void Enemy::OnTriggerEnter(Collider& other) {
   if (Edestroyed) {
     return;
@@ -127,6 +153,9 @@ void Enemy::OnTriggerEnter(Collider& other) {
     return;
   }
   if (OK_shield) {
+    if (auto* missile = other.object->TryGet<HommingMissile_Player>(); missile && !bullet) {
+      missile->Stop_Homing();
+    }
     return;
   }
   other.object->Hide();
@@ -135,20 +164,22 @@ void Enemy::OnTriggerEnter(Collider& other) {
     if (AS_Damage) {
       AS_Damage->Play();
     }
-    PlaceHitEffect(NUM_hitEff, at, "templates/enemies/hit_spark");
+    PlaceHitEffect(NUM_hitEff, at, true);
     TakeHit(GM->NUM_playerAtk);
   } else {
     if (AS_missileDamage) {
       AS_missileDamage->Play();
     }
-    PlaceHitEffect(NUM_missileHitEff, at, "templates/enemies/hit_blast");
+    PlaceHitEffect(NUM_missileHitEff, at, false);
     TakeHit(GM->NUM_playerAtkMissile);
   }
 }
 
-void Enemy::PlaceHitEffect(int& index, Vec3 position, std::string_view effect) {
+// Each enemy takes the hit effects in turn from the shared pool.
+void Enemy::PlaceHitEffect(int& index, Vec3 position, bool bullet) {
   index = index + 1 >= kHitEffects ? 0 : index + 1;
-  GM->playField->EffectPool(Template(effect)).Spawn(position);
+  GM->playField->EffectPool(Template(bullet ? kBulletHitEffect : kMissileHitEffect))
+      .Spawn(position);
 }
 
 void Enemy::TakeHit(float damage) {
@@ -225,8 +256,8 @@ void Enemy::ItemDrop() {
     }
     return;
   }
-  if (OK_eventHalloween) {
-    kHalloweenProgress.Add(1);
+  if (OK_eventHalloween && GM->eventManager->halloween) {
+    GM->eventManager->halloween->CountPumpkin();
   }
   if (NUM_dropItem <= 25) {
     if (GM->NUM_currentLevel > 30 || GM->NUM_gameMode >= 1) {
@@ -273,8 +304,13 @@ void Enemy::CountAsGone(int NUM_destroy) {
   GM->hud->Count_EnemyDestroy();
   if (GM->NUM_destroyEnemies < GM->NUM_allEnemies || GM->NUM_sawEnemies > 0) {
     GM->hud->DestroyTitle();
-  } else if (!OK_boss) {
-    GM->runEnd->StageClear();
+  } else {
+    if (GM->player) {
+      GM->player->OK_shield = true;
+    }
+    if (!OK_boss) {
+      GM->runEnd->StageClear();
+    }
   }
   if (NUM_destroy == 1 && GM->NUM_infinityMode == Infinity_Bomb && GM->hud->TXT_infinityScore) {
     GM->hud->TXT_infinityScore->SetText(InfinityScoreText(GM->NUM_PlayerDestroyEnemies));

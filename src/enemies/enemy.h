@@ -3,6 +3,17 @@
 #include "core/play_field.h"
 #include "platform/platform.h"
 
+// The endless modes' HP and the fighter's attack, from the kills (bomb defence) or the seconds
+// survived (rocket dodge).
+struct EndlessScaling {
+  float enemyHp;
+
+  // The share by which the fighter's endless attack grows.
+  float attackGrowth;
+};
+EndlessScaling BombDefenceScaling(int enemiesGone, bool carrier);
+EndlessScaling RocketDodgeScaling(float secondsSurvived, bool carrier);
+
 // What makes an object a target: its HP bar, its shield, the damage it takes from the fighter's
 // bullets, drone missiles, bomb and skills, and its death with coins, kill count and explosion.
 // Every ordinary enemy, every destructible boss part and every boss body carries one. A wave
@@ -102,6 +113,7 @@ class Enemy : public Component {
   void OnTriggerEnter(Collider& other) override;
 
  private:
+  void ApplyEndless(EndlessScaling scaling);
   void TakeHit(float damage);
   void ShowBarOnFirstDamage();
   void HitColorOriginal();
@@ -109,7 +121,7 @@ class Enemy : public Component {
   void CoinDrop_Pooled2();
   void GetEnemyExplosion();
   void CountAsGone(int NUM_destroy);
-  void PlaceHitEffect(int& index, Vec3 position, std::string_view effect);
+  void PlaceHitEffect(int& index, Vec3 position, bool bullet);
   void RemoveHolder();
 
   Ref<Object> holder_;
@@ -117,17 +129,6 @@ class Enemy : public Component {
 
 // Enemy HP at stage play: base x (1 + 0.2 x (stage + difficulty - 1)).
 float ScaledEnemyHp(float base, int stage, int difficulty);
-
-// The endless modes' HP and the fighter's attack, from the kills (bomb defence) or the seconds
-// survived (rocket dodge).
-struct EndlessScaling {
-  float enemyHp;
-
-  // The share by which the fighter's endless attack grows.
-  float attackGrowth;
-};
-EndlessScaling BombDefenceScaling(int enemiesGone, bool carrier);
-EndlessScaling RocketDodgeScaling(float secondsSurvived, bool carrier);
 
 // "007", "042", "123".
 std::string InfinityScoreText(int kills);

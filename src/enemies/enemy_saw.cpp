@@ -4,6 +4,8 @@
 #include "core/layers.h"
 #include "core/run_end.h"
 #include "enemies/enemy.h"
+#include "fighter/player.h"
+#include "fighter/skill_objects.h"
 
 REGISTER_COMPONENT(EnemySaw_Hit);
 
@@ -23,8 +25,26 @@ void EnemySaw_Hit::OnTriggerEnter(Collider& other) {
     return;
   }
   const Layer layer = other.GetLayer();
-  if (layer == kPlayerSkillLayer) {
+  if (layer == kPlayerBulletLayer) {
+    if (!GM->player || !GM->player->OK_SkillFire) {
+      return;
+    }
+    other.object->Hide();
+    HitColorChange();
+    if (hpSlider->Value() == hpSlider->Max()) {
+      hpSlider->object->Show();
+    }
+    hpSlider->SetValue(hpSlider->Value() - GM->NUM_playerAtk);
+    if (hpSlider->Value() <= 0) {
+      SawDestroy();
+    }
+  } else if (layer == kPlayerSkillLayer) {
     SawDestroy();
+    if (GM->NUM_currentPlayer == Fighter6) {
+      if (auto* drone = other.object->TryGet<PlayerSkill06>()) {
+        drone->HitRocket();
+      }
+    }
   }
 }
 

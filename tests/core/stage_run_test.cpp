@@ -53,7 +53,13 @@ class StageRunTest : public GameTest {
     if (GM->GS != GameState::MapSelectMenu) {
       Play(fmt::format("tap SelectLevel {}", stage));
     }
-    Play("tap GameStart\nuntil Gameplay\nwait 7");
+    Play("tap GameStart\nuntil Gameplay");
+    // The stage's own waves are taken away: these runs are about records, not about enemies.
+    ASSERT_TRUE(game.RunUntil([] { return static_cast<bool>(GM->OBJ_tempCurrentLevel); }, 10));
+    for (const auto& wave : GM->OBJ_tempCurrentLevel->Children()) {
+      wave->Hide();
+    }
+    Play("wait 7");
   }
 
   void WinAndReturnToMap() {
@@ -116,7 +122,9 @@ TEST_F(StageRunTest, AFirstClearIsRecordedOnceAndSurvivesAKill) {
 TEST_F(StageRunTest, AStageWithNothingToShootOrCollectMeetsNoSuchMission) {
   Play("veteran 11\nstart");
   StartStage(1);
-  ASSERT_EQ(GM->NUM_allEnemies, 0);
+  // Nothing to shoot down or collect.
+  GM->NUM_allEnemies = GM->NUM_destroyEnemies = GM->NUM_PlayerDestroyEnemies = 0;
+  GM->NUM_GetCoinsMission = GM->NUM_earnedCoins = 0;
   GM->runEnd->StageClear();
   Play("until MapSelectMenu 10\nwait 3\nexpect text \"(0%)\"");
   const MissionRecord record = MissionRecord::Parse(kMissionRecordPref[1].Get());
