@@ -182,6 +182,22 @@ TEST_F(FighterTest, AMineGoesOffThoughItsBodyIsTouchedInTheSameStep) {
   EXPECT_FALSE(body->IsActive());
 }
 
+TEST_F(FighterTest, ATouchedMineCountsOnceAsGoneWithoutCreditAndCanEndTheStage) {
+  Fly(Fighter1);
+  player->OK_ItemShield = true;
+  const Ref<Object> mine = Template("templates/enemies/mine_spiked")
+                               .Instantiate(GM->OBJ_Player->Parent()->AddChild("holder"));
+  const int kills = GM->NUM_PlayerDestroyEnemies;
+  GM->NUM_allEnemies = GM->NUM_destroyEnemies + 1;
+  mine->SetPosition(GM->OBJ_Player->Position());
+  Play("wait 0.1");
+  EXPECT_FALSE(mine) << "the mine is gone";
+  EXPECT_EQ(GM->NUM_destroyEnemies, GM->NUM_allEnemies);
+  EXPECT_EQ(GM->NUM_PlayerDestroyEnemies, kills);
+  EXPECT_FALSE(player->OK_Pdestroyed) << "the item shield took it";
+  EXPECT_TRUE(GM->OK_stageClear);
+}
+
 TEST_F(FighterTest, GradeSSRevivesOnceAndASawsPendingBlowDoesNotUndoIt) {
   Fly(Fighter2);
   GM->NUM_PlayerGrade[Fighter2] = GradeSS;
