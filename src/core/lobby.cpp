@@ -10,6 +10,8 @@
 #include "rewards/quest_manager.h"
 #include "rewards/random_box.h"
 #include "shop/admob_ad_manager.h"
+#include "shop/shop.h"
+#include "shop/shop_prefs.h"
 
 REGISTER_COMPONENT(Lobby);
 
@@ -98,6 +100,16 @@ void Lobby::StartPlyerLobbyTweens() {
 void Lobby::StopPlyerLobbyTweens() {
   KillTweens(OBJ_PlayerGroup);
   KillTweens(OBJ_DroneAllGroupUI);
+}
+
+Routine Lobby::Tutorial_FirstBuyReward() {
+  while (GM->GS != GameState::Lobby) {
+    co_await NextFrame();
+  }
+  co_await WaitForSeconds(0.5f);
+  if (GM->GS == GameState::Lobby && kFirstBuyRewardPref.Get() == 0) {
+    GM->shop->Go_FirstBuyReward();
+  }
 }
 
 void Lobby::Go_ExitMenu() {

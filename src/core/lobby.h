@@ -27,6 +27,9 @@ class Lobby : public Component {
   void StartPlyerLobbyTweens();
   void StopPlyerLobbyTweens();
 
+  // Once the lobby is shown again, offers the first-purchase reward that is not yet claimed.
+  Routine Tutorial_FirstBuyReward();
+
   void Go_ExitMenu();
   void Close_ExitMenu();
   void GameExit();

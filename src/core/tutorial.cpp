@@ -5,8 +5,10 @@
 #include "core/core_prefs.h"
 #include "core/game_mnger.h"
 #include "core/level_select.h"
+#include "core/lobby.h"
 #include "core/stage_map.h"
 #include "core/stage_panel.h"
+#include "hangar/craft_card.h"
 #include "hangar/roster.h"
 #include "modes/challenge_mode.h"
 #include "online/social_mnger.h"
@@ -14,6 +16,7 @@
 #include "rewards/daily_reward.h"
 #include "rewards/random_box.h"
 #include "settings/options.h"
+#include "shop/hero_packs.h"
 
 REGISTER_COMPONENT(Tutorial);
 
@@ -76,7 +79,8 @@ void Tutorial::Bind(Binder& bind) {
   BIND(hand_, upgradeHand_, upgradeHint_, hangarTabRing_, hangarRings_, upgradeRing_,
        dronePageRing_, leaveRing_, questTabLocks_, afterUpgrades_, sideGroups_, afterFirstPlay_,
        lobbyExtras_, modeIcons_, OBJ_colletStarUi);
-  BIND_OPTIONAL(OBJ_WeekAttendIcon, TXT_playerNeedCoins, TXT_droneNeedCoins);
+  BIND(TXT_playerNeedCoins, TXT_droneNeedCoins);
+  BIND_OPTIONAL(OBJ_WeekAttendIcon);
 }
 
 void Tutorial::OnUpdate() {
@@ -280,6 +284,8 @@ Routine Tutorial::Tutorial_Upgrade2() {
     PlaceUpgradeHand(ButtonOf("Upgrade_Player"));
     co_await NextFrame();
   }
+  // The card's own price takes the place of the free word.
+  GM->roster->Fighter(0).PlayerText();
   upgradeRing_->Hide();
   dronePageRing_->Show();
   StartRoutine(&Tutorial::Tutorial_Upgrade3);
@@ -312,6 +318,7 @@ Routine Tutorial::Tutorial_Upgrade4() {
     PlaceUpgradeHand(ButtonOf("Upgrade_Drone"));
     co_await NextFrame();
   }
+  GM->roster->Drone(0).DroneText();
   upgradeRing_->Hide();
   leaveRing_->Show();
   StartRoutine(&Tutorial::Tutorial_Upgrade5);
@@ -355,6 +362,7 @@ Routine Tutorial::Tutorial_Play2() {
       GM->options->ShowHints();
       ShowSideGroups(true);
       GM->randomBox->OBJ_MainShopAlarm->Parent()->Show();
+      GM->heroPacks->Check_HeroPackIcon();
       if (OBJ_WeekAttendIcon != nullptr) {
         OBJ_WeekAttendIcon->Show();
       }
@@ -414,6 +422,7 @@ Routine Tutorial::Tutorial_DailyMission() {
     }
     if (GM->GS == DailyMissionMenu) {
       FinishLesson();
+      GM->lobby->StartRoutine(&Lobby::Tutorial_FirstBuyReward);
       co_return;
     }
     if (GM->GS == Lobby) {

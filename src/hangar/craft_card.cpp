@@ -10,6 +10,8 @@
 #include "hangar/hangar_prefs.h"
 #include "hangar/roster.h"
 #include "hangar/skill_info.h"
+#include "online/social_mnger.h"
+#include "rewards/quest_manager.h"
 #include "settings/localizing_mnger.h"
 
 REGISTER_COMPONENT(CraftPanel);
@@ -206,8 +208,31 @@ void CraftCard::ShowLocked() {
   panel.lockUI->Show();
 }
 
+void CraftCard::AnnounceOwnership() const {
+  if (IsFighter()) {
+    GM->social->SetAchievement_plane();
+  } else {
+    GM->social->SetAchievement_drone();
+  }
+  GM->questManager->Check_QuestAlarm();
+}
+
+void CraftCard::ReportPendingLevelUp() const {
+  bool& pending = IsFighter() ? GM->roster->OK_upgradePlane : GM->roster->OK_upgradeDrone;
+  if (!pending) {
+    return;
+  }
+  pending = false;
+  if (IsFighter()) {
+    GM->social->Event_PlaneLevelUp(index, level);
+  } else {
+    GM->social->Event_DroneLevelUp(index, level);
+  }
+}
+
 void CraftCard::UnlockFree() {
   TakeOwnership(UnlockState_Earned);
+  AnnounceOwnership();
   GM->AS_respwan->Play();
   GM->roster->PlayUnlockEffect();
   AlarmCheck();
@@ -235,8 +260,8 @@ void CraftCard::Choose() {
   panel.equipBtn->object->SetActive(IsOwned() && !IsEquipped());
   panel.equippedMark->SetActive(IsOwned() && IsEquipped());
 
-  bool& pending = IsFighter() ? GM->roster->OK_upgradePlane : GM->roster->OK_upgradeDrone;
-  pending = false;
+  // The level-ups of the card shown before are reported as this one takes its place.
+  GM->roster->ShownCard(kind).ReportPendingLevelUp();
   if (IsFighter()) {
     GM->NUM_tempUiPlayer = index;
     GM->lobby->ShowCraft(index, GM->NUM_currentDrone);

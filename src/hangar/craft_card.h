@@ -89,6 +89,10 @@ class CraftCard : public Component {
 
   // Stores the ownership and shows the card as owned.
   void TakeOwnership(int state);
+  // Tells the games service and the quests that a craft has been bought or earned.
+  void AnnounceOwnership() const;
+  // Sends the level-up report that waits for this card, if one does.
+  void ReportPendingLevelUp() const;
 
   CraftPanel& Panel() const;
 

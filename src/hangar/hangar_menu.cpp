@@ -9,6 +9,7 @@
 #include "hangar/hangar_prefs.h"
 #include "hangar/roster.h"
 #include "hangar/skill_info.h"
+#include "modes/mode_menus.h"
 #include "rewards/random_box.h"
 #include "rewards/reward_menus.h"
 #include "settings/localizing_mnger.h"
@@ -206,6 +207,8 @@ void HangarMenu::Close_UpgradeMenuFromMode() {
   LeaveTab();
   GM->GS = GameState::SpecialMissionSelect;
   GM->OBJ_IconBtn[IconBtn_HangarShortcut]->Show();
+  // Back to the mission whose select menu led here.
+  GM->modeMenus->Go_SpecialMissionSelect(GM->NUM_gameMode);
 }
 
 void HangarMenu::Close_UpgradeMenuFromWeekly() {
@@ -235,6 +238,7 @@ void HangarMenu::Go_UpgradeFromPlanePopup() {
   GM->OK_getPlanePopup = false;
   GM->roster->OBJ_GetPlanePopup->Hide();
   GM->roster->Fighter(fighter).TakeOwnership(UnlockState_Earned);
+  GM->roster->Fighter(fighter).AnnounceOwnership();
   GM->stageMap->Close_Map();
   GM->OK_dronMenu = false;
   Go_UpgradeMunu();
@@ -245,7 +249,9 @@ void HangarMenu::Go_UpgradeFromPlanePopup() {
 }
 
 void HangarMenu::Close_GetPlanePopup() {
-  GM->roster->Fighter(GM->NUM_tempUiPlayer).TakeOwnership(UnlockState_Earned);
+  PlayerSelect& card = GM->roster->Fighter(GM->NUM_tempUiPlayer);
+  card.TakeOwnership(UnlockState_Earned);
+  card.AnnounceOwnership();
   GM->OK_getPlanePopup = false;
   GM->roster->OBJ_GetPlanePopup->Hide();
 }

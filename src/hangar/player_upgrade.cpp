@@ -7,6 +7,7 @@
 #include "hangar/hangar_prefs.h"
 #include "hangar/roster.h"
 #include "rewards/daily_mission.h"
+#include "rewards/quest_manager.h"
 #include "rewards/rewards_prefs.h"
 #include "settings/vibration.h"
 #include "shop/shop_menus.h"
@@ -29,6 +30,7 @@ void Buy(CraftCard& card) {
   GM->wallet->GemSpend(card.buyGems);
   card.TakeOwnership(UnlockState_Earned);
   card.Choose();
+  card.AnnounceOwnership();
 }
 
 void LevelUp(CraftCard& card, bool free) {
@@ -106,6 +108,7 @@ void Evolve(CraftCard& card, int price) {
   card.OBJ_evolveIcon->Hide();
   GM->OK_stageClear = false;
   GM->roster->AlarmCheck_Upgrade();
+  GM->questManager->Check_QuestAlarm();
   GM->evolution->Go_EvolveMenu();
 }
 

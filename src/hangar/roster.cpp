@@ -90,8 +90,8 @@ bool Roster::CanUpgradeEquippedFighter() const {
 }
 
 void Roster::ReportLevelUps() {
-  OK_upgradePlane = false;
-  OK_upgradeDrone = false;
+  ShownCard(CraftKind::Fighter).ReportPendingLevelUp();
+  ShownCard(CraftKind::Drone).ReportPendingLevelUp();
 }
 
 void Roster::OfferEarnedFighter() {

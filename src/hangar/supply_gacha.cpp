@@ -11,7 +11,10 @@
 #include "hangar/hangar_prefs.h"
 #include "hangar/roster.h"
 #include "hangar/supply_exchange.h"
+#include "online/social_mnger.h"
 #include "rewards/daily_mission.h"
+#include "rewards/event_manager.h"
+#include "rewards/event_mission.h"
 #include "rewards/rewards_prefs.h"
 #include "settings/localizing_mnger.h"
 #include "settings/sound.h"
@@ -145,6 +148,10 @@ SupplyGacha::Opening SupplyGacha::Open(CraftKind kind, int draws, bool free, Sup
     GM->NUM_MissionSupplyOpenDrone = kMissionSupplyOpenDronePref.Add(draws);
   }
   GM->DM->MissionCheck();
+  constexpr int kNewYearSupplyMission = 2;
+  GM->eventManager->newYear->AddProgress(kNewYearSupplyMission, draws);
+  const int single = fighter ? SupplyType_PlaneSupply1 : SupplyType_DroneSupply1;
+  GM->social->Event_SupplyBoxOpen(draws == kMostDraws ? single + 1 : single);
   OK_supplyFree = free;
   return opening;
 }

@@ -24,6 +24,8 @@ constexpr int kInfinityResultRows = 3;
 constexpr int kOwnCacheRow = 3;
 // A raid score this high is taken for a cheat and kept off the board.
 constexpr int kRaidScoreCeiling = 25000;
+// A trusted clock that reads a year before the world board existed is not trusted with it.
+constexpr int kWorldBoardFirstYear = 2020;
 constexpr Color kOwnColor{0, 1, 0, 1};
 
 constexpr std::string_view kBoardSettings[] = {
@@ -131,6 +133,9 @@ void LeaderboardManager::ReportScoreToLeaderboard() {
       break;
     case Ranking_WorldSeason2:
       LbScore = Get_WorldRankingScore();
+      if (DailyReward::baseTime.Year() < kWorldBoardFirstYear) {
+        return;
+      }
       Outside().leaderboards->Report(
           leaderboardID, PackWorldValue({.points = LbScore,
                                          .flag = flag,

@@ -6,6 +6,7 @@
 #include "hangar/hangar_prefs.h"
 #include "hangar/roster.h"
 #include "hangar/supply_gacha.h"
+#include "online/leaderboard_manager.h"
 #include "online/social_mnger.h"
 #include "rewards/daily_mission.h"
 #include "rewards/daily_reward.h"
@@ -18,6 +19,8 @@
 // the seventh unlocking fighter 4 and drone 4 the first time.
 
 namespace {
+
+constexpr int kAttendanceRankingPoints = 100;
 
 // Days of membership ever granted; the shop writes it.
 const Pref<int> kPremiumOnPref{"PremiumOn"};
@@ -91,6 +94,7 @@ void DailyReward::RewardClaim() {
   GM->DM->CompleteAttendance();
   kAttendNumPref.Set(Num_Day + 1);
   calendarBadge_->Hide();
+  GM->leaderboard->Set_WorldRankingScore(kAttendanceRankingPoints);
   OK_PremiumOpen = true;
 }
 

@@ -6,6 +6,7 @@
 #include "core/reward_panel.h"
 #include "core/stage_map.h"
 #include "hangar/hangar_menu.h"
+#include "online/leaderboard_manager.h"
 #include "rewards/daily_reward.h"
 #include "rewards/rewards_prefs.h"
 #include "settings/localizing_mnger.h"
@@ -217,6 +218,7 @@ void DailyMission::ClaimMission(int mission) {
   Check_DailyPointReward();
   GM->rewardPanel->Get_DailyMissionPointPopup(points);
   MissionCheck();
+  GM->leaderboard->Set_WorldRankingScore(points);
 }
 
 void DailyMission::ClaimButtonCheck() {

@@ -7,6 +7,7 @@
 #include "core/popup.h"
 #include "core/reward_panel.h"
 #include "hangar/supply_gacha.h"
+#include "online/leaderboard_manager.h"
 #include "rewards/daily_mission.h"
 #include "rewards/daily_reward.h"
 #include "rewards/rewards_prefs.h"
@@ -16,6 +17,8 @@
 REGISTER_COMPONENT(RandomBox);
 
 namespace {
+
+constexpr int kSpinRankingPoints = 50;
 
 constexpr int kFreeSpinCoins = 4000;
 constexpr float kFreeSpinDegrees = 1710;
@@ -265,6 +268,8 @@ void RandomBox::Get_RouletteReward(int spinRewrad) {
   }
   DailyReward::Save_Time(kRandomBoxCooltimePref.Name(), Now());
   RestartRoutine(&RandomBox::DailyTimer);
+  // The day's last spin earns none.
+  GM->leaderboard->Set_WorldRankingScore(kSpinRankingPoints);
 }
 
 void RandomBox::Get_RouletteRewardFree() {

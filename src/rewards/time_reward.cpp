@@ -5,6 +5,7 @@
 #include "core/popup.h"
 #include "core/reward_panel.h"
 #include "hangar/supply_gacha.h"
+#include "online/leaderboard_manager.h"
 #include "rewards/rewards_prefs.h"
 #include "settings/localizing_mnger.h"
 #include "shop/premium.h"
@@ -90,6 +91,9 @@ void TimeReward::Get_TimeReward(int step) {
   if (step != Num_TimeReward + 1 || step > StepsReached(Num_PlayTime)) {
     return;
   }
+  // Each later step is worth more on the world ranking.
+  constexpr int kRankingPoints[] = {5, 10, 20, 30};
+  GM->leaderboard->Set_WorldRankingScore(kRankingPoints[step - 1]);
   switch (step) {
     case 1:
       GM->rewardPanel->Get_CoinPopup(1000);

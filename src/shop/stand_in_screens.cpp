@@ -133,10 +133,14 @@ void StandInScreens::PurchaseCancel() {
 
 void StandInScreens::ShowUpdateNotice(std::function<void()> done) {
   updateDone_ = std::move(done);
+  // The game waits for the install, as it does behind an advertisement, so nothing behind the
+  // notice takes the back key.
+  Time::SetHeld(true);
   DropIn(OBJ_UpdateNotice, 0);
 }
 
 void StandInScreens::UpdateAccept() {
+  Time::SetHeld(false);
   OBJ_UpdateNotice->Hide();
   if (auto done = std::exchange(updateDone_, nullptr)) {
     done();

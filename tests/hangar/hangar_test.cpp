@@ -1,7 +1,10 @@
+#include <gmock/gmock.h>
+
 #include "game_fixture.h"
 #include "hangar/craft_card.h"
 #include "hangar/player_upgrade.h"
 #include "hangar/roster.h"
+#include "platform/services/services.h"
 
 using HangarTest = GameTest;
 
@@ -223,4 +226,44 @@ tap Go_EvolveInfoMenu 1
 expect text "New Skill"
 expect text "Attack +10%"
 )");
+}
+
+// What the hangar tells the games service: the crafts owned, each level-up once its card is left,
+// and every box opened.
+TEST_F(HangarTest, OwnershipLevelUpsAndBoxesAreReported) {
+  Play(R"(
+stages 1 21 1
+set gem 2000
+start
+tap Go_UpgradeMunu
+tap Upgrade_Player
+tap Upgrade_Player
+tap PlayerChoice 1
+tap PlayerChoice 5
+tap BuyPlayer
+tap Go_SupplyMenu
+tap Go_SupplyShuffle1 0
+wait 3
+)");
+  std::vector<std::string> unlocked;
+  Outside().achievements->LoadUnlocked(
+      [&](const Achievements::Identifiers& found) { unlocked = found.value_or(unlocked); });
+  Play("wait 0.1");
+  EXPECT_THAT(unlocked, testing::IsSupersetOf({"achievement.plane_2", "achievement.plane_6"}));
+
+  const auto sent = [this](std::string_view name) {
+    std::vector<AnalyticsEvent> found;
+    std::ranges::copy_if(game.world.events, std::back_inserter(found),
+                         [&](const AnalyticsEvent& event) { return event.name == name; });
+    return found;
+  };
+  // Two level-ups of the first fighter make one report, sent as the second card is chosen.
+  const std::vector<AnalyticsEvent> levelUps = sent("level_up");
+  ASSERT_EQ(levelUps.size(), 1U);
+  EXPECT_THAT(levelUps.front().parameters,
+              testing::ElementsAre(AnalyticsParameter{"character", "Plane_1"},
+                                   AnalyticsParameter{"level", std::int64_t{2}}));
+  const std::vector<AnalyticsEvent> boxes = sent("SupplyBoxOpen");
+  ASSERT_EQ(boxes.size(), 1U);
+  EXPECT_EQ(boxes.front().parameters.front(), (AnalyticsParameter{"SupplyBox", "PlaneSupply1"}));
 }

@@ -127,6 +127,15 @@ TEST_F(LeaderboardTest, WorldPointsAddUpAndReachTheBoardWithTheCraftFlown) {
   EXPECT_THAT(Board("world_season2"), testing::ElementsAre(123'408'230'456'007));
 }
 
+TEST_F(LeaderboardTest, AClockBefore2020KeepsThePointsOffTheWorldBoard) {
+  Play("veteran 11\nset UserFlag 82\nset WorldRank3_Score 1000\nclock 2019-12-31T23:00:00Z\nstart");
+  Report(Ranking_WorldSeason2);
+  EXPECT_THAT(Board("world_season2"), testing::IsEmpty());
+  Play("clock 2020-01-01T00:30:00Z\nrestart\nstart");
+  Report(Ranking_WorldSeason2);
+  EXPECT_THAT(Board("world_season2"), testing::SizeIs(1));
+}
+
 TEST_F(LeaderboardTest, TheFlagPickerComesFirstAndCannotBeLeftWithoutAChoice) {
   Play("veteran 11\nset UserFlag 211\nstart\ntap Go_RankingMenu 4\nwait 0.5");
   EXPECT_TRUE(GM->OK_RankingFlagMenu);

@@ -54,6 +54,8 @@ TEST_F(RandomBoxTest, APaidSpinPaysTheWinningPieceAndCoolsDown) {
   }
   EXPECT_EQ(kRandomBoxMissionPref.Get(), 5);
   EXPECT_EQ(kMissionRoulettePref.Get(), 1);
+  // Fifty ranking points for each spin but the day's last.
+  Play("expect value WorldRank3_Score 200");
   // The day's last spin starts no cooldown: the spins are simply used up.
   Play(
       "expect text \"Complete\"\nexpect no-button ShowRewardedAd\nexpect no-button StartRandomBox");

@@ -50,6 +50,7 @@ tap Close_RewardPopup
 tap ClaimMission 2
 tap Close_RewardPopup
 expect value MissionDone_Kill 1
+expect value WorldRank3_Score 20
 expect button Get_DailyPointReward 1
 expect no-button Get_DailyPointReward 2
 tap Get_DailyPointReward 1
@@ -76,6 +77,7 @@ TEST_F(TracksTest, ThePlayTimeTrackFollowsTheLobbySeconds) {
   Play("wait 2");
   EXPECT_TRUE(GM->OBJ_Alarm[Alarm_TimeReward]->IsActiveSelf());
   Play("tap Go_TimeReward\ntap Get_TimeReward 1\nexpect value TimeReward 1\ntap Close_RewardPopup");
+  Play("expect value WorldRank3_Score 5");
   // A member may claim the premium step of the same number too; others are sent to the shop.
   Play("expect button Get_TimeRewardP 1\nexpect no-button Get_TimeReward 2");
   GM->timeReward->Num_PlayTime = 1800;
