@@ -5,6 +5,7 @@
 #include "core/run_end.h"
 #include "enemies/enemy.h"
 #include "enemies/enemy_saw.h"
+#include "modes/game_mode.h"
 
 REGISTER_COMPONENT(ActiveArea);
 
@@ -49,6 +50,10 @@ void ActiveArea::EnemyLeft(Object& leaving) {
   enemy->Edestroyed = true;
   DestroyHolder(leaving);
   ++GM->NUM_destroyEnemies;
+  // In the blockade mission an enemy that gets past counts against the player.
+  if (GM->NUM_gameMode == SMission_Mode4 && GM->gameMode->NUM_escape <= 4) {
+    GM->gameMode->Mode4_escapeCheck();
+  }
   GM->runEnd->StageClearCheck();
 }
 

@@ -9,6 +9,7 @@
 #include "enemies/enemy_bomb.h"
 #include "fighter/player.h"
 #include "fighter/player_drone.h"
+#include "modes/challenge_mode.h"
 #include "rewards/event_halloween_mission.h"
 #include "rewards/event_manager.h"
 #include "settings/vibration.h"
@@ -227,6 +228,8 @@ void Enemy::BombDamage() {
   }
   if (OK_itemDrop) {
     ItemDrop();
+    // The second challenge asks for a carrier brought down by the bomb.
+    GM->challengeMode->NUM_challenge2Mission3 = 1;
   }
   EnemyDestroy(1);
 }

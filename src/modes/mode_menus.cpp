@@ -7,7 +7,12 @@
 #include "core/stage_map.h"
 #include "core/wallet.h"
 #include "modes/challenge_mode.h"
+#include "modes/craft_picker.h"
+#include "modes/game_mode.h"
+#include "modes/mode_prefs.h"
+#include "modes/mode_rules.h"
 #include "modes/raid_mnger.h"
+#include "modes/weekly_boss.h"
 #include "settings/localizing_mnger.h"
 
 REGISTER_COMPONENT(ModeMenus);
@@ -17,8 +22,6 @@ namespace {
 constexpr int kChallengeStage = 11;
 constexpr int kSpecialMissionStage = 20;
 constexpr int kWeeklyBossStage = 30;
-constexpr int kRaidStage = 30;
-constexpr int kRaidEnergy = 6;
 
 // A challenge costs its index + 4 energy.
 constexpr int kChallengeEnergy = 4;
@@ -87,6 +90,9 @@ void ModeMenus::Go_ChallengeMode() {
   CoverMap(OBJ_ChallengeMenu, true);
   ShowSlot(IconBtn_MedalShopShortcut, true);
   GM->OBJ_Alarm[Alarm_Challenge]->Hide();
+  if (kChallengeStagePref[1].Get() <= 0) {
+    GM->challengeMode->Set_ChallengeStage();
+  }
   GM->challengeMode->StartChallenge();
 }
 
@@ -100,9 +106,13 @@ void ModeMenus::Go_ChallengeMapSelect(int difficulty) {
   OBJ_ChallengeMapSelect->Show();
   GM->NUM_needEnergy = difficulty + kChallengeEnergy;
   ShowEnergy(TXT_NeedEnergyChall, GM->NUM_needEnergy);
+  GM->challengeMode->NUM_tempDiifcult = std::clamp(difficulty, 0, 2);
+  GM->challengeMode->Challenge_MissionCheck();
 }
 
 void ModeMenus::Close_ChallengeMapSelect() {
+  GM->challengeMode->Reset_plane();
+  GM->craftPicker->Close_SelectMenu();
   GM->GS = GameState::ChallengeMenu;
   SetShown(OBJ_ChallengeMapSelect, false);
   SetShown(OBJ_ChallengeMenu, true);
@@ -120,6 +130,7 @@ void ModeMenus::Go_SpecialMission() {
   ShowSlot(IconBtn_MedalShopShortcut, true);
   ShowSlot(IconBtn_Back, true);
   GM->OBJ_Alarm[Alarm_SpecialMission]->Hide();
+  GM->gameMode->Check_sMissionResult();
 }
 
 void ModeMenus::Go_SpecialMissionSelect(int Mode) {
@@ -136,6 +147,9 @@ void ModeMenus::Go_SpecialMissionSelect(int Mode) {
     TXT_sMissionInfo->SetText(GM->LocalMng->STR_sMissionInfo[Mode - 1]);
   }
   GM->NUM_gameMode = Mode;
+  SetShown(GM->gameMode->OBJ_selectMenu, true);
+  SetShown(GM->gameMode->OBJ_resultMenu, false);
+  GM->gameMode->Select_Difficulty(kModeDifficultPref[Mode].Index(kMissionDifficulties));
 }
 
 void ModeMenus::Close_SpecialMissionSelect() {
@@ -166,6 +180,7 @@ void ModeMenus::Go_WeeklyBoss() {
   CoverMap(OBJ_WeeklyBossMenu, true);
   ShowSlot(IconBtn_MedalShopShortcut, true);
   GM->OBJ_Alarm[Alarm_WeeklyBoss]->Hide();
+  GM->weeklyBoss->Check_Weekly();
 }
 
 void ModeMenus::Close_WeeklyBoss() {
@@ -187,6 +202,8 @@ void ModeMenus::Go_RaidMenu(bool isLobby) {
   }
   GM->GS = GameState::RaidMenu;
   CoverMap(OBJ_RaidMene, false);
+  SetShown(GM->raid->OBJ_StartMenu, true);
+  SetShown(GM->raid->OBJ_CompleteMenu, false);
   if (isLobby) {
     GM->raid->BossHpCheck();
   }
@@ -195,6 +212,8 @@ void ModeMenus::Go_RaidMenu(bool isLobby) {
 }
 
 void ModeMenus::Close_RaidMenu() {
+  GM->raid->Reset_plane();
+  GM->craftPicker->Close_SelectMenu();
   SetShown(OBJ_RaidMene, false);
   ShowSlot(IconBtn_HangarShortcut, true);
   ShowSlot(IconBtn_Back, false);

@@ -6,6 +6,7 @@
 #include "enemies/enemy_saw.h"
 #include "fighter/player.h"
 #include "game_fixture.h"
+#include "modes/game_mode.h"
 
 namespace {
 
@@ -69,6 +70,26 @@ TEST_F(ActiveAreaTest, EnemiesBecomeTargetsInsideAndCountAsGoneWhenTheyLeave) {
   Launch<Enemy>(kEnemyLayer, 0);
   Play("wait 1.8");
   EXPECT_TRUE(GM->OK_stageClear) << "the last one out clears the stage";
+}
+
+TEST_F(ActiveAreaTest, InTheBlockadeMissionAnEnemyThatGetsPastCountsAsEscaped) {
+  GM->NUM_allEnemies = 10;
+  GM->NUM_gameMode = SMission_Mode4;
+  GM->gameMode->NUM_escape = 0;
+  // Tough enough to outlast the drone's missiles on its way through.
+  const auto launchTough = [this](float x) {
+    Slider& bar = *Launch<Enemy>(kEnemyLayer, x).hpSlider;
+    bar.SetMax(1e6f);
+    bar.SetValue(1e6f);
+  };
+  launchTough(1);
+  Play("wait 1.8");
+  EXPECT_EQ(GM->gameMode->NUM_escape, 1);
+  GM->NUM_gameMode = SMission_None;
+  launchTough(-1);
+  Play("wait 1.8");
+  EXPECT_EQ(GM->NUM_destroyEnemies, 2);
+  EXPECT_EQ(GM->gameMode->NUM_escape, 1) << "only in that mission";
 }
 
 TEST_F(ActiveAreaTest, SawsCountOnlyOnceBelowTheFighterAndShotsGoBackToTheirPool) {

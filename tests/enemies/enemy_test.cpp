@@ -7,6 +7,7 @@
 #include "enemies/enemy_fire.h"
 #include "enemies/enemy_lasers.h"
 #include "game_fixture.h"
+#include "modes/challenge_mode.h"
 
 namespace {
 
@@ -79,6 +80,17 @@ TEST_F(EnemyTest, ADeadCarrierDropsNoSecondItem) {
   carrier.BombDamage();
   EXPECT_EQ(GM->NUM_MissionSupplyKill, 1);
   EXPECT_EQ(GM->NUM_destroyEnemies, 1);
+}
+
+TEST_F(EnemyTest, ACarrierBroughtDownByTheBombMeetsTheSecondChallengesMission) {
+  GM->NUM_allEnemies = 5;
+  GM->NUM_playerAtk = 1;
+  GM->NUM_bombDamage = 1000;
+  GM->challengeMode->NUM_challenge2Mission3 = 0;
+  Spawn("gunship").BombDamage();
+  EXPECT_EQ(GM->challengeMode->NUM_challenge2Mission3, 0) << "only a carrier counts";
+  Spawn("item_carrier").BombDamage();
+  EXPECT_EQ(GM->challengeMode->NUM_challenge2Mission3, 1);
 }
 
 TEST_F(EnemyTest, ShieldedEnemiesTakeNoDamageAndTheFirstHitShowsTheBar) {

@@ -1,0 +1,82 @@
+#include "modes/weekly_boss.h"
+#include "core/game_mnger.h"
+#include "core/run_end.h"
+#include "game_fixture.h"
+
+using WeeklyBossTest = GameTest;
+
+namespace {
+
+// A Sunday, when every kind is open: the second kind's first card, fighter 0 and drone 0 picked.
+constexpr std::string_view kSecondKindReady = R"(
+clock 2026-03-15T12:00:00Z
+veteran 55
+start
+tap Go_Map
+wait 1
+tap Go_WeeklyBoss
+tap Select_WeeklyBoss 1
+tap Select_BossLevel 0
+tap Go_PlaneMenu
+tap SelectPlane 0
+tap Go_DroneMenu
+tap SelectDrone 0
+tap Go_Buff
+tap GameStart_Buff
+until Gameplay 10
+wait 5
+)";
+
+}  // namespace
+
+TEST_F(WeeklyBossTest, AWonCardPaysLocksItsFighterForTheKindAndGivesTheCraftBack) {
+  Play(kSecondKindReady);
+  EXPECT_EQ(GM->NUM_currentLevel, 20);
+  Play("expect value WeeklyClear2_1 1");
+  GM->runEnd->StageClear();
+  Play(R"(
+until WeeklyBossSelect 20
+wait 5
+expect value WeeklyClear2_1 2
+expect value WeeklyBoss_Plane2 10000000
+expect value gem 4
+)");
+  EXPECT_FALSE(GM->OK_backLock);
+  EXPECT_EQ(GM->NUM_currentPlayer, GM->NUM_testPlayer);
+  Play(R"(
+tap Close_RewardPopup
+tap Select_BossLevel 1
+tap Go_PlaneMenu
+expect no-button SelectPlane 0
+tap Close_SelectMenu
+back
+tap Select_WeeklyBoss 0
+tap Go_PlaneMenu
+expect button SelectPlane 0
+)");
+}
+
+TEST_F(WeeklyBossTest, KindsOpenByTheLocalWeekday) {
+  Play("clock 2026-03-12T12:00:00Z\nveteran 45\nstart");
+  WeeklyBoss& boss = *GM->weeklyBoss;
+  boss.Check_Weekly();
+  EXPECT_EQ(boss.currentDay, 3);
+  boss.Select_WeeklyBoss(1);
+  EXPECT_NE(GM->GS, GameState::WeeklyBossSelect);
+}
+
+TEST_F(WeeklyBossTest, TheDailyResetReopensEveryCard) {
+  Play(R"(
+veteran 45
+set WeeklyClear3_4 2
+set WeeklyClear1_2 1
+set WeeklyBoss_Plane3 1
+start
+)");
+  GM->weeklyBoss->Reset_WeeklyBoss();
+  Play(R"(
+expect value WeeklyClear3_4 0
+expect value WeeklyClear1_2 0
+expect value WeeklyBoss_Plane3 0
+)");
+}
