@@ -10,6 +10,9 @@
 #include "fighter/run_stats.h"
 #include "fighter/sortie.h"
 #include "hangar/hangar_prefs.h"
+#include "modes/challenge_mode.h"
+#include "modes/game_mode_infinity.h"
+#include "modes/raid_mnger.h"
 #include "modes/weekly_boss.h"
 
 REGISTER_COMPONENT(Player);
@@ -89,6 +92,12 @@ void Player::ComputeRunNumbers() {
       .previousFireTime = NUM_fireTime,
       .previousMissileShare = edit_fireMissileTime,
   };
+  if (GM->OK_challengeMode) {
+    in.challengeBuffPlanes = GM->challengeMode->NUM_buffPlane;
+  }
+  if (GM->OK_raid) {
+    in.raidBuffPlanes = GM->raid->NUM_buffPlane;
+  }
   const RunStats stats = ComputeRunStats(in);
 
   NUM_playerLevel = stats.level;
@@ -154,6 +163,8 @@ Routine Player::HpSliderEffect2() {
     co_await WaitForSeconds(0.2f);
     if (GM->OK_weeklyBoss) {
       co_await WaitForSeconds(4);
+    } else if (GM->NUM_infinityMode == Infinity_Roket) {
+      GM->infinityMode->Start_InfinityRoketTimer();
     }
   }
   GM->hud->ShowControls(true);
