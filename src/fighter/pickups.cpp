@@ -12,6 +12,13 @@ REGISTER_COMPONENT(CoinDrop);
 REGISTER_COMPONENT(ItemDrop);
 REGISTER_COMPONENT(Item_Healing);
 
+namespace {
+
+// The layer of a healing zone, which meets only the fighter.
+const Layer kHealZoneLayer{"HealZone"};
+
+}  // namespace
+
 Vec3 PullToward(Vec3 from, Vec3 to, float speed) {
   return MoveTowards(from, to, speed * Time::Delta());
 }
@@ -90,7 +97,7 @@ void Item_Healing::OnStart() {
 }
 
 void Item_Healing::OnTriggerEnter(Collider& other) {
-  if (other.GetLayer() == kPlayerLayer) {
+  if (object->GetLayer() == kHealZoneLayer && other.GetLayer() == kPlayerLayer) {
     OK_healing = true;
   }
 }

@@ -2,6 +2,7 @@
 
 #include "core/core_prefs.h"
 #include "core/game_mnger.h"
+#include "core/hp_changes.h"
 #include "core/play_field.h"
 #include "core/run_hud.h"
 #include "core/stage_panel.h"
@@ -9,6 +10,9 @@
 #include "fighter/run_stats.h"
 #include "fighter/sortie.h"
 #include "hangar/hangar_prefs.h"
+#include "modes/challenge_mode.h"
+#include "modes/game_mode_infinity.h"
+#include "modes/raid_mnger.h"
 #include "modes/weekly_boss.h"
 
 REGISTER_COMPONENT(Player);
@@ -88,6 +92,12 @@ void Player::ComputeRunNumbers() {
       .previousFireTime = NUM_fireTime,
       .previousMissileShare = edit_fireMissileTime,
   };
+  if (GM->OK_challengeMode) {
+    in.challengeBuffPlanes = GM->challengeMode->NUM_buffPlane;
+  }
+  if (GM->OK_raid) {
+    in.raidBuffPlanes = GM->raid->NUM_buffPlane;
+  }
   const RunStats stats = ComputeRunStats(in);
 
   NUM_playerLevel = stats.level;
@@ -143,11 +153,18 @@ Routine Player::HpSliderEffect2() {
   bar.SetValue(GM->NUM_playerHp);
   GM->hud->Hp_Text();
   lowHp = bar.Max() * 30 / 100;
+  if (GM->NUM_gameMode == SMission_Mode3) {
+    GM->hpChanges->PlayerDamage_Start();
+  } else {
+    GM->hpChanges->PlayerHealingStart();
+  }
 
   if (GM->NUM_continueUsed == 0) {
     co_await WaitForSeconds(0.2f);
     if (GM->OK_weeklyBoss) {
       co_await WaitForSeconds(4);
+    } else if (GM->NUM_infinityMode == Infinity_Roket) {
+      GM->infinityMode->Start_InfinityRoketTimer();
     }
   }
   GM->hud->ShowControls(true);

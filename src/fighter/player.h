@@ -65,8 +65,9 @@ class Player : public Component {
   // [0] the muzzle flash, [1] the glow of the power-up shot and the ultimate.
   std::vector<Ref<Object>> OBJ_fireEffect;
 
-  // [0] main bullet, [1] ultimate bullet or skill object, [2] drone missile (the drone's),
-  // [3] power-up bullet, [4] Fighter7's bobbing burner.
+  // What the guns fire: main bullet, ultimate bullet or skill object, the drone's missile (written
+  // by the drone) and power-up bullet. Each comes from the play field's pool of its template, which
+  // the run's clean-up empties. Fighter7 also bobs its gun pods.
   Template bulletTemplate;
   Template skillTemplate;
   Template missileTemplate;
@@ -75,9 +76,6 @@ class Player : public Component {
 
   // The fighter's picture, drawn blank in a hit flash.
   Ref<Image> RD;
-
-  // The fighter's shots come from the play field's pools of their templates, which the run's
-  // clean-up empties.
 
   // At every run start and continue: computes the run's numbers, fills the HP bar, shows the buff
   // icons and then the controls.

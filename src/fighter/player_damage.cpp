@@ -2,6 +2,7 @@
 // reaction to a hit, the low-HP warning, destruction with its one revival, and the power-up
 // overlay.
 
+#include "core/bombs.h"
 #include "core/continue_offer.h"
 #include "core/game_mnger.h"
 #include "core/hp_changes.h"
@@ -40,6 +41,14 @@ void HitPulse(int milliseconds) {
   } else if (GM->NUM_vibrate == Vibrate_Level2) {
     Vibration::CreateOneShot(milliseconds);
   }
+}
+
+// A mine's body meets the fighter in the same step as the mine itself; the mine decides, or the
+// body's hit would shield the fighter from it.
+bool CarriesMine(const Object& enemy) {
+  return std::ranges::any_of(enemy.Children(), [](const std::unique_ptr<Object>& child) {
+    return child->GetLayer() == kMineLayer && child->IsActive();
+  });
 }
 
 // Off and on again where it happens, which replays it.
@@ -82,7 +91,7 @@ void Player::OnTriggerEnter(Collider& other) {
     }
     DamageReaction(missile, touched.Position());
   } else if (layer == kEnemyLayer) {
-    if (OK_shield) {
+    if (OK_shield || CarriesMine(touched)) {
       return;
     }
     if (OK_ItemShield) {
@@ -150,7 +159,13 @@ void Player::OnTriggerEnter(Collider& other) {
     GM->AS_respwan->Play();
     touched.Hide();
     sortie.Eff_bombGet->Restart();
+    Bombs& bombs = *GM->bombs;
+    if (bombs.BombSlider->Value() >= bombs.BombSlider->Max()) {
+      bombs.BTN_bomb->SetInteractable(true);
+      bombs.BombSlider->object->Show();
+    }
     ++GM->NUM_bombItem;
+    bombs.TXT_bombItem->SetNumber(GM->NUM_bombItem);
   } else if (layer == kPowerItemLayer) {
     PowerupShotStart();
     touched.Hide();
@@ -342,8 +357,8 @@ void Player::PlayerDestroy() {
   HitPulse(100);
   GM->OK_playerDamage = true;
   OK_Pdestroyed = true;
-  sortie.OBJ_PlayerDamageImg->object->Hide();
-  HitColorOriginal();
+  // The warning's routine ends with the fighter's object, so it is put away here.
+  ClearEffects();
   GM->OBJ_GamePlayCanvas->Hide();
   BurstAt(sortie.Eff_playerExplosion[Sortie::Blast_Death], object->Position());
   ShakeCamera(1, 0.5f, 10, 30);
@@ -414,5 +429,7 @@ void Player::ClearEffects() {
   StopRoutine(&Player::ShieldColorChange);
   StopRoutine(&Player::ItemGetColor);
   OK_lowHp = false;
+  GM->sortie->OBJ_PlayerLowHpImg->object->Hide();
+  GM->sortie->OBJ_PlayerDamageImg->object->Hide();
   HitColorOriginal();
 }

@@ -152,7 +152,9 @@ Routine Player::MainShot() {
   co_await WaitForSeconds(NUM_fireTime);
   OBJ_fireEffect.at(0)->Show();
   if (bobbingObject) {
-    TweenLocalY(bobbingObject, -0.15f, 0.12f).With(Ease::Linear).Loops(-1, Tween::Loop::Yoyo);
+    TweenLocalY(bobbingObject, -0.15f, 0.12f)
+        .With(Ease::Linear)
+        .Loops(Tween::kForever, Tween::Loop::Yoyo);
   }
   for (bool second = false;; second = pattern.b && !second) {
     const Volley& volley = second ? *pattern.b : pattern.a;
@@ -185,7 +187,9 @@ Routine Player::PowerupShot() {
   co_await WaitForSeconds(NUM_fireTime);
   OBJ_fireEffect.at(0)->Show();
   if (bobbingObject) {
-    TweenLocalY(bobbingObject, -0.19f, 0.1f).With(Ease::Linear).Loops(-1, Tween::Loop::Yoyo);
+    TweenLocalY(bobbingObject, -0.19f, 0.1f)
+        .With(Ease::Linear)
+        .Loops(Tween::kForever, Tween::Loop::Yoyo);
   }
   for (bool second = false;; second = pattern.b && !second) {
     const Volley& volley = second ? *pattern.b : pattern.a;
@@ -276,7 +280,7 @@ void Player::UltimateShotStart() {
     case Fighter5:
       baseAtk = GM->NUM_playerAtk;
       GM->NUM_playerAtk = GM->NUM_playerAtk * 0.5f * 1.5f;
-      if (Grade() >= GradeB) {
+      if (Grade() >= GradeA) {
         GM->NUM_playerAtk += GM->NUM_playerAtk * 0.1f;
       }
       OK_SkillFire = true;
@@ -290,7 +294,7 @@ void Player::UltimateShotStart() {
     case Fighter7:
       StartRoutine(&Player::UltimateShot07);
       OK_SkillFire = true;
-      CallAfter(Grade() >= GradeB ? 5.2f : 4, &Player::UltimateShotStop);
+      CallAfter(Grade() >= GradeA ? 5.2f : 4, &Player::UltimateShotStop);
       RestartRoutine(&Player::ScreenEffect_Start);
       break;
     default:
@@ -390,7 +394,7 @@ Routine Player::UltimateShot03() {
 // Fighter4: salvos of six homing missiles, saws first.
 Routine Player::UltimateShot04() {
   constexpr int kOrder[] = {0, 5, 1, 4, 2, 3};
-  const int salvos = Grade() >= GradeB ? 4 : 3;
+  const int salvos = Grade() >= GradeA ? 4 : 3;
   for (int salvo = 0; salvo < salvos; ++salvo) {
     for (int shot = 0; shot < 6; ++shot) {
       Buzz(10, 50);

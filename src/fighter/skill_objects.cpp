@@ -54,7 +54,10 @@ void SetVelocity(Object& object, Vec3 direction, float speed) {
 }
 
 void SwayAndLeave(Object& object, float sway) {
-  TweenLocalX(&object, sway, 1).Relative().With(Ease::InOutQuad).Loops(-1, Tween::Loop::Yoyo);
+  TweenLocalX(&object, sway, 1)
+      .Relative()
+      .With(Ease::InOutQuad)
+      .Loops(Tween::kForever, Tween::Loop::Yoyo);
 }
 
 }  // namespace
@@ -83,7 +86,7 @@ void PlayerSkill02::OnEnable() {
   OBJ_fire->object->Show();
   OBJ_fire->DronFireStart();
   SwayAndLeave(*object, 0.5f);
-  CallAfter(grade >= GradeB ? 9 : 7, &PlayerSkill02::EndMoving);
+  CallAfter(grade >= GradeA ? 9 : 7, &PlayerSkill02::EndMoving);
 }
 
 void PlayerSkill02::EndMoving() {

@@ -4,6 +4,7 @@
 #include "core/run_hud.h"
 #include "core/stage_rules.h"
 #include "fighter/airplane_moving.h"
+#include "fighter/pickups.h"
 #include "fighter/player.h"
 
 REGISTER_COMPONENT(Sortie);
@@ -43,13 +44,6 @@ Object* Sortie::SkillButton() const {
   return GM->hud->OBJ_GameplayUI_Item->Child(0);
 }
 
-// The effects that ride on the fighter follow it; the screen overlay follows the camera.
-void Sortie::OnUpdate() {
-  if (GM->OBJ_Player && GM->OBJ_Player->IsActive()) {
-    fighterEffects_->SetPosition(GM->OBJ_Player->Position());
-  }
-}
-
 void Sortie::Prepare() {
   for (Object* fighter : GM->OBJ_AllPlayer) {
     fighter->Hide();
@@ -70,7 +64,7 @@ void Sortie::Prepare() {
   for (Object* effect : {Eff_shieldOn, Eff_shieldOff, Eff_HpItem, Eff_bombGet}) {
     effect->Hide();
   }
-  fighterEffects_->SetPosition(kStartPosition);
+  fighterEffects_->SetParent(fighter, Vec3(0));
   OBJ_PlayerDamageImg->object->Hide();
   Player& player = *fighter->Get<Player>();
   for (Object* effect : player.OBJ_fireEffect) {
@@ -78,6 +72,7 @@ void Sortie::Prepare() {
   }
   player.ClearEffects();
   OBJ_EnemiesTarget.clear();
+  GM->pickups->OK_textView = false;
 }
 
 void Sortie::Launch() {
@@ -85,7 +80,7 @@ void Sortie::Launch() {
   fighter->Show();
   TweenY(fighter, kEntryHeight, 1.6f).With(Ease::OutCubic).Delay(0.2f);
   Object* drone = FlownDrone();
-  drone->SetPosition({0, -10, 0});
+  drone->SetPosition({0, -10, -13});
   drone->Show();
   RestartRoutine(&Sortie::PlayerMovingAanimator_Stop);
 }
@@ -126,7 +121,6 @@ void Sortie::Revive() {
   fighter->Show();
   player.OK_Pdestroyed = false;
   player.OK_shield = true;
-  fighterEffects_->SetPosition(kContinuePosition);
   Object* drone = FlownDrone();
   drone->SetPosition(kContinuePosition);
   drone->Show();

@@ -44,7 +44,6 @@ class Sortie : public Component {
   Object* SkillButton() const;
 
   void Bind(Binder& bind) override;
-  void OnUpdate() override;
 
   std::vector<Ref<Object>> OBJ_EnemiesTarget;
 

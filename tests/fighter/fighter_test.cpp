@@ -1,5 +1,9 @@
+#include <functional>
+#include <set>
+
 #include <fmt/format.h>
 
+#include "core/bombs.h"
 #include "core/game_mnger.h"
 #include "core/layers.h"
 #include "core/play_field.h"
@@ -14,13 +18,15 @@ namespace {
 // A run of stage 1 on Easy with the chosen fighter and its drone, flown until firing has begun.
 class FighterTest : public GameTest {
  protected:
-  void Fly(int fighter, int grade = 0) {
+  void Fly(int fighter, int droneGrade = 0) {
     const int n = fighter + 1;
-    Play(fmt::format(
-        "veteran 11\nset playerUnlock{0} 1\nset droneUnlock{0} 1\nset playerGrade{0} {1}\n"
-        "set currentPlayer {2}\nset currentDrone {2}\nstart",
-        n, grade, fighter));
-    Play("tap Go_Map\nwait 0.5\ntap SelectLevel 1\ntap GameStart\nwait 7\nexpect state Gameplay");
+    Play(
+        fmt::format("veteran 11\nset playerUnlock{0} 1\nset droneUnlock{0} 1\n"
+                    "set currentPlayer {1}\nset currentDrone {1}\nstart",
+                    n, fighter));
+    Play("tap Go_Map\nwait 0.5\ntap SelectLevel 1");
+    GM->NUM_DroneGrade[fighter] = droneGrade;
+    Play("tap GameStart\nwait 7\nexpect state Gameplay");
     player = GM->player;
     ASSERT_NE(player, nullptr);
     ASSERT_EQ(player->NUM_fighter, fighter);
@@ -59,10 +65,35 @@ class FighterTest : public GameTest {
     return count;
   }
 
+  // How many shots of that template leave the fighter over so many frames after `fire`.
+  int Launches(const std::string& templateName, int frames, const std::function<void()>& fire) {
+    const Pool& pool = GM->playField->PlayerShotPool(Template(templateName));
+    auto inFlight = [&pool] {
+      std::set<const Object*> active;
+      for (const Ref<Object>& shot : pool.Objects()) {
+        if (shot && shot->IsActive()) {
+          active.insert(shot);
+        }
+      }
+      return active;
+    };
+    std::set<const Object*> flying = inFlight();
+    fire();
+    int launched = 0;
+    for (int frame = 0; frame < frames; ++frame) {
+      game.Step();
+      std::set<const Object*> now = inFlight();
+      launched += static_cast<int>(std::ranges::count_if(
+          now, [&flying](const Object* shot) { return !flying.contains(shot); }));
+      flying = std::move(now);
+    }
+    return launched;
+  }
+
   Player* player = nullptr;
 };
 
-TEST_F(FighterTest, EachFighterFiresItsOwnGunAndItsDroneFollows) {
+TEST_F(FighterTest, EachFighterFiresItsGunsUltimateAndBombWhileItsDroneFollows) {
   for (int fighter = 0; fighter < kCraftCount; ++fighter) {
     SCOPED_TRACE(fighter);
     Fly(fighter);
@@ -72,6 +103,17 @@ TEST_F(FighterTest, EachFighterFiresItsOwnGunAndItsDroneFollows) {
     Object* drone = GM->OBJ_DroneGamePlay[fighter];
     EXPECT_TRUE(drone->IsActive());
     EXPECT_LT(glm::distance(drone->Position(), GM->OBJ_Player->Position()), 0.1f);
+
+    Play("tap Skill_Powup01\nwait 1\ntap Skill_Bomb01\nwait 2");
+    EXPECT_FALSE(
+        GM->playField->PlayerShotPool(Template(fmt::format("templates/fighter/skill_{}", n)))
+            .Objects()
+            .empty())
+        << "the skill button launched the ultimate";
+    Touch(kPowerItemLayer);
+    Play("wait 1");
+    EXPECT_GT(ActiveUnder(fmt::format("templates/fighter/power_{}", n)), 3);
+    EXPECT_EQ(GM->GS, GameState::Gameplay);
     Play("restart");
   }
 }
@@ -104,7 +146,18 @@ TEST_F(FighterTest, ShotsCostTheirAttackAndShieldsDecideWhatHurts) {
   EXPECT_FALSE(player->OK_shield);
 }
 
-TEST_F(FighterTest, ASawEmptiesTheBarAndDestroysAFifthTenthLater) {
+TEST_F(FighterTest, TheSecondAndFourthDronesBringAnItemShieldFromGradeS) {
+  for (const auto& [drone, grade, shielded] :
+       {std::tuple{Fighter2, GradeS, true}, std::tuple{Fighter4, GradeA, false},
+        std::tuple{Fighter3, GradeSSS, false}}) {
+    Fly(drone, grade);
+    EXPECT_EQ(player->OK_ItemShield, shielded) << drone;
+    EXPECT_EQ(GM->sortie->Eff_shieldOn->IsActive(), shielded) << drone;
+    Play("restart");
+  }
+}
+
+TEST_F(FighterTest, ASawEmptiesTheBarAndDestroysATenthOfASecondLater) {
   Fly(Fighter1);
   Touch(kSawLayer);
   EXPECT_EQ(Hp(), 0);
@@ -113,6 +166,36 @@ TEST_F(FighterTest, ASawEmptiesTheBarAndDestroysAFifthTenthLater) {
   EXPECT_TRUE(player->OK_Pdestroyed);
   EXPECT_EQ(GM->GS, GameState::Continue);
   EXPECT_FALSE(GM->OBJ_Player->IsActive());
+}
+
+TEST_F(FighterTest, AMineGoesOffThoughItsBodyIsTouchedInTheSameStep) {
+  Fly(Fighter1);
+  Object* body = GM->OBJ_Player->Parent()->AddChild("mine enemy");
+  body->SetLayer(kEnemyLayer);
+  body->Add<Collider>()->radius = 0.42f;
+  Object* mine = body->AddChild("mine");
+  mine->SetLayer(kMineLayer);
+  mine->Add<Collider>()->radius = 0.36f;
+  body->SetPosition(GM->OBJ_Player->Position());
+  game.Step(2);
+  EXPECT_TRUE(player->OK_Pdestroyed);
+  EXPECT_FALSE(body->IsActive());
+}
+
+TEST_F(FighterTest, ATouchedMineCountsOnceAsGoneWithoutCreditAndCanEndTheStage) {
+  Fly(Fighter1);
+  player->OK_ItemShield = true;
+  const Ref<Object> mine = Template("templates/enemies/mine_spiked")
+                               .Instantiate(GM->OBJ_Player->Parent()->AddChild("holder"));
+  const int kills = GM->NUM_PlayerDestroyEnemies;
+  GM->NUM_allEnemies = GM->NUM_destroyEnemies + 1;
+  mine->SetPosition(GM->OBJ_Player->Position());
+  Play("wait 0.1");
+  EXPECT_FALSE(mine) << "the mine is gone";
+  EXPECT_EQ(GM->NUM_destroyEnemies, GM->NUM_allEnemies);
+  EXPECT_EQ(GM->NUM_PlayerDestroyEnemies, kills);
+  EXPECT_FALSE(player->OK_Pdestroyed) << "the item shield took it";
+  EXPECT_TRUE(GM->OK_stageClear);
 }
 
 TEST_F(FighterTest, GradeSSRevivesOnceAndASawsPendingBlowDoesNotUndoIt) {
@@ -184,9 +267,8 @@ TEST_F(FighterTest, FreeDragAnswersOnTheNextFrameAtTheSensitivity) {
 }
 
 TEST_F(FighterTest, FingerSchemeSnapsWhenNearAndClosesAShareWhenFar) {
-  Play("set ControlFinger 1");
+  Play("set control_fingerMove 1");
   Fly(Fighter1);
-  GM->NUM_controlFinger = MoveMode_FingerMove;
   const Vec3 at = GM->OBJ_Player->Position();
   const Vec2 below = Camera::WorldToCanvas(at - Vec3(0, 0.5f, 0));
   game.Press(below);
@@ -197,6 +279,78 @@ TEST_F(FighterTest, FingerSchemeSnapsWhenNearAndClosesAShareWhenFar) {
   EXPECT_NEAR(GM->OBJ_Player->Position().y, at.y + 0.5f - 5 * 0.3f, 0.01f);
   game.Release();
   game.Step();
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(FighterTest, AHealingZoneFillsWhileTheFighterStaysAndDrainsWhenItLeaves) {
+  Fly(Fighter1);
+  Object* zone = Template("templates/pickups/heal_zone").Instantiate();
+  zone->SetPosition(GM->OBJ_Player->Position());
+  const Image& ring = *zone->Find("ring")->Get<Image>();
+  Play("wait 2");
+  EXPECT_NEAR(ring.fillAmount, 2.0f / 3, 0.02f);
+  zone->SetPosition({0, 30, 0});
+  Play("wait 1");
+  EXPECT_NEAR(ring.fillAmount, 1.0f / 3, 0.02f);
+  zone->SetPosition(GM->OBJ_Player->Position());
+  Play("wait 2.1");
+  EXPECT_FALSE(zone->IsActive()) << "a full ring heals once and takes the zone away";
+}
+
+TEST_F(FighterTest, ItemsAreCollectedWhateverTheShieldsAndPulledInByTheMagnet) {
+  Fly(Fighter1);
+  player->OK_shield = true;
+  Touch(kShieldItemLayer);
+  EXPECT_TRUE(player->OK_ItemShield);
+  const int bombs = GM->NUM_bombItem;
+  Touch(kBombItemLayer);
+  EXPECT_EQ(GM->NUM_bombItem, bombs + 1);
+  EXPECT_EQ(GM->bombs->TXT_bombItem->PlainText(), std::to_string(bombs + 1));
+
+  Object* item = GM->playField->object->Parent()->Find("OBJ_itemHp");
+  ASSERT_NE(item, nullptr);
+  item->SetPosition(GM->OBJ_Player->Position() + Vec3(1.5f, 0, 0));
+  item->Show();
+  game.Step(3);
+  EXPECT_LT(glm::distance(item->Position(), GM->OBJ_Player->Position()), 1.5f)
+      << "within the magnet's reach the item moves in";
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(FighterTest, Fighter4FiresAFourthSalvoFromGradeA) {
+  for (const auto& [grade, missiles] : {std::pair{GradeB, 18}, std::pair{GradeA, 24}}) {
+    Fly(Fighter4);
+    GM->NUM_PlayerGrade[Fighter4] = grade;
+    const int launched =
+        Launches("templates/fighter/skill_4", 180, [this] { player->UltimateShotStart(); });
+    EXPECT_EQ(launched, missiles) << "grade " << grade;
+    Play("restart");
+  }
+}
+
+TEST_F(FighterTest, TheSecondDronesPairsComeFasterWithTheMissileAbility) {
+  for (const auto& [rank, pairs] : {std::pair{0, 2}, std::pair{8, 3}}) {
+    Play(fmt::format("set AbilityRank2 {}", rank));
+    Fly(Fighter2);
+    EXPECT_EQ(Launches("templates/fighter/missile_2", 240, [this] { player->MainShotStart(); }),
+              2 * pairs)
+        << "rank " << rank;
+    Play("restart");
+  }
+}
+
+TEST_F(FighterTest, Fighter7sFireballsStayHomeOnceTheStageIsCleared) {
+  Fly(Fighter7);
+  GM->OK_stageClear = true;
+  player->UltimateShotStart();
+  Play("wait 1");
+  EXPECT_EQ(ActiveUnder("templates/fighter/skill_7"), 0);
 }
 
 }  // namespace
