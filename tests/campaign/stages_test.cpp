@@ -15,11 +15,10 @@ struct Member {
 
 struct Wave {
   float at;
-  bool boss;
   std::vector<Member> members;
 };
 
-// The timetable of a stage as the game builds it.
+// The timetable of a stage as the game builds it, before its boss, who waits for the rest.
 std::vector<Wave> TimetableOf(const std::string& stage) {
   Object* built = Template(stage).InstantiateInactive();
   std::vector<Wave> waves;
@@ -28,7 +27,10 @@ std::vector<Wave> TimetableOf(const std::string& stage) {
     if (group == nullptr) {
       continue;
     }
-    Wave wave{group->StartTime, group->OK_boss, {}};
+    if (group->OK_boss) {
+      continue;
+    }
+    Wave wave{group->StartTime, {}};
     for (const auto& grandchild : child->Children()) {
       const auto* member = grandchild->TryGet<EnemyMove>();
       if (member == nullptr) {
@@ -97,7 +99,6 @@ TEST_F(CampaignStagesTest, EveryStageIsATightTimetableOfFortyToOneHundredSeconds
     ASSERT_GE(waves.size(), 8u) << name;
     float last = waves.front().at;
     for (const Wave& wave : waves) {
-      EXPECT_FALSE(wave.boss) << name << ": the boss group is added with the boss";
       EXPECT_FALSE(wave.members.empty()) << name;
       EXPECT_LE(wave.at - last, kLongestPause) << name << " at " << wave.at;
       last = wave.at;
@@ -105,6 +106,32 @@ TEST_F(CampaignStagesTest, EveryStageIsATightTimetableOfFortyToOneHundredSeconds
     const float length = waves.back().at - waves.front().at;
     EXPECT_GE(length, 32) << name;
     EXPECT_LE(length, 92) << name;
+  }
+}
+
+// The first stage and every tenth end with their boss, and no other stage has one.
+TEST_F(CampaignStagesTest, BossStagesEndWithTheirBossAlone) {
+  for (int stage = 1; stage <= 140; ++stage) {
+    Object* built = Template(Numbered("Stage", stage)).InstantiateInactive();
+    std::vector<std::string> bosses;
+    for (const auto& child : built->Children()) {
+      const auto* group = child->TryGet<SetActiveEnemyGroup>();
+      if (group != nullptr && group->OK_boss) {
+        for (const EnemyMove* member : child->FindAll<EnemyMove>()) {
+          bosses.push_back(member->OBJ_Enemy.Name());
+        }
+      }
+    }
+    Destroy(built);
+    if (stage == 1) {
+      EXPECT_THAT(bosses, testing::ElementsAre("templates/bosses/first"));
+    } else if (stage % 10 == 0) {
+      EXPECT_THAT(bosses,
+                  testing::ElementsAre(fmt::format("templates/bosses/boss{:02}", stage / 10)))
+          << stage;
+    } else {
+      EXPECT_THAT(bosses, testing::IsEmpty()) << stage;
+    }
   }
 }
 

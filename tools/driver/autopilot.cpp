@@ -7,6 +7,7 @@
 #include "core/layers.h"
 #include "driver/hub_fields.h"
 #include "driver/script.h"
+#include "enemies/enemy.h"
 #include "platform/render/line.h"
 
 namespace {
@@ -89,7 +90,10 @@ void Autopilot::Look() {
       if (bounds.max.y < view.min.y || bounds.min.y > view.max.y) {
         continue;
       }
-      if (collider->GetLayer() == kEnemyLayer) {
+      // Shots that fly through a shielded enemy show that it cannot be hurt yet: its gates come
+      // first.
+      const Enemy* enemy = collider->object->FindInParents<Enemy>();
+      if (collider->GetLayer() == kEnemyLayer && (enemy == nullptr || !enemy->OK_shield)) {
         enemies_.push_back(bounds.Centre());
       }
       threats_.push_back({bounds.Centre(), VelocityOf(*collider), RadiusOf(*collider)});
