@@ -37,6 +37,7 @@ class BossTest : public GameTest {
       }
     }
     GM->NUM_destroyEnemies = GM->NUM_allEnemies - 1;
+    GM->NUM_sawEnemies = 0;
   }
 
   // Game time passes with the fighter shielded; slow motion stretches it on the real clock.
