@@ -20,6 +20,9 @@ namespace {
 
 constexpr int kHitEffects = 10;
 constexpr float kFlashSeconds = 0.05f;
+
+// Strong enough to show every hit, light enough that a craft under steady fire keeps its colours.
+constexpr float kFlashStrength = 0.55f;
 constexpr float kAreaGraceSeconds = 2;
 constexpr float kCoinScatterLimit = 2;
 
@@ -239,7 +242,7 @@ void Enemy::HitColorChange() {
     return;
   }
   ok_Hit = true;
-  RD->flash = kWhite;
+  RD->flash = kWhite.WithAlpha(kFlashStrength);
   CallAfter(kFlashSeconds, &Enemy::HitColorOriginal);
 }
 
