@@ -18,7 +18,7 @@ namespace {
 constexpr int kShakeRandomness = 30;
 
 // Across the top of the play field, under the fighter's own bar.
-constexpr Vec3 kBarPlace{0, 11.55f, 0};
+constexpr Vec3 kBarPlace{0, 10.5f, 0};
 
 // The break-open and page explosion, and the one that ends a boss.
 const Template& PhaseTemplate() {
