@@ -121,6 +121,12 @@ class Player : public Component {
   Routine HpSliderEffect2();
   Routine MainShot();
   Routine PowerupShot();
+
+  // Before a gun's first volley: the muzzle flash comes up and a bobbing gun pod starts to bob.
+  Routine ReadyGun(float bobDepth, float bobSeconds);
+  // After a volley, the rest of the interval; some volleys also wait a frame more.
+  Routine RestAfterVolley(float seconds, bool extraFrame);
+  void StopBobbing();
   Routine UltimateShot();
   Routine UltimateShot03();
   Routine UltimateShot04();

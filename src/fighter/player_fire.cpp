@@ -137,25 +137,38 @@ void Player::MainShotStart() {
 void Player::MainShotStop() {
   OBJ_fireEffect.at(0)->Hide();
   StopRoutine(&Player::MainShot);
+  StopBobbing();
+}
+
+void Player::StopBobbing() {
   if (bobbingObject) {
     KillTweens(bobbingObject);
     bobbingObject->localPosition = Vec3(0);
   }
 }
 
-Routine Player::MainShot() {
-  const Pattern& pattern = kMainFire[NUM_fighter];
-  if (bobbingObject) {
-    KillTweens(bobbingObject);
-    bobbingObject->localPosition = Vec3(0);
-  }
+Routine Player::ReadyGun(float bobDepth, float bobSeconds) {
+  StopBobbing();
   co_await WaitForSeconds(NUM_fireTime);
   OBJ_fireEffect.at(0)->Show();
   if (bobbingObject) {
-    TweenLocalY(bobbingObject, -0.15f, 0.12f)
+    TweenLocalY(bobbingObject, bobDepth, bobSeconds)
         .With(Ease::Linear)
         .Loops(Tween::kForever, Tween::Loop::Yoyo);
   }
+}
+
+Routine Player::RestAfterVolley(float seconds, bool extraFrame) {
+  if (extraFrame) {
+    co_await WaitForSecondsAndFrame(seconds);
+  } else {
+    co_await WaitForSeconds(seconds);
+  }
+}
+
+Routine Player::MainShot() {
+  const Pattern& pattern = kMainFire[NUM_fighter];
+  co_await ReadyGun(-0.15f, 0.12f);
   for (bool second = false;; second = pattern.b && !second) {
     const Volley& volley = second ? *pattern.b : pattern.a;
     for (int muzzle = 0; muzzle < kMuzzles; ++muzzle) {
@@ -170,27 +183,13 @@ Routine Player::MainShot() {
       Fire(bulletTemplate, muzzle, {shift, 0, 0}, angle);
     }
     GM->AS_playerShot->Play();
-    if (volley.extraFrame) {
-      co_await WaitForSecondsAndFrame(NUM_fireTime * volley.wait);
-    } else {
-      co_await WaitForSeconds(NUM_fireTime * volley.wait);
-    }
+    co_await RestAfterVolley(NUM_fireTime * volley.wait, volley.extraFrame);
   }
 }
 
 Routine Player::PowerupShot() {
   const Pattern& pattern = kPowerFire[NUM_fighter];
-  if (bobbingObject) {
-    KillTweens(bobbingObject);
-    bobbingObject->localPosition = Vec3(0);
-  }
-  co_await WaitForSeconds(NUM_fireTime);
-  OBJ_fireEffect.at(0)->Show();
-  if (bobbingObject) {
-    TweenLocalY(bobbingObject, -0.19f, 0.1f)
-        .With(Ease::Linear)
-        .Loops(Tween::kForever, Tween::Loop::Yoyo);
-  }
+  co_await ReadyGun(-0.19f, 0.1f);
   for (bool second = false;; second = pattern.b && !second) {
     const Volley& volley = second ? *pattern.b : pattern.a;
     Buzz(10, volley.vibration);
@@ -200,11 +199,7 @@ Routine Player::PowerupShot() {
       }
     }
     GM->AS_playerShot->Play();
-    if (volley.extraFrame) {
-      co_await WaitForSecondsAndFrame(NUM_fireTime * volley.wait);
-    } else {
-      co_await WaitForSeconds(NUM_fireTime * volley.wait);
-    }
+    co_await RestAfterVolley(NUM_fireTime * volley.wait, volley.extraFrame);
   }
 }
 
