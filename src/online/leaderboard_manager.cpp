@@ -5,6 +5,7 @@
 #include "online/online_prefs.h"
 #include "online/ranking_menu.h"
 #include "online/ranking_rules.h"
+#include "online/service_wait.h"
 #include "online/social_mnger.h"
 #include "platform/store/settings.h"
 #include "rewards/daily_reward.h"
@@ -93,6 +94,24 @@ void LeaderboardManager::OnStart() {
     STR_leaderboardID[type] = Config().Text(kBoardSettings[type]);
   }
   leaderboardID = STR_leaderboardID[Ranking_WorldSeason1];
+  Object* root = object;
+  while (root->Parent() != nullptr) {
+    root = root->Parent();
+  }
+  OBJ_RankingMenuGroup = root->Find("OBJ_RankingMenuGroup");
+  if (OBJ_RankingMenuGroup && OBJ_RankingMenuGroup->ChildCount() > 0) {
+    const std::vector<RankRow*> rows = OBJ_RankingMenuGroup->Child(0)->FindAll<RankRow>();
+    for (std::size_t row = 0; row < rows.size() && row < OBJ_InfinityRankGroup.size(); ++row) {
+      OBJ_InfinityRankGroup[row] = rows[row];
+    }
+  }
+}
+
+void LeaderboardManager::ShowInfinityList() {
+  if (OBJ_RankingMenuGroup && OBJ_RankingMenuGroup->ChildCount() > 1) {
+    OBJ_RankingMenuGroup->Child(1)->Hide();
+    OBJ_RankingMenuGroup->Child(0)->Show();
+  }
 }
 
 int LeaderboardManager::Get_WorldRankingScore() const {
@@ -170,6 +189,14 @@ void LeaderboardManager::DisplayLeaderboard() {
     row->object->Hide();
   }
   emptyNote_->Hide();
+  if (GM->GS == GameState::InfinityResult) {
+    // The endless result screen shows the rows that come, never those of an older list.
+    for (int row = 0; row < kInfinityResultRows; ++row) {
+      if (OBJ_InfinityRankGroup[row]) {
+        OBJ_InfinityRankGroup[row]->object->Hide();
+      }
+    }
+  }
   if (OK_InfinityRankCheck) {
     scoresToDisplay = kInfinityResultRows;
     OK_InfinityRankCheck = false;
@@ -178,6 +205,7 @@ void LeaderboardManager::DisplayLeaderboard() {
     GM->OBJ_LoadingMenu->Show();
   }
   const int load = ++loadNumber_;
+  RestartRoutine(&LeaderboardManager::GiveUpLoading, load);
   Ref<LeaderboardManager> self(this);
   Outside().leaderboards->LoadTop(
       leaderboardID, scoresToDisplay, [self, load](const Leaderboards::Entries& entries) {
@@ -185,6 +213,7 @@ void LeaderboardManager::DisplayLeaderboard() {
           return;
         }
         if (!entries) {
+          self->StopRoutine(&LeaderboardManager::GiveUpLoading);
           GM->OBJ_LoadingMenu->Hide();
           return;
         }
@@ -202,8 +231,17 @@ void LeaderboardManager::DisplayLeaderboard() {
       });
 }
 
+Routine LeaderboardManager::GiveUpLoading(int load) {
+  co_await WaitForRealSeconds(kServiceAnswerSeconds);
+  if (load == loadNumber_) {
+    ++loadNumber_;
+    GM->OBJ_LoadingMenu->Hide();
+  }
+}
+
 void LeaderboardManager::ShowRows(const std::vector<LeaderboardEntry>& entries,
                                   const Leaderboards::Names& names) {
+  StopRoutine(&LeaderboardManager::GiveUpLoading);
   const bool world = IsWorldBoard(NUM_RankingType);
   for (std::size_t row = 0; row < entries.size() && row < OBJ_RankGroup.size(); ++row) {
     const LeaderboardEntry& entry = entries[row];
@@ -235,6 +273,7 @@ void LeaderboardManager::ShowRows(const std::vector<LeaderboardEntry>& entries,
   OBJ_RankingGroup->Show();
   GM->OBJ_LoadingMenu->Hide();
   OBJ_GoogleplayLogin->Hide();
+  ShowInfinityList();
   DisplayLeaderboard_My();
 }
 
@@ -256,16 +295,16 @@ void LeaderboardManager::CacheInfinityRow(int row, int rank, std::int64_t score,
     kInfinityRocketFlagPref[row].Set(flag);
     kInfinityRocketNamePref[row].Set(name);
   }
-  if (shown && infinityRankRows[row]) {
-    infinityRankRows[row]->Fill(flag, rank, name, ScoreText(score));
+  if (shown && OBJ_InfinityRankGroup[row]) {
+    OBJ_InfinityRankGroup[row]->Fill(flag, rank, name, ScoreText(score));
   }
 }
 
 void LeaderboardManager::DisplayLeaderboard_My() {
   // A board on which the player has no score must not show the last board's own row.
   OBJ_MyRankGroup->object->Hide();
-  if (infinityRankRows[kOwnCacheRow]) {
-    infinityRankRows[kOwnCacheRow]->object->Hide();
+  if (OBJ_InfinityRankGroup[kOwnCacheRow]) {
+    OBJ_InfinityRankGroup[kOwnCacheRow]->object->Hide();
   }
   const int load = loadNumber_;
   Ref<LeaderboardManager> self(this);

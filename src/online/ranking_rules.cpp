@@ -3,6 +3,7 @@
 #include <fmt/format.h>
 
 #include <algorithm>
+#include <cmath>
 
 namespace {
 
@@ -71,4 +72,12 @@ std::string GroupedNumber(std::int64_t number) {
 std::string MinutesAndSeconds(std::int64_t seconds) {
   seconds = std::max<std::int64_t>(seconds, 0);
   return fmt::format("{:02}:{:02}", seconds / 60, seconds % 60);
+}
+
+int FittedBottomPadding(float aspect, float tabletRatio, int tabletPadding) {
+  if (aspect >= tabletRatio) {
+    return tabletPadding;
+  }
+  const double share = tabletRatio == 0 ? 0 : std::clamp<double>(aspect / tabletRatio, 0, 1);
+  return static_cast<int>(std::nearbyint(share * tabletPadding));
 }

@@ -42,3 +42,8 @@ bool IsChosenFlag(int flag);
 std::string GroupedNumber(std::int64_t number);
 // 02:05 for 125 seconds; hours add to the minutes.
 std::string MinutesAndSeconds(std::int64_t seconds);
+
+// The bottom padding of the ranking list on a screen of that shape (width over height): the full
+// padding from the tablet shape on, and less in proportion on narrower screens, to the nearest
+// whole unit with halves going to the even one.
+int FittedBottomPadding(float aspect, float tabletRatio, int tabletPadding);

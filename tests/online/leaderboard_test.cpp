@@ -6,6 +6,7 @@
 #include "core/game_mnger.h"
 #include "game_fixture.h"
 #include "online/leaderboard_manager.h"
+#include "online/ranking_menu.h"
 #include "online/ranking_rules.h"
 #include "online/social_mnger.h"
 
@@ -44,6 +45,17 @@ TEST(RankingRules, ScoresAreShownGroupedOrAsTimes) {
   EXPECT_EQ(MinutesAndSeconds(3725), "62:05");
   EXPECT_EQ(CraftSprite("fighter", 7), "fighters/fighter_8");
   EXPECT_EQ(CraftSprite("drone", 9), "icons/question");
+}
+
+TEST(RankingRules, TheListsBottomPaddingFollowsTheScreensShape) {
+  EXPECT_EQ(FittedBottomPadding(1080.0f / 2340.0f, 0.75f, 2000), 1231);
+  EXPECT_EQ(FittedBottomPadding(1536.0f / 2048.0f, 0.75f, 2000), 2000);
+  EXPECT_EQ(FittedBottomPadding(1.6f, 0.75f, 2000), 2000);
+  EXPECT_EQ(FittedBottomPadding(9.0f / 16.0f, 0.75f, 2000), 1500);
+  // Halves go to the even neighbour.
+  EXPECT_EQ(FittedBottomPadding(0.5f, 1.0f, 5), 2);
+  EXPECT_EQ(FittedBottomPadding(0.5f, 0.0f, 2000), 2000);
+  EXPECT_EQ(FittedBottomPadding(-0.5f, 0.75f, 2000), 0);
 }
 
 class LeaderboardTest : public GameTest {
@@ -185,6 +197,88 @@ TEST_F(LeaderboardTest, ABoardThatCannotBeLoadedLeavesTheGameUsable) {
   EXPECT_TRUE(GM->OK_ConnectErrorPopup);
   Play("tap Close_ConnectErrorMenu\nservice cloud ok\ntap Go_RankingMenu 4");
   Play("wait 1\nexpect text \"Pilot\"");
+}
+
+TEST_F(LeaderboardTest, TheRaidsPanelOpensOverTheRaidMenuAndGoesBackToIt) {
+  Play("veteran 45\nset UserFlag 15\nset Raid_BestScore3 24999\nstart\ntap Go_Map\nwait 0.5");
+  Play("tap Go_RaidMenu\nwait 0.5\nexpect state RaidMenu");
+  Object* raidMenu = game.Game().scene.Root().Find("OBJ_RaidMene");
+  ASSERT_NE(raidMenu, nullptr);
+
+  GM->rankingMenu->Go_RankingMenu(Ranking_Raid);
+  Play("wait 1");
+  EXPECT_TRUE(GM->OK_raid);
+  EXPECT_FALSE(raidMenu->IsActiveSelf());
+  EXPECT_EQ(GM->leaderboard->leaderboardID, GM->leaderboard->STR_leaderboardID[Ranking_Raid]);
+  EXPECT_EQ(Shown("24,999"), 2);
+  EXPECT_EQ(game.Save().GetInt("MyRank_raid"), 1);
+
+  Play("back");
+  EXPECT_EQ(GM->GS, GameState::RaidMenu);
+  EXPECT_FALSE(GM->OK_raid);
+  EXPECT_FALSE(GM->OK_RankingMenu);
+  EXPECT_TRUE(raidMenu->IsActiveSelf());
+}
+
+// The endless result screen hands its ranking area over by name; here it is built by hand.
+TEST_F(LeaderboardTest, TheEndlessResultScreenGetsItsRowsAndKeepsThem) {
+  Play("veteran 25\nset UserFlag 210\nset InfinityRoket_BestScore 125\nstart");
+  LeaderboardManager& boards = *GM->leaderboard;
+  Object* area = GM->object->AddChild("OBJ_RankingMenuGroup");
+  Object* list = area->AddChild("list");
+  Object* loading = area->AddChild("loading");
+  area->AddChild("signIn")->Hide();
+  list->Hide();
+  for (int index = 0; index < 4; ++index) {
+    Object* line = list->AddChild("row");
+    RankRow* row = line->Add<RankRow>();
+    row->flag_ = line->AddChild("flag")->Add<Image>();
+    row->rank_ = line->AddChild("rank")->Add<Label>();
+    row->name_ = line->AddChild("name")->Add<Label>();
+    row->score_ = line->AddChild("score")->Add<Label>();
+    boards.OBJ_InfinityRankGroup[index] = row;
+  }
+  boards.OBJ_RankingMenuGroup = area;
+
+  GM->GS = GameState::InfinityResult;
+  GM->NUM_infinityMode = Infinity_Roket;
+  boards.NUM_RankingType = Ranking_InfinityRocket;
+  boards.leaderboardID = boards.STR_leaderboardID[Ranking_InfinityRocket];
+  boards.OK_InfinityRankCheck = true;
+  boards.AttemptToDisplayLeaderboard();
+  Play("wait 1");
+
+  EXPECT_FALSE(GM->OBJ_LoadingMenu->IsActiveSelf());
+  EXPECT_EQ(boards.scoresToDisplay, 3);
+  EXPECT_TRUE(list->IsActiveSelf());
+  EXPECT_FALSE(loading->IsActiveSelf());
+  // A board of one: its entry, and the player's own row; no empty lines between.
+  for (int index : {0, 3}) {
+    const RankRow& row = *boards.OBJ_InfinityRankGroup[index];
+    EXPECT_TRUE(row.object->IsActiveSelf()) << index;
+    EXPECT_EQ(row.score_->Text(), "02:05");
+    EXPECT_EQ(row.name_->Text(), "Pilot");
+    EXPECT_EQ(row.flag_->sprite.Name(), "flags/210");
+    EXPECT_EQ(game.Save().GetInt(fmt::format("InfinityRocketRank_Rank{}", index)), 1);
+    EXPECT_EQ(game.Save().GetInt(fmt::format("InfinityRocketRank_Score{}", index)), 125);
+    EXPECT_EQ(game.Save().GetInt(fmt::format("InfinityRocketRank_Contry{}", index)), 210);
+    EXPECT_EQ(game.Save().GetText(fmt::format("InfinityRocketRank_Name{}", index)), "Pilot");
+  }
+  EXPECT_FALSE(boards.OBJ_InfinityRankGroup[1]->object->IsActiveSelf());
+  EXPECT_FALSE(boards.OBJ_InfinityRankGroup[2]->object->IsActiveSelf());
+  EXPECT_EQ(game.Save().GetInt("MyRank_infinityRoket"), 1);
+  EXPECT_FALSE(game.Save().Has("InfinityRocketRank_Rank1"));
+  EXPECT_FALSE(game.Save().Has("InfinityBombRank_Rank0"));
+}
+
+TEST_F(LeaderboardTest, AnotherFlagCanBeChosenFromThePanel) {
+  Play("veteran 11\nset UserFlag 82\nstart\ntap Go_RankingMenu 4\nwait 1");
+  Play("tap Change_RankingFlag\nwait 0.5\nexpect text \"Choose your country.\"");
+  EXPECT_FALSE(GM->OK_backLock);
+  Play("tap SelectFlag 7\ntap Close_RankingFlagMenu\nwait 1");
+  EXPECT_EQ(game.Save().GetInt("UserFlag"), 7);
+  EXPECT_TRUE(GM->OK_RankingMenu);
+  Play("back\nexpect state Lobby\nexpect no-button Change_RankingFlag");
 }
 
 }  // namespace
