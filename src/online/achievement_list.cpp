@@ -99,7 +99,7 @@ void AchievementRow::Show(const Achievement& achievement, bool unlocked) {
       break;
     }
     case AchievementKind::Kills: {
-      const std::string kills = GroupedNumber(achievement.number);
+      const std::string kills = DeviceGroupedNumber(achievement.number);
       name = fmt::format(fmt::runtime(texts.Text("achievement.kills")), kills);
       about = fmt::format(fmt::runtime(texts.Text("achievement.kills_about")), kills);
       break;

@@ -23,6 +23,7 @@ const Pref<int> kInfinityRoketBestPref{"InfinityRoket_BestScore"};
 constexpr int kFullList = 25;
 constexpr int kInfinityResultRows = 3;
 constexpr int kOwnCacheRow = 3;
+constexpr std::size_t kFewRows = 6;
 // A raid score this high is taken for a cheat and kept off the board.
 constexpr int kRaidScoreCeiling = 25000;
 // A trusted clock that reads a year before the world board existed is not trusted with it.
@@ -82,7 +83,7 @@ void RankRow::SetOwn() {
 }
 
 void LeaderboardManager::Bind(Binder& bind) {
-  BIND(OBJ_RankGroup, OBJ_MyRankGroup, emptyNote_, OBJ_RankingGroup, OBJ_GoogleplayLogin,
+  BIND(OBJ_RankGroup, OBJ_MyRankGroup, emptyNote_, fewNote_, OBJ_RankingGroup, OBJ_GoogleplayLogin,
        OBJ_selectIcon, flagButton_, OBJ_UserInfoPopup, infoNumber_, infoName_, infoFighter_,
        infoFighterLevel_, infoDrone_, infoDroneLevel_, infoPlaceMark_);
   OPERATIONS(&LeaderboardManager::GetUserInfo, &LeaderboardManager::Close_GetUserInfo,
@@ -181,7 +182,7 @@ void LeaderboardManager::AttemptToDisplayLeaderboard() {
 
 std::string LeaderboardManager::ScoreText(std::int64_t score) const {
   return NUM_RankingType == Ranking_InfinityRocket ? MinutesAndSeconds(score)
-                                                   : GroupedNumber(score);
+                                                   : DeviceGroupedNumber(score);
 }
 
 void LeaderboardManager::DisplayLeaderboard() {
@@ -189,6 +190,7 @@ void LeaderboardManager::DisplayLeaderboard() {
     row->object->Hide();
   }
   emptyNote_->Hide();
+  fewNote_->Hide();
   if (GM->GS == GameState::InfinityResult) {
     // The endless result screen shows the rows that come, never those of an older list.
     for (int row = 0; row < kInfinityResultRows; ++row) {
@@ -270,6 +272,7 @@ void LeaderboardManager::ShowRows(const std::vector<LeaderboardEntry>& entries,
     CacheInfinityRow(index, entry.rank, score, ShownFlag(flag), name, index < kInfinityResultRows);
   }
   emptyNote_->SetActive(entries.empty());
+  fewNote_->SetActive(!entries.empty() && entries.size() < kFewRows);
   OBJ_RankingGroup->Show();
   GM->OBJ_LoadingMenu->Hide();
   OBJ_GoogleplayLogin->Hide();

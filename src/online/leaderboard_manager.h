@@ -98,6 +98,8 @@ class LeaderboardManager : public Component {
   std::vector<Ref<RankRow>> OBJ_RankGroup;
   Ref<RankRow> OBJ_MyRankGroup;
   Ref<Object> emptyNote_;
+  // Below a list of a few rows, which would otherwise end in an empty frame.
+  Ref<Object> fewNote_;
   Ref<Object> OBJ_UserInfoPopup;
   Ref<Label> infoNumber_;
   Ref<Label> infoName_;

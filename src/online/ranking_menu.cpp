@@ -203,7 +203,7 @@ void RankingMenu::Close_RankingFlagMenu() {
 void RankingMenu::Go_ScoreInfo() {
   const bool raid = GM->GS == GameState::RaidMenu;
   scoreInfoText_->SetText(raid ? GM->LocalMng->STR_raid[4] : GM->LocalMng->STR_Ranking[4]);
-  scoreInfoScore_->SetText(GroupedNumber(GM->leaderboard->Get_WorldRankingScore()));
+  scoreInfoScore_->SetText(DeviceGroupedNumber(GM->leaderboard->Get_WorldRankingScore()));
   scoreInfoScore_->object->SetActive(!raid);
   GM->OK_ScoreInfo = true;
   DropIn(OBJ_ScoreInfoMenu);

@@ -41,6 +41,9 @@ TEST(RankingRules, ScoresAreShownGroupedOrAsTimes) {
   EXPECT_EQ(GroupedNumber(0), "0");
   EXPECT_EQ(GroupedNumber(1050), "1,050");
   EXPECT_EQ(GroupedNumber(-1234567), "-1,234,567");
+  EXPECT_EQ(GroupedNumber(1234567, "de_DE.UTF-8"), "1.234.567");
+  EXPECT_EQ(GroupedNumber(1234, "fr_FR"), "1\u00A0234");
+  EXPECT_EQ(GroupedNumber(1234, "ja_JP"), "1,234");
   EXPECT_EQ(MinutesAndSeconds(125), "02:05");
   EXPECT_EQ(MinutesAndSeconds(3725), "62:05");
   EXPECT_EQ(CraftSprite("fighter", 7), "fighters/fighter_8");
