@@ -19,6 +19,7 @@ namespace {
 // At the full padding the list keeps about a row's height free below its last row, so that the
 // last row can be scrolled clear of the frame's lower edge.
 constexpr float kListUnitsPerPaddingUnit = 0.1f;
+constexpr Color kRaidScoreColor{0, 0.557f, 1, 1};
 
 Object* SceneRoot(Object* object) {
   while (object->Parent() != nullptr) {
@@ -31,8 +32,9 @@ Object* SceneRoot(Object* object) {
 
 void RankingMenu::Bind(Binder& bind) {
   BIND(OBJ_RankingMenu, rankingTitle_, OBJ_SelectFlagMenu, flagDone_, OBJ_WorldRanking1Btn,
-       OBJ_selectFlagBtn, selectedFlag_, layoutGroup, OBJ_ScoreInfoMenu, scoreInfoText_,
-       scoreInfoScore_, OBJ_Crown);
+       OBJ_selectFlagBtn, selectedFlag_, layoutGroup, OBJ_ScoreInfoMenu, scoreInfoIcon_,
+       scoreInfoText_, scoreInfoScore_, OBJ_Crown);
+  scorePointsColor_ = scoreInfoScore_->color;
   OPERATIONS(&RankingMenu::Go_RankingMenu, &RankingMenu::Close_RankingMenu,
              &RankingMenu::Change_RankingFlag, &RankingMenu::Close_RankingFlagMenu,
              &RankingMenu::Go_ScoreInfo, &RankingMenu::Close_ScoreInfo);
@@ -201,10 +203,20 @@ void RankingMenu::Close_RankingFlagMenu() {
 }
 
 void RankingMenu::Go_ScoreInfo() {
+  // On the raid menu the popup explains the raid's score and shows the menu's own, in blue; the
+  // points belong to the world ranking.
   const bool raid = GM->GS == GameState::RaidMenu;
   scoreInfoText_->SetText(raid ? GM->LocalMng->STR_raid[4] : GM->LocalMng->STR_Ranking[4]);
-  scoreInfoScore_->SetText(DeviceGroupedNumber(GM->leaderboard->Get_WorldRankingScore()));
-  scoreInfoScore_->object->SetActive(!raid);
+  scoreInfoIcon_->SetActive(!raid);
+  if (raid) {
+    const Object* raidScore = SceneRoot(object)->Find("raidScore");
+    const Label* shown = raidScore != nullptr ? raidScore->TryGet<Label>() : nullptr;
+    scoreInfoScore_->SetText(shown != nullptr ? shown->Text() : "");
+    scoreInfoScore_->color = kRaidScoreColor;
+  } else {
+    scoreInfoScore_->SetText(DeviceGroupedNumber(GM->leaderboard->Get_WorldRankingScore()));
+    scoreInfoScore_->color = scorePointsColor_;
+  }
   GM->OK_ScoreInfo = true;
   DropIn(OBJ_ScoreInfoMenu);
 }

@@ -49,7 +49,9 @@ class RankingMenu : public Component {
   // The list's column, whose last child is the room kept below its rows.
   Ref<Object> layoutGroup;
   Ref<Object> OBJ_ScoreInfoMenu;
+  Ref<Object> scoreInfoIcon_;
   Ref<Label> scoreInfoText_;
   Ref<Label> scoreInfoScore_;
+  Color scorePointsColor_;
   std::array<Ref<Object>, 3> OBJ_Crown;
 };

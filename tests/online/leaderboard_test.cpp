@@ -9,6 +9,7 @@
 #include "online/ranking_menu.h"
 #include "online/ranking_rules.h"
 #include "online/social_mnger.h"
+#include "settings/localizing_mnger.h"
 
 namespace {
 
@@ -221,6 +222,14 @@ TEST_F(LeaderboardTest, TheRaidsPanelOpensOverTheRaidMenuAndGoesBackToIt) {
   EXPECT_FALSE(GM->OK_raid);
   EXPECT_FALSE(GM->OK_RankingMenu);
   EXPECT_TRUE(raidMenu->IsActiveSelf());
+
+  // The explanation opened from the raid menu is the raid's, with the menu's score beside it.
+  const std::string raidScore = raidMenu->Find("raidScore")->Get<Label>()->Text();
+  GM->rankingMenu->Go_ScoreInfo();
+  Play("wait 0.6");
+  EXPECT_EQ(Shown(raidScore), 2);
+  EXPECT_EQ(Shown(GM->LocalMng->STR_raid[4]), 1);
+  Play("tap Close_ScoreInfo\nexpect state RaidMenu");
 }
 
 // The endless result screen hands its ranking area over by name; here it is built by hand.
