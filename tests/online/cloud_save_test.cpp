@@ -5,6 +5,7 @@
 #include "online/cloud_document.h"
 #include "online/cloud_save_mnger.h"
 #include "online/cloud_values.h"
+#include "platform/services/services.h"
 #include "platform/store/xml.h"
 
 namespace {
@@ -168,6 +169,30 @@ TEST_F(CloudSaveTest, TheLobbyCannotWriteOverARestoreBeforeTheReload) {
   EXPECT_NE(GM, before);
   EXPECT_EQ(game.Save().GetInt("coin"), 700);
   EXPECT_EQ(GM->NUM_coin, 700);
+}
+
+// A backup is outside input: numbers that index the game's tables come back checked, so a restored
+// fighter, drone or flag that does not exist is none and the game goes on.
+TEST_F(CloudSaveTest, ARestoredIndexThatPointsNowhereIsCheckedWhereItIsRead) {
+  Play("veteran 11\nset coin 700\nstart");
+  OpenAccountMenu();
+  Play("tap DataSave\nwait 1\ntap Close_CloudCompleteMenu");
+  PreferenceStore& save = game.Save();
+  save.SetInt("currentPlayer", 99);
+  save.SetInt("currentDrone", -4);
+  save.SetInt("UserFlag", 500);
+  save.SetInt("Select_Flag", 1);
+  save.SetInt("Raid_Plane", 1 << 30);
+  Outside().savedGames->Commit(CloudSaveMnger::kSavedGameName, {.data = Backup()}, {});
+  Play("tap Go_DataLoadMenu\nwait 0.6\ntap DataLoad\nwait 2\nexpect state Lobby");
+
+  EXPECT_GE(GM->NUM_currentPlayer, 0);
+  EXPECT_LT(GM->NUM_currentPlayer, kCraftCount);
+  EXPECT_GE(GM->NUM_currentDrone, 0);
+  EXPECT_LT(GM->NUM_currentDrone, kCraftCount);
+  Play("tap Go_RankingMenu 4\nwait 1\nexpect text \"Choose your country.\"");
+  Play("tap SelectFlag 3\nback\nwait 1\nexpect text \"Pilot\"\nback\nexpect state Lobby");
+  Play("monkey 60");
 }
 
 }  // namespace

@@ -9,6 +9,7 @@
 #include "online/ranking_menu.h"
 #include "online/ranking_rules.h"
 #include "online/social_mnger.h"
+#include "platform/services/services.h"
 #include "settings/localizing_mnger.h"
 
 namespace {
@@ -291,6 +292,60 @@ TEST_F(LeaderboardTest, AnotherFlagCanBeChosenFromThePanel) {
   EXPECT_EQ(game.Save().GetInt("UserFlag"), 7);
   EXPECT_TRUE(GM->OK_RankingMenu);
   Play("back\nexpect state Lobby\nexpect no-button Change_RankingFlag");
+}
+
+// Another player's value is outside input: what it names that does not exist shows a placeholder,
+// and the name is drawn as it came, tags and all.
+class OtherPlayersBoards : public Leaderboards {
+ public:
+  void Report(const std::string&, std::int64_t, std::function<void(bool)> answer) override {
+    if (answer) {
+      answer(true);
+    }
+  }
+  void LoadTop(const std::string&, int, std::function<void(Entries)> answer) override {
+    answer(std::vector<LeaderboardEntry>{
+        {"rex", PackWorldValue({.points = 9000, .flag = 999, .fighter = 9, .drone = 8}), 1},
+        {"ann", PackWorldValue({.points = 800, .flag = 12, .fighter = 2, .drone = 3}), 2}});
+  }
+  void LoadOwn(const std::string&, std::function<void(Entries)> answer) override {
+    answer(std::vector<LeaderboardEntry>{});
+  }
+  void LoadNames(const std::vector<std::string>&, std::function<void(Names)> answer) override {
+    answer(std::vector<std::string>{"<color=red>Rex</color>"});
+  }
+};
+
+TEST_F(LeaderboardTest, OtherPlayersRowsShowOnlyWhatExists) {
+  Play("veteran 11\nset UserFlag 9\nset WorldRank3_Score 50\nstart\ntap Go_RankingMenu 4\nwait 1");
+  EXPECT_EQ(Shown("50"), 2);
+  Outside().leaderboards = std::make_shared<OtherPlayersBoards>();
+  GM->rankingMenu->Go_RankingMenu(Ranking_WorldSeason2);
+  Play("wait 1");
+
+  EXPECT_EQ(Shown("<color=red>Rex</color>"), 1);
+  EXPECT_EQ(Shown("Unknown"), 1);
+  EXPECT_EQ(Shown("9,000"), 1);
+  // The player has no score on this board, so the earlier board's own row is gone.
+  EXPECT_EQ(Shown("50"), 0);
+  const auto pictures = [&](const std::string& sprite) {
+    int count = 0;
+    for (const Image* image : game.Game().scene.Root().FindAll<Image>()) {
+      count += image->object->IsActive() && image->sprite && image->sprite.Name() == sprite;
+    }
+    return count;
+  };
+  EXPECT_EQ(pictures("flags/211"), 1);
+  EXPECT_EQ(pictures("flags/12"), 1);
+
+  // The panel's explanation button carries a question mark of its own.
+  const int marks = pictures("icons/question");
+  Play("tap GetUserInfo 0\nwait 0.6\nexpect text \"No.1\"");
+  EXPECT_EQ(pictures("icons/question"), marks + 2);
+  Play("tap Close_GetUserInfo\ntap GetUserInfo 1\nwait 0.6");
+  EXPECT_EQ(pictures("icons/question"), marks);
+  EXPECT_EQ(pictures("fighters/fighter_3"), 1);
+  EXPECT_EQ(pictures("drones/drone_4"), 1);
 }
 
 }  // namespace
