@@ -197,7 +197,10 @@ Routine SupplyGacha::SupplyShow(Opening opening) {
   IMG_supplyShuffleSkip->SetActive(skip);
 
   if (!skip) {
-    const std::string_view kindName = fighter ? "plane" : "drone";
+    // A single draw opens a box in silver trim, five draws one in gold.
+    const bool single = opening.draws == 1;
+    const std::string_view kindName =
+        fighter ? (single ? "plane_silver" : "plane") : (single ? "drone" : "drone_gold");
     boxBody_->sprite = Sprite(fmt::format("pictures/supply_box_{}_body", kindName));
     boxLid_->sprite = Sprite(fmt::format("pictures/supply_box_{}_lid", kindName));
     boxBody_->object->localScale = Vec3(opening.draws == 1 ? 0.8f : 1.0f);
