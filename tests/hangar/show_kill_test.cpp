@@ -1,5 +1,6 @@
 // The real driver process is dropped with SIGKILL at set moments inside each of the hangar's
-// shows: the four supply boxes, an evolution, and the popups of a new fighter and a new drone.
+// shows: the four supply boxes, an evolution, the exchange, and the popups of a new fighter and a
+// new drone.
 // What was paid for, or given, must be in the save that the next start opens.
 
 #include <numeric>
@@ -111,6 +112,23 @@ TEST(ShowKillTest, AnEvolutionKilledDuringItsShowIsKeptWhole) {
       EXPECT_EQ(save.GetInt(evolve.pieces, -1), 0);
       EXPECT_LT(save.GetInt("gem", 60), 60);
     }
+  }
+}
+
+// The exchange's count-up only presents the pieces that the keys have already paid for.
+TEST(ShowKillTest, AnExchangeKilledWhileItCountsKeepsKeysAndPiecesTogether) {
+  for (const double into : {0.1, 0.55, 0.65}) {
+    SCOPED_TRACE(fmt::format("killed {} s into the count", into));
+    const std::string script = fmt::format(
+        "set SupplyKey_Plane 25\nset playerPiece3 4\nstart\ntap Go_UpgradeMunu\n"
+        "tap Go_SupplyMenu\ntap Go_ShopSupplySelect true\ntap Select_SpecialSupply 2\n"
+        "tap Set_SpecialSupplyChoice true\ntap Get_SpecialSupply\nwait {}\n",
+        into);
+    ScratchFolder folder;
+    KillAt({"exchange", script.c_str(), "ShopMenu"}, folder);
+    Simulation game(1, folder.path);
+    EXPECT_EQ(game.Save().GetInt("SupplyKey_Plane", 0), 5);
+    EXPECT_EQ(game.Save().GetInt("playerPiece3", 0), 10);
   }
 }
 
