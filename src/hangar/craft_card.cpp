@@ -171,6 +171,9 @@ void CraftCard::TakeOwnership(int state) {
   GradeSet();
   OBJ_unlockIcon->Hide();
   OBJ_lockIcon->Hide();
+  if (IsFighter()) {
+    GM->roster->ShowNewFighterMarks();
+  }
 }
 
 bool CraftCard::MeetsFreeUnlock() const {
@@ -378,4 +381,5 @@ void PlayerSelect::Unlock_PlaneFree() {
                                 GM->LocalMng->STR_playerName[index]);
   roster.OBJ_GetPlanePopup->Show();
   PunchScale(roster.OBJ_GetPlanePopup->Find("window"), {-0.2f, -0.2f, 0}, 0.5f);
+  roster.HideNewFighterMark(index);
 }

@@ -22,8 +22,8 @@ void Evolution::Bind(Binder& bind) {
        evolvePrice_, gemHint_, droneDecoration_, previewPicture_, freeOffer_, freePrice_,
        levelHint_);
   BIND(OBJ_EvolveMenu, showTitle_, showName_, showCrest_, showCapCaption_, showCapBefore_,
-       TXT_maxlevel, fighterBackground_, droneBackground_, showSkillCaption_, showSkill_,
-       showSkillPanel_, showSkillGlow_, showFlash_, showBurst_, showCharge_);
+       showCapArrow_, TXT_maxlevel, fighterBackground_, droneBackground_, showSkillCaption_,
+       showSkill_, showSkillPanel_, showSkillGlow_, showFlash_, showBurst_, showCharge_);
   OPERATIONS(&Evolution::Go_EvolveInfoMenu, &Evolution::Go_EvolveInfoMaxLevelBtn,
              &Evolution::EvolveCheckGemBtn, &Evolution::EvolveFreeBtn,
              &Evolution::Close_EvolveInfoMenu, &Evolution::Go_SupplyFromPopup);
@@ -151,9 +151,10 @@ Routine Evolution::Go_EvolveMenu2() {
   if (!fighter) {
     GM->hangarMenu->CentreDrone(80, 1.8f);
   }
-  for (Object* part : std::initializer_list<Object*>{
-           showTitle_, showName_->object->Parent(), showCapCaption_, showCapBefore_->object,
-           TXT_maxlevel->object, showSkillCaption_, showSkill_, showFlash_, showBurst_}) {
+  for (Object* part :
+       std::initializer_list<Object*>{showTitle_, showName_->object->Parent(), showCapCaption_,
+                                      showCapBefore_->object, showCapArrow_, TXT_maxlevel->object,
+                                      showSkillCaption_, showSkill_, showFlash_, showBurst_}) {
     part->Hide();
   }
   fighterBackground_->SetActive(fighter);
@@ -184,6 +185,7 @@ Routine Evolution::Go_EvolveMenu2() {
   showCapCaption_->Show();
   showCapBefore_->SetNumber(beforeLevel);
   showCapBefore_->object->Show();
+  showCapArrow_->Show();
   co_await WaitForSeconds(0.5f);
 
   TXT_maxlevel->object->Show();

@@ -63,6 +63,7 @@ class Evolution : public Component {
   Ref<Image> showCrest_;
   Ref<Object> showCapCaption_;
   Ref<Label> showCapBefore_;
+  Ref<Object> showCapArrow_;
   Ref<Label> TXT_maxlevel;
   Ref<Object> fighterBackground_;
   Ref<Object> droneBackground_;

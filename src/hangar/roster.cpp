@@ -21,7 +21,7 @@ constexpr EarnedFighter kEarnedFighters[] = {{1, 22}, {2, 41}, {4, 61}};
 void Roster::Bind(Binder& bind) {
   BIND(OBJ_PlayerSelectUI, OBJ_DroneSelectUI, fighterPanel_, dronePanel_, OBJ_UnlockEff,
        OBJ_PlayerSelectImg, OBJ_DroneSelectImg, OBJ_PlayerEquipImg, OBJ_DroneEquipImg, TXT_AlarmNum,
-       OBJ_GetPlanePopup, getPlanePicture_, getPlaneName_);
+       OBJ_GetPlanePopup, getPlanePicture_, getPlaneName_, OBJ_unlockPlaneIcon);
 }
 
 PlayerSelect& Roster::Fighter(int index) const {
@@ -54,6 +54,23 @@ CraftPanel& Roster::Panel(CraftKind kind) const {
 void Roster::Player_GetLevel() {
   for (PlayerSelect* card : OBJ_PlayerSelectUI) {
     card->PlayerSelectStart();
+  }
+  ShowNewFighterMarks();
+}
+
+void Roster::ShowNewFighterMarks() {
+  for (std::size_t mark = 0; mark < OBJ_unlockPlaneIcon.size() && mark < std::size(kEarnedFighters);
+       ++mark) {
+    OBJ_unlockPlaneIcon[mark]->SetActive(!Fighter(kEarnedFighters[mark].fighter).IsOwned());
+  }
+}
+
+void Roster::HideNewFighterMark(int fighter) {
+  for (std::size_t mark = 0; mark < OBJ_unlockPlaneIcon.size() && mark < std::size(kEarnedFighters);
+       ++mark) {
+    if (kEarnedFighters[mark].fighter == fighter) {
+      OBJ_unlockPlaneIcon[mark]->Hide();
+    }
   }
 }
 

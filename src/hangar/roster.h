@@ -1,6 +1,7 @@
 #pragma once
 
 #include <array>
+#include <vector>
 
 #include "hangar/hangar_rules.h"
 #include "platform/platform.h"
@@ -26,6 +27,10 @@ class Roster : public Component {
 
   // On the map after a clear: offers the next fighter that stages have earned, if any.
   void OfferEarnedFighter();
+
+  // The map's marks of the fighters that stages give, shown until each is owned.
+  void ShowNewFighterMarks();
+  void HideNewFighterMark(int fighter);
 
   // Undoes the grades that a try-out forced.
   void RestoreGrades();
@@ -77,4 +82,6 @@ class Roster : public Component {
   Ref<Object> OBJ_PlayerEquipImg;
   Ref<Object> OBJ_DroneEquipImg;
   std::array<Ref<Label>, 2> TXT_AlarmNum;
+  // One beside each stage that gives a fighter, in the order those fighters are earned.
+  std::vector<Ref<Object>> OBJ_unlockPlaneIcon;
 };

@@ -35,7 +35,7 @@ constexpr Vec3 kSingleSlotPlace{0, 120, 0};
 }  // namespace
 
 void SupplyGacha::Bind(Binder& bind) {
-  BIND(OBJ_SupplyMenu, TXT_supplyBtnGem, TXT_supplyBtnGem5, TXT_supplyBtnDroneGem,
+  BIND(OBJ_SupplyMenu, supplyScroll, TXT_supplyBtnGem, TXT_supplyBtnGem5, TXT_supplyBtnDroneGem,
        TXT_supplyBtnDroneGem5, IMG_supplyShuffleSkip);
   BIND(OBJ_SupplyResultMenu, resultTitle_, closeButton_, OBJ_SupplyResultIcon,
        IMG_SupplyResultPiece, TXT_ResultAirplanePiece, resultName_, resultPlate_, resultCrest_,
@@ -55,6 +55,8 @@ void SupplyGacha::OnStart() {
 // The boxes live on the shop's supply tab; the hangar's button leads there.
 void SupplyGacha::Go_SupplyMenu() {
   GM->shopMenus->Go_SupplyShopFromPopup();
+  // The box of the tab that led here, whole and in the middle.
+  supplyScroll->Reveal(*OBJ_SupplyMenu[GM->OK_dronMenu ? 1 : 0]);
   SupplyNeedGemCheck();
   IMG_supplyShuffleSkip->SetActive(kSupplyShuffleSkipPref.Get() == 1);
 }
@@ -197,7 +199,10 @@ Routine SupplyGacha::SupplyShow(Opening opening) {
   IMG_supplyShuffleSkip->SetActive(skip);
 
   if (!skip) {
-    const std::string_view kindName = fighter ? "plane" : "drone";
+    // A single draw opens a box in silver trim, five draws one in gold.
+    const bool single = opening.draws == 1;
+    const std::string_view kindName =
+        fighter ? (single ? "plane_silver" : "plane") : (single ? "drone" : "drone_gold");
     boxBody_->sprite = Sprite(fmt::format("pictures/supply_box_{}_body", kindName));
     boxLid_->sprite = Sprite(fmt::format("pictures/supply_box_{}_lid", kindName));
     boxBody_->object->localScale = Vec3(opening.draws == 1 ? 0.8f : 1.0f);

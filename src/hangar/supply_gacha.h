@@ -55,6 +55,7 @@ class SupplyGacha : public Component {
   void ShowKeyCounters();
 
   std::array<Ref<Object>, 2> OBJ_SupplyMenu;
+  Ref<ScrollView> supplyScroll;
   Ref<Label> TXT_supplyBtnGem;
   Ref<Label> TXT_supplyBtnGem5;
   Ref<Label> TXT_supplyBtnDroneGem;

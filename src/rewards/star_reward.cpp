@@ -187,11 +187,9 @@ void StarReward::Close_StarRewardMenu() {
   GM->GS = GameState::MapMenu;
 }
 
+// The hangar opens on the drone tab with the new drone chosen, which its card's own rule unlocks.
 void StarReward::Go_UpgradeFromPlanePopup() {
-  Close_GetDronePopup();
-  OBJ_StarRewardMenu->Hide();
-  GM->OK_dronMenu = true;
-  GM->hangarMenu->Go_UpgradeMunu();
+  GM->hangarMenu->Go_UpgradeFromPlanePopup();
 }
 
 void StarReward::Close_GetDronePopup() {

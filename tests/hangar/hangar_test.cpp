@@ -143,6 +143,36 @@ expect no-button EvolveCheckGemBtn
   Play("expect value playerGrade1 6\nexpect value gem 9999999\nexpect value playerPiece1 999");
 }
 
+// The top button of the drone tab asks about the drone shown, whatever the fighter card says.
+TEST_F(HangarTest, TheTopButtonTestsTheCardOfTheOpenTab) {
+  Play(R"(
+set playerGrade1 6
+set playerGradePlus1 1
+set playerLevel1 150
+set droneLevel1 20
+start
+tap Go_UpgradeMunu
+tap Go_DronUpgrade
+tap Go_EvolveInfoMaxLevelBtn
+expect state EvolveInfoMenu
+)");
+  Play(R"(
+restart
+set playerGrade1 0
+set playerGradePlus1 0
+set playerLevel1 20
+set droneGrade1 6
+set droneLevel1 140
+tap Go_UpgradeMunu
+tap Go_DronUpgrade
+tap Go_EvolveInfoMaxLevelBtn
+expect state UpgradeMenu
+tap Go_PlayerUpgrade
+tap Go_EvolveInfoMaxLevelBtn
+expect state EvolveInfoMenu
+)");
+}
+
 TEST_F(HangarTest, FirstEvolveOfferCostsFiftyLessAndIsKeptWhenRefused) {
   Play(R"(
 set gem 9

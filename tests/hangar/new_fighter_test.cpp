@@ -25,3 +25,23 @@ TEST_F(NewFighterTest, ClosingThePopupTakesTheFighterToo) {
   GM->roster->OfferEarnedFighter();
   Play("expect no-button Close_GetPlanePopup");
 }
+
+TEST_F(NewFighterTest, TheNewDronePopupOpensTheDroneTabOnTheNewDrone) {
+  Play(R"(
+veteran 30
+set StarReward 2
+start
+tap Go_Map
+wait 1
+tap Go_StarRewardMenu
+tap GetStarReward
+wait 0.5
+expect text "Harpy"
+tap Go_UpgradeFromPlanePopup 0
+expect state UpgradeMenu
+expect hub OK_dronMenu 1
+expect hub NUM_tempUiDrone 1
+expect value droneUnlock2 1
+expect button DroneEquip
+)");
+}

@@ -42,6 +42,15 @@ TEST_F(OptionsTest, AChosenLanguageRedrawsTheScreenAndIsKept) {
   Play("back\nrestart\nstart\ntap Go_Option\nexpect text \"Sprache\"");
 }
 
+TEST_F(OptionsTest, TheTermsLinkFollowsTheDeviceNotTheChosenLanguage) {
+  Play("locale ko_KR\nset Language 0\nveteran 11\nstart\ntap Go_Option\ntap Go_KoreanTerms");
+  ASSERT_EQ(game.world.openedLinks.size(), 1U);
+  EXPECT_EQ(game.world.openedLinks[0], "https://example.com/orvalis/terms");
+  Play(
+      "restart\nlocale en_US\nset Language 1\nstart\ntap Go_Option\nexpect no-button "
+      "Go_KoreanTerms");
+}
+
 TEST_F(OptionsTest, ThePauseShowsNoWayOutOfTheRun) {
   Play("veteran 11\nstart\ntap Go_Map\nwait 0.5\ntap SelectLevel 1\ntap GameStart\nwait 4\nback");
   Play("expect state Pause\nexpect no-button Go_AccountMenu\nexpect no-button Go_YoutubeMenu");

@@ -1,21 +1,17 @@
 // The real driver process is dropped with SIGKILL at random moments while it buys levels and opens
 // boxes. Each time, the save must open as it was left, with every price stored beside its goods.
 
-#include <csignal>
-#include <cstdio>
 #include <cstdlib>
 #include <map>
 #include <random>
 #include <thread>
-
-#include <sys/wait.h>
-#include <unistd.h>
 
 #include "core/launch.h"
 #include "core/wallet.h"
 #include "driver/script.h"
 #include "hangar/hangar_rules.h"
 #include "platform/scratch_folder.h"
+#include "tools/driver_process.h"
 
 namespace {
 
@@ -38,67 +34,6 @@ std::string SpendingScript() {
   }
   return script + "print value gem\n";
 }
-
-// The driver, running a script on a folder, with its standard output read line by line.
-class DriverProcess {
- public:
-  DriverProcess(const std::filesystem::path& script, const std::filesystem::path& folder) {
-    int pipe[2];
-    if (::pipe(pipe) != 0) {
-      throw std::runtime_error("no pipe");
-    }
-    pid_ = fork();
-    if (pid_ == 0) {
-      dup2(pipe[1], STDOUT_FILENO);
-      close(pipe[0]);
-      close(pipe[1]);
-      execl(ORVALIS_DRIVE, ORVALIS_DRIVE, "run", "--data-dir", folder.c_str(), script.c_str(),
-            nullptr);
-      _exit(127);
-    }
-    close(pipe[1]);
-    output_ = fdopen(pipe[0], "r");
-  }
-  DriverProcess(const DriverProcess&) = delete;
-  DriverProcess& operator=(const DriverProcess&) = delete;
-  ~DriverProcess() {
-    Kill();
-    fclose(output_);
-  }
-
-  // Empty at the end of the output.
-  std::string ReadLine() {
-    std::string line;
-    for (int letter = fgetc(output_); letter != EOF && letter != '\n'; letter = fgetc(output_)) {
-      line += static_cast<char>(letter);
-    }
-    return line;
-  }
-
-  // The exit code, or minus the signal.
-  int Kill() {
-    if (pid_ > 0) {
-      ::kill(pid_, SIGKILL);
-    }
-    return Wait();
-  }
-
-  int Wait() {
-    if (pid_ <= 0) {
-      return status_;
-    }
-    int status = 0;
-    waitpid(pid_, &status, 0);
-    pid_ = 0;
-    status_ = WIFEXITED(status) ? WEXITSTATUS(status) : -WTERMSIG(status);
-    return status_;
-  }
-
- private:
-  pid_t pid_ = 0;
-  int status_ = 0;
-  FILE* output_ = nullptr;
-};
 
 int Kills() {
   const char* asked = std::getenv("ORVALIS_KILLS");

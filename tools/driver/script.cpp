@@ -1,8 +1,10 @@
 #include "driver/script.h"
 
+#include <chrono>
 #include <cstdio>
 #include <map>
 #include <sstream>
+#include <thread>
 
 #include <fmt/format.h>
 
@@ -54,6 +56,21 @@ std::string ButtonsOf(const Simulation& simulation) {
   return list;
 }
 
+// `repeat N COMMAND...`: the rest of the line, N times over.
+void Repeat(Simulation& simulation, Words& words) {
+  const int times = words.Int();
+  const std::string line = words.Rest();
+  for (int time = 0; time < times; ++time) {
+    RunLine(simulation, Words(line));
+  }
+}
+
+// `hold SECONDS`: stands still for that long in real time, the game's clock stopped, so that a
+// process watching the output can act on the game at a moment it knows.
+void Hold(Simulation&, Words& words) {
+  std::this_thread::sleep_for(std::chrono::duration<double>(words.Number()));
+}
+
 }  // namespace
 
 Words::Words(std::string_view line) {
@@ -103,6 +120,13 @@ double Words::Number() {
 Command::Command(const std::string& name, Needs needs, Run run) {
   Commands()[name] = {needs, run};
 }
+
+namespace {
+const Command kCommands[] = {
+    {"repeat", Command::Needs::Nothing, Repeat},
+    {"hold", Command::Needs::Nothing, Hold},
+};
+}  // namespace
 
 void RunScript(Simulation& simulation, std::string_view script, std::string_view scriptName) {
   std::istringstream lines{std::string(script)};
