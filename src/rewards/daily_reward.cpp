@@ -22,6 +22,7 @@
 #include "settings/localizing_mnger.h"
 #include "shop/hero_packs.h"
 #include "shop/premium.h"
+#include "shop/shop_prefs.h"
 
 REGISTER_COMPONENT(DailyReward);
 

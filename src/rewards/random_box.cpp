@@ -8,6 +8,7 @@
 #include "core/reward_panel.h"
 #include "hangar/supply_gacha.h"
 #include "online/leaderboard_manager.h"
+#include "platform/services/services.h"
 #include "rewards/daily_mission.h"
 #include "rewards/daily_reward.h"
 #include "rewards/rewards_prefs.h"
@@ -86,7 +87,7 @@ std::string RandomBox::MinutesAndSeconds(std::int64_t seconds) {
 }
 
 DateTime RandomBox::Now() {
-  return GM->dailyReward->TrustedNow();
+  return Outside().clock->Now();
 }
 
 void RandomBox::Bind(Binder& bind) {

@@ -88,7 +88,7 @@ class RandomBox : public Component {
  private:
   static constexpr int kCooldownSeconds = 300;
 
-  // Cooldowns count on the trusted clock, which the player cannot move.
+  // Cooldowns count on the device clock; the daily allowances, on the trusted one.
   static DateTime Now();
   static std::string MinutesAndSeconds(std::int64_t seconds);
   // Hidden while a spin or a shuffle is under way.

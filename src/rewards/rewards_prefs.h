@@ -32,7 +32,6 @@ inline const Pref<int> kFreeGemPref{"AdWatched_FreeGem"};
 inline const Pref<int> kFreeCoinPref{"AdWatched_FreeCoin"};
 inline const Pref<int> kFreeSupplyPlanePref{"AdWatched_FreeSupplyP"};
 inline const Pref<int> kFreeSupplyDronePref{"AdWatched_FreeSupplyD"};
-inline const Pref<int> kPremiumRewardPref{"Premium_reward"};
 
 // The daily missions' counters and claimed flags, by mission.
 inline const Pref<int> kMissionAttendPref{"Mission_Attend"};

@@ -7,6 +7,7 @@
 #include "core/wallet.h"
 #include "platform/services/services.h"
 #include "rewards/daily_mission.h"
+#include "rewards/rewards_prefs.h"
 #include "settings/localizing_mnger.h"
 #include "shop/shop_menus.h"
 #include "shop/shop_prefs.h"

@@ -47,7 +47,9 @@ DateTime PremiumEndAfter(std::optional<DateTime> storedEnd, DateTime now, int da
 }
 
 void Premium::Bind(Binder& bind) {
-  BIND(OBJ_ShopPremiumMenu, OBJ_PremiumOn, memberLine_, lobbyCountdown_, OBJ_VIPIcon);
+  BIND(OBJ_ShopPremiumMenu, OBJ_PremiumOn, memberLine_, lobbyCountdown_, OBJ_VIPIcon,
+       OBJ_StartBtnFreeEnergy, OBJ_StartBtnFreeEnergyMode, OBJ_StartBtnFreeEnergyRaid,
+       OBJ_StartBtnFreeEnergyChall, OBJ_StartBtnFreeEnergyWeekly);
   BIND_OPTIONAL(OBJ_EnergyFreeIcon);
   OPERATIONS(&Premium::Go_ShopPremium, &Premium::Close_ShopPremium, &Premium::VIP_PremiumReward);
 }
@@ -91,6 +93,11 @@ void Premium::ShowMember(bool member) {
   GM->energy->TXT_energyTime->object->SetActive(!member);
   GM->energy->OBJ_EnergyBtn->SetInteractable(!member);
   GM->energy->OBJ_EnergyBtn->object->Child(0)->SetActive(!member);
+  for (Object* mark : {OBJ_StartBtnFreeEnergy.Get(), OBJ_StartBtnFreeEnergyMode.Get(),
+                       OBJ_StartBtnFreeEnergyRaid.Get(), OBJ_StartBtnFreeEnergyChall.Get(),
+                       OBJ_StartBtnFreeEnergyWeekly.Get()}) {
+    mark->SetActive(member);
+  }
 }
 
 void Premium::Check_PremiumDay() {

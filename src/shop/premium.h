@@ -58,5 +58,11 @@ class Premium : public Component {
   Ref<Label> memberLine_;
   Ref<Label> lobbyCountdown_;
   Ref<Object> OBJ_VIPIcon;
+  // The marks on the start buttons of the stages and the modes: a member starts for nothing.
+  Ref<Object> OBJ_StartBtnFreeEnergy;
+  Ref<Object> OBJ_StartBtnFreeEnergyMode;
+  Ref<Object> OBJ_StartBtnFreeEnergyRaid;
+  Ref<Object> OBJ_StartBtnFreeEnergyChall;
+  Ref<Object> OBJ_StartBtnFreeEnergyWeekly;
   Ref<Object> OBJ_EnergyFreeIcon;
 };

@@ -41,7 +41,6 @@ inline constexpr PrefFamily<int> kMedalShopDronePiecePref{"MedalShop_dronePiece"
 inline const Pref<int> kMedalShopSoldOutPref{"MedalShop_SoldOut"};
 inline const Pref<int> kMedalShopCoinSoldOutPref{"MedalShopCoin_SoldOut"};
 inline const Pref<int> kMedalShopFirstBuyPref{"MedalShop_FirstBuy"};
-inline const Pref<int> kMissionSpecialSupplyPref{"Mission_SpecialSupply"};
 
 // The growth pack: 0 not owned, 1 twelve steps, 2 nine steps; steps claimed; its badge.
 inline const Pref<int> kGrowthPackPref{"GrowthPack"};

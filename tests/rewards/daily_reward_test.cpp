@@ -90,3 +90,40 @@ TEST_F(DailyRewardTest, AResultOfTheOldDayIsNotCutByTheNewOne) {
 }
 
 }  // namespace
+
+namespace {
+
+// Damaged attendance steps neither index past the calendar nor pay twice: the calendar starts
+// again at its first day, and the login week offers no step it cannot pay.
+TEST(DamagedAttendanceTest, StepsOutOfRangeAreIgnored) {
+  for (const int damaged : {-4, 8, 99}) {
+    SCOPED_TRACE(damaged);
+    Simulation game;
+    game.Save().SetInt("CheckGDPR", 1);
+    RunScript(game, fmt::format(R"(set AttendNum {0}
+set weekAttend {0}
+set Attend_Continuous {0}
+set MissionPoint_Reward {0}
+veteran 11
+set coin 0
+start
+wait 1
+tap Go_DailyReward
+expect no-button RewardClaim 1
+tap RewardClaim 0
+expect value coin 4000
+expect value AttendNum 1
+tap Close_RewardPopup
+tap Close_DailyReward
+tap Close_ShopPremium
+tap Go_DailyMission
+expect no-button Get_DailyPointReward
+tap Go_Lobby)",
+                                damaged));
+    // Past the week's seven steps the icon is gone; below them nothing can be claimed.
+    RunScript(game, damaged < 0 ? "tap Go_WeekAttend\nexpect no-button Get_Reward"
+                                : "expect no-button Go_WeekAttend");
+  }
+}
+
+}  // namespace

@@ -1,5 +1,6 @@
 #include "core/core_prefs.h"
 #include "game_fixture.h"
+#include "rewards/rewards_prefs.h"
 #include "shop/admob_ad_manager.h"
 #include "shop/shop_prefs.h"
 
@@ -20,20 +21,33 @@ class AdvertisementsTest : public GameTest {
 };
 
 TEST_F(AdvertisementsTest, EveryCodePaysOnlyAfterAFinishedAdvertisementFromEitherNetwork) {
+  int watched = 0;
   for (const char* network : {"AdMob", "VideoAds"}) {
     if (std::string_view(network) == "VideoAds") {
       Play("service ads fail");
     }
     for (int code = 0; code < kAdRewardCount; ++code) {
       SCOPED_TRACE(fmt::format("{} code {}", network, code));
+      // The reward is paid where the interstitial's count is set: a skip pays nothing. (The
+      // second network loads no new advertisement after a skip, so its next showing would fail.)
+      if (std::string_view(network) == "AdMob") {
+        Watch(code, "AdSkip");
+        EXPECT_EQ(kInterstitialCountPref.Get(), 0);
+        EXPECT_EQ(kWatchAdPref.Get(), watched);
+      }
       GM->adMnger->Num_ad = -1;
       Watch(code, "AdFinish");
+      EXPECT_EQ(kWatchAdPref.Get(), ++watched);
       EXPECT_EQ(GM->adMnger->Num_ad, code);
       EXPECT_EQ(GM->adMnger->Str_AdInfo, network);
       EXPECT_EQ(kInterstitialCountPref.Get(), 1);
       EXPECT_FALSE(ScreenIsUp());
     }
   }
+  Watch(AdReward_Energy, "AdSkip");
+  Play("wait 1");
+  EXPECT_EQ(kInterstitialCountPref.Get(), 0);
+  EXPECT_EQ(kWatchAdPref.Get(), watched);
 }
 
 TEST_F(AdvertisementsTest, ASkippedAdvertisementPaysNothing) {

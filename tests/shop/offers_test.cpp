@@ -84,6 +84,21 @@ TEST_F(OffersTest, TheAppOpenAdvertisementGreetsAReturnWithinFourHours) {
   Play("expect no-button AdFinish");
 }
 
+// Nothing is asked of the networks before the consent step; after it every format, the app-open
+// advertisement too, carries the answer.
+TEST_F(OffersTest, TheAppOpenAdvertisementWaitsForConsentAndCarriesItsAnswer) {
+  game.Save().Delete("CheckGDPR");
+  Play("stages 1 11 1\nstart\nwait 0.3\nexpect button ConsentAccept");
+  Play("focus lose\nwait 0.1\nfocus gain\nwait 0.1");
+  EXPECT_TRUE(game.world.adLoads.empty());
+  Play("tap ConsentRefuse\nwait 0.3");
+  const auto& loads = game.world.adLoads;
+  EXPECT_TRUE(std::ranges::any_of(
+      loads, [](const SimulatedWorld::AdLoad& load) { return load.format == AdFormat::AppOpen; }));
+  EXPECT_TRUE(std::ranges::none_of(loads, &SimulatedWorld::AdLoad::personalised));
+  Play("focus lose\nwait 0.1\nfocus gain\nwait 0.1\ntap AdFinish\nexpect state Lobby");
+}
+
 TEST_F(OffersTest, TheVipEditionShowsNoAppOpenInterstitialOrExitBanner) {
   Play("veteran 11\nsetting application.identifier \"com.example.orvalis.vip\"\nstart\nwait 0.5");
   EXPECT_TRUE(GM->adMnger->is_AdRemove);

@@ -57,6 +57,22 @@ TEST_F(PacksTest, TodaysPremiumRewardIsStoredWithItsMark) {
   EXPECT_EQ(Saved("gem"), 40) << "once a day";
 }
 
+TEST_F(PacksTest, AMemberStartsEveryModeForNothing) {
+  const auto marks = [] {
+    int shown = 0;
+    for (const char* mode : {"", "Mode", "Raid", "Chall", "Weekly"}) {
+      shown += GM->OBJ_MainCanvas->Parent()
+                   ->Find(fmt::format("OBJ_StartBtnFreeEnergy{}", mode))
+                   ->IsActiveSelf();
+    }
+    return shown;
+  };
+  Start();
+  EXPECT_EQ(marks(), 0);
+  Deliver("premium_7");
+  EXPECT_EQ(marks(), 5);
+}
+
 TEST(PremiumDays, AddToWhatIsStillAheadAndLifetimeStaysLifetime) {
   const DateTime now{2026, 3, 10, 12};
   const DateTime ahead{2026, 3, 20, 12};

@@ -125,6 +125,7 @@ TEST_P(ProductsTest, GrantsItsContentsOnceOnlyWhenDelivered) {
 
   Buy("tap PurchaseCancel");
   EXPECT_EQ(Snapshot(productCase), before) << "cancelled";
+  EXPECT_FALSE(GM->OBJ_LoadingMenu->IsActiveSelf()) << "cancelled";
   Play("service purchases fail");
   Buy("");
   EXPECT_EQ(Snapshot(productCase), before) << "failed";
@@ -167,6 +168,11 @@ TEST_F(ProductTable, HoldsEveryProductOnceWithAPriceAndCrossesOutOnlyDearerOnes)
   }
   EXPECT_EQ(ids.size(), 33U);
   EXPECT_LT(Price("time_deal"), Price("hero_pack"));
+  // A delivery outside the table, such as the old promotion, only counts as a purchase.
+  const int gems = game.Save().GetInt("gem", 0);
+  GM->store->UnlockContent("hero1_promo");
+  EXPECT_EQ(game.Save().GetInt("PayUser", 0), 1);
+  EXPECT_EQ(game.Save().GetInt("gem", 0), gems);
   for (const char* craft : {"fighter_apollo", "fighter_volcanus", "fighter_minerva", "drone_argos",
                             "drone_cacus", "drone_ladon"}) {
     EXPECT_LT(Price(craft), Price("gem_05")) << craft;

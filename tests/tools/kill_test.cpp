@@ -119,3 +119,91 @@ TEST(KillTest, EveryKillLeavesASaveWhosePricesStandBesideTheirGoods) {
 }
 
 }  // namespace
+
+namespace {
+
+// A product, the taps that bring up its offer in the shop, and what it pays on an empty wallet.
+struct PurchaseCase {
+  const char* product;
+  const char* before;
+  int gems;
+  int coins;
+};
+
+// The real driver buys one product and is dropped with SIGKILL at a random moment from the
+// store's answer to a few seconds after it, the packs' delayed bonus included; once more right
+// after it prints the delivery. Each time the save holds the whole product or none of it.
+TEST(KillTest, APurchaseIsKeptWholeOrNotAtAll) {
+  const PurchaseCase cases[] = {
+      {"hero_pack", "tap Go_ShopHero 1", 200, 200000},
+      {"beginner_pack", "tap Go_ShopHero 1", 100, 100000},
+      {"special_pack_02", "", 400, 100000},
+      {"gem_06", "", 4800, 0},
+  };
+  std::mt19937 random(std::random_device{}());
+  for (const PurchaseCase& purchase : cases) {
+    ScratchFolder scripts;
+    const std::filesystem::path script = scripts.Write(
+        "buy.drive",
+        fmt::format(
+            "veteran 11\nset gem 0\nset coin 0\nset PayUser 0\nstart\nwait 0.5\ntap Go_Shop "
+            "0\nwait 0.3\n{}\ntap BuyProduct {}\nwait 0.1\nprint value "
+            "PayUser\ntap PurchaseConfirm\nwait 0.05\nprint value PayUser\n"
+            "wait 5\nprint value gem\n",
+            purchase.before, purchase.product));
+    const auto paidFor = [&](const std::filesystem::path& folder, const std::string& moment) {
+      SCOPED_TRACE(fmt::format("{}, {}", purchase.product, moment));
+      Simulation game(1, folder);
+      PreferenceStore& save = game.Save();
+      EXPECT_EQ(save.TakeNotice(), std::nullopt) << "the save was not as it was left";
+      const int bought = save.GetInt("PayUser", 0);
+      EXPECT_EQ(save.GetInt("gem", 0), bought * purchase.gems);
+      EXPECT_EQ(save.GetInt("coin", 0), bought * purchase.coins);
+      game.Start();
+      game.Quit();
+      return bought;
+    };
+
+    // How long the purchase and its show take here, from the offer on the screen.
+    double buyingSeconds = 0;
+    {
+      ScratchFolder folder;
+      DriverProcess whole(script, folder.path);
+      ASSERT_EQ(whole.ReadLine(), "0");
+      const auto started = std::chrono::steady_clock::now();
+      ASSERT_EQ(whole.ReadLine(), "1");
+      EXPECT_EQ(whole.ReadLine(), std::to_string(purchase.gems));
+      ASSERT_EQ(whole.Wait(), 0);
+      buyingSeconds =
+          std::chrono::duration<double>(std::chrono::steady_clock::now() - started).count();
+      EXPECT_EQ(paidFor(folder.path, "whole"), 1);
+    }
+    {
+      ScratchFolder folder;
+      {
+        DriverProcess driver(script, folder.path);
+        ASSERT_EQ(driver.ReadLine(), "0");
+        ASSERT_EQ(driver.ReadLine(), "1");
+        driver.Kill();
+      }
+      EXPECT_EQ(paidFor(folder.path, "killed on the delivery"), 1);
+    }
+    int delivered = 0;
+    for (int kill = 0; kill < Kills(); ++kill) {
+      ScratchFolder folder;
+      const double delay = std::uniform_real_distribution<double>(0, buyingSeconds)(random);
+      {
+        DriverProcess driver(script, folder.path);
+        ASSERT_EQ(driver.ReadLine(), "0");
+        std::this_thread::sleep_for(std::chrono::duration<double>(delay));
+        driver.Kill();
+      }
+      delivered +=
+          paidFor(folder.path, fmt::format("killed {:.3f} of {:.3f} s on", delay, buyingSeconds));
+    }
+    // Where the kills fell, for a look at how well they spread.
+    fmt::print("{}: {} of {} kills after the delivery\n", purchase.product, delivered, Kills());
+  }
+}
+
+}  // namespace

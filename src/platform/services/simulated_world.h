@@ -6,6 +6,7 @@
 #include <string_view>
 #include <vector>
 
+#include "platform/services/advertising.h"
 #include "platform/services/analytics.h"
 #include "platform/services/clock.h"
 
@@ -16,6 +17,15 @@ enum class Service { Network, Time, Ads, SecondAds, Consent, SignIn, Cloud, Purc
 // decides what the simulated services answer, and records what the game did to it.
 class SimulatedWorld {
  public:
+  // An advertisement asked of a network: the primary one or the second.
+  struct AdLoad {
+    Service network = Service::Ads;
+    AdFormat format = AdFormat::Rewarded;
+    bool personalised = false;
+
+    bool operator==(const AdLoad&) const = default;
+  };
+
   struct Pulse {
     int milliseconds = 0;
     int amplitude = 0;
@@ -42,6 +52,7 @@ class SimulatedWorld {
   std::vector<Pulse> vibrations;
   std::vector<AnalyticsEvent> events;
   std::optional<bool> analyticsConsent;
+  std::vector<AdLoad> adLoads;
 
  private:
   std::set<Service> failing;

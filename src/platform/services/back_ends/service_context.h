@@ -23,7 +23,7 @@ struct ServiceContext {
   std::vector<std::function<void()>> eachFrame;
   StandInPresenter* presenter = nullptr;
   // Null in the real game, where nothing fails on purpose.
-  const SimulatedWorld* world = nullptr;
+  SimulatedWorld* world = nullptr;
   // Set while a screen has the turn. A token, so that a stale callback cannot end a later turn.
   std::shared_ptr<std::monostate> openScreen;
 };

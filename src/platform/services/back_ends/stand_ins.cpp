@@ -15,6 +15,9 @@ class StandInAdNetwork final : public AdNetwork {
 
   void Load(AdFormat format, const AdRequest& request, std::function<void(bool)> answer) override {
     Release(format);
+    if (context.world != nullptr) {
+      context.world->adLoads.push_back({network, format, request.personalised});
+    }
     const auto arrive = [this, format, answer = std::move(answer)](bool succeeded) {
       if (succeeded) {
         loaded.insert(format);
