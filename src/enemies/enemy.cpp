@@ -10,6 +10,7 @@
 #include "fighter/player.h"
 #include "fighter/player_drone.h"
 #include "modes/challenge_mode.h"
+#include "modes/game_mode_infinity.h"
 #include "rewards/event_halloween_mission.h"
 #include "rewards/event_manager.h"
 #include "settings/vibration.h"
@@ -114,7 +115,8 @@ void Enemy::OnCreate() {
       ApplyEndless(BombDefenceScaling(GM->NUM_destroyEnemies, carrier));
       break;
     case Infinity_Roket:
-      ApplyEndless(RocketDodgeScaling(0, carrier));
+      ApplyEndless(
+          RocketDodgeScaling(static_cast<float>(GM->infinityMode->roket_PlayTime), carrier));
       break;
     default:
       break;

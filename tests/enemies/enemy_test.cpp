@@ -8,6 +8,7 @@
 #include "enemies/enemy_lasers.h"
 #include "game_fixture.h"
 #include "modes/challenge_mode.h"
+#include "modes/game_mode_infinity.h"
 
 namespace {
 
@@ -91,6 +92,24 @@ TEST_F(EnemyTest, ACarrierBroughtDownByTheBombMeetsTheSecondChallengesMission) {
   EXPECT_EQ(GM->challengeMode->NUM_challenge2Mission3, 0) << "only a carrier counts";
   Spawn("item_carrier").BombDamage();
   EXPECT_EQ(GM->challengeMode->NUM_challenge2Mission3, 1);
+}
+
+TEST_F(EnemyTest, EndlessEnemiesGrowWithTheKillsOrTheSecondsSurvivedWhenTheyAppear) {
+  struct Case {
+    int mode;
+    int enemiesGone;
+    int secondsSurvived;
+    float hp;
+  };
+  for (const Case& c : {Case{Infinity_Bomb, 100, 0, 279}, Case{Infinity_Roket, 0, 10, 117.9f},
+                        Case{Infinity_Roket, 50, 0, 90}}) {
+    GM->NUM_infinityMode = c.mode;
+    GM->NUM_destroyEnemies = c.enemiesGone;
+    GM->infinityMode->roket_PlayTime = c.secondsSurvived;
+    const Enemy& enemy = Spawn("scout");
+    EXPECT_NEAR(enemy.hpSlider->Max(), c.hp, 1e-3) << "mode " << c.mode;
+  }
+  GM->NUM_infinityMode = Infinity_None;
 }
 
 TEST_F(EnemyTest, ShieldedEnemiesTakeNoDamageAndTheFirstHitShowsTheBar) {
