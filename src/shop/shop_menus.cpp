@@ -162,14 +162,16 @@ void ShopMenus::Close_MedalShop() {
                          : GM->GS == MedalShop          ? ChallengeMenu
                                                         : GM->GS;
   GM->GS = back;
-  if (Object* menu = GM->modeMenus->MenuOf(back)) {
+  Object* menu = GM->modeMenus->MenuOf(back);
+  if (menu != nullptr) {
     menu->Show();
     GM->wallet->MoveMedalCounterTo(menu);
   }
   GM->wallet->ShowPlusButtons(true);
   OBJ_ShopMenu->Hide();
   OBJ_MedalShopMenu->Hide();
-  GM->OBJ_IconBtn[IconBtn_Back]->Hide();
+  // A mode menu keeps its own way back; only the shop tab has none.
+  GM->OBJ_IconBtn[IconBtn_Back]->SetActive(menu != nullptr);
   GM->OBJ_IconBtn[IconBtn_MedalShopShortcut]->Show();
 }
 
