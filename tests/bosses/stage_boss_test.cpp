@@ -1,5 +1,6 @@
 #include <algorithm>
 #include <array>
+#include <cmath>
 #include <map>
 #include <utility>
 
@@ -406,6 +407,153 @@ TEST_F(BossTest, TheFirstBomberCapsDamageBeatenAtHalfAndCountsItselfOnce) {
     Pass(3);
     EXPECT_TRUE(boss->object->IsActive()) << "it falls away rather than vanish";
     EXPECT_FLOAT_EQ(Time::Scale(), 1);
+    Play("restart");
+  }
+}
+
+// A fan chain's shots, read as the turns of its guns' fire points, each with its game time.
+struct FanShot {
+  double at;
+  int gun;
+  float angle;
+};
+
+TEST_F(BossTest, FanChainsSweepTheirArcsAtTheGunsPaceAndHandOverInTurn) {
+  enum class From : unsigned char { StartUp, BreakOpen, Page };
+  struct Expected {
+    int gun;
+    float angle;
+    float gapAfter;  // game seconds to the next shot
+  };
+  struct Case {
+    const char* name;
+    int stage;
+    Rack rack;
+    std::vector<int> guns;
+    From from;
+    int bullets;
+    float every;
+    float pause;
+    std::vector<Expected> cycle;
+  };
+  const std::vector<Case> cases{
+      // Missiles from two launchers: up from 120 after the pause, down from 240 after two shots'
+      // time, and up again after the pause.
+      {"two launchers",
+       50,
+       Rack::Weapon,
+       {10, 11},
+       From::BreakOpen,
+       5,
+       0.2f,
+       2,
+       {{0, 120, 0.2f},
+        {0, 144, 0.2f},
+        {0, 168, 0.2f},
+        {0, 192, 0.2f},
+        {0, 216, 0.4f},
+        {1, 240, 0.2f},
+        {1, 216, 0.2f},
+        {1, 192, 0.2f},
+        {1, 168, 0.2f},
+        {1, 144, 2},
+        {0, 120, 0}}},
+      // One gun: the downward fan has a shot fewer, spread as wide, after four shots' time.
+      {"one gun, a shot fewer back",
+       60,
+       Rack::Weapon,
+       {2},
+       From::StartUp,
+       5,
+       0.1f,
+       2,
+       {{0, 120, 0.1f},
+        {0, 144, 0.1f},
+        {0, 168, 0.1f},
+        {0, 192, 0.1f},
+        {0, 216, 0.4f},
+        {0, 240, 0.1f},
+        {0, 210, 0.1f},
+        {0, 180, 0.1f},
+        {0, 150, 2},
+        {0, 120, 0}}},
+      // Two turning guns of page two: half a second before each sweep, the pause after it.
+      {"two sweeping guns",
+       90,
+       Rack::Main,
+       {2, 3},
+       From::Page,
+       5,
+       0.1f,
+       1,
+       {{0, 120, 0.1f},
+        {0, 144, 0.1f},
+        {0, 168, 0.1f},
+        {0, 192, 0.1f},
+        {0, 216, 1.5f},
+        {1, 240, 0.1f},
+        {1, 216, 0.1f},
+        {1, 192, 0.1f},
+        {1, 168, 0.1f},
+        {1, 144, 1.5f},
+        {0, 120, 0}}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    Fly(c.stage);
+    StageBoss* boss = Arrived<StageBoss>();
+    ASSERT_NE(boss, nullptr);
+    std::vector<FanShot> shots;
+    std::vector<float> last(c.guns.size(), -1);
+    const auto watch = [&](double seconds) {
+      const double end = Time::Now() + seconds;
+      while (Time::Now() < end) {
+        GM->player->OK_shield = true;
+        game.Step();
+        for (std::size_t gun = 0; gun < c.guns.size(); ++gun) {
+          const EnemyFire* fire = boss::GunOf(boss->PieceAt({c.rack, c.guns[gun]}));
+          const float angle = fire->POS_firePosition->Angle();
+          if (std::abs(angle - last[gun]) > 0.01f) {
+            shots.push_back({Time::Now(), static_cast<int>(gun), angle});
+            last[gun] = angle;
+          }
+        }
+      }
+    };
+    // The guns' settings, once they have scaled themselves for the difficulty.
+    const auto setGuns = [&] {
+      for (const int slot : c.guns) {
+        EnemyFire* fire = boss::GunOf(boss->PieceAt({c.rack, slot}));
+        fire->NUM_bullet = c.bullets;
+        fire->NUM_fireTime = c.every;
+        fire->SemiAutoShotTime = c.pause;
+      }
+    };
+    if (c.from != From::Page) {
+      setGuns();
+    }
+    BreakShield(*boss, watch);
+    if (c.from == From::Page) {
+      watch(1.5);
+      Enemy& body = BodyOf(*boss);
+      body.OnDamage(body.hpSlider->Value() - boss->NUM_bossTargetHp);
+      watch(0.3);
+      setGuns();
+    }
+    watch(14);
+
+    // The first run of the whole cycle with these settings, shot for shot.
+    bool found = false;
+    for (std::size_t first = 0; !found && first + c.cycle.size() <= shots.size(); ++first) {
+      found = true;
+      for (std::size_t k = 0; found && k < c.cycle.size(); ++k) {
+        const FanShot& shot = shots[first + k];
+        found = shot.gun == c.cycle[k].gun && std::abs(shot.angle - c.cycle[k].angle) < 0.05f &&
+                (k + 1 == c.cycle.size() ||
+                 std::abs(shots[first + k + 1].at - shot.at - c.cycle[k].gapAfter) < 0.04);
+      }
+    }
+    EXPECT_TRUE(found) << "shots seen: " << shots.size();
     Play("restart");
   }
 }
