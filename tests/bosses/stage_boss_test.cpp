@@ -558,6 +558,66 @@ TEST_F(BossTest, FanChainsSweepTheirArcsAtTheGunsPaceAndHandOverInTurn) {
   }
 }
 
+TEST_F(BossTest, SpawnersBringTheirCopiesOnTheBeatOfTheDifficulty) {
+  struct Case {
+    int stage;
+    const char* difficulty;
+    bool rockets;  // the rockets of the broken-open boss, not the escorts of the shielded one
+    std::vector<double> times;  // of the first copies, from the spawner's start
+  };
+  const std::vector<Case> cases{
+      {130, "SelectDifficulty_Hard", false, {5, 6.25, 8.5, 9.75, 12, 13.25}},
+      {130, "SelectDifficulty_Easy", false, {5, 7, 10, 12, 15}},
+      {140, "SelectDifficulty_Normal", false, {8, 9.5, 15, 16.5, 22}},
+      {140, "SelectDifficulty_Hard", true, {1, 2.5, 4, 8.5, 10}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(fmt::format("stage {} {}{}", c.stage, c.difficulty, c.rockets ? " rockets" : ""));
+    Fly(c.stage, c.difficulty);
+    StageBoss* boss = Arrived<StageBoss>();
+    ASSERT_NE(boss, nullptr);
+    Object* field = boss->object->Parent()->Parent();
+    const std::string& copy = (c.rockets ? boss->OBJ_EnemyRocket : boss->OBJ_Enemy).Name();
+    std::vector<Ref<Object>> seen;
+    std::vector<double> times;
+    double start = Time::Now();  // or the break-open, once it comes
+    const auto watch = [&](double seconds) {
+      const double end = Time::Now() + seconds;
+      while (Time::Now() < end) {
+        GM->player->OK_shield = true;
+        const bool shielded = BodyOf(*boss).OK_shield;
+        game.Step();
+        if (shielded && !BodyOf(*boss).OK_shield) {
+          start = Time::Now();
+        }
+        for (const auto& child : field->Children()) {
+          Object* holder = child.get();
+          if (holder->name == copy && std::none_of(seen.begin(), seen.end(), [&](const auto& ref) {
+                return ref.Get() == holder;
+              })) {
+            seen.emplace_back(holder);
+            times.push_back(Time::Now() - start);
+          }
+        }
+      }
+    };
+    if (c.rockets) {
+      BreakShield(*boss, watch);
+      times.clear();
+    }
+    watch(c.times.back() + 0.5);
+    ASSERT_GE(times.size(), c.times.size());
+    // The escorts' spawner starts a little before the boss is seen to have arrived.
+    const double early = c.rockets ? 0 : c.times[0] - times[0];
+    EXPECT_GE(early, -0.05);
+    EXPECT_LT(early, 1);
+    for (std::size_t k = 0; k < c.times.size(); ++k) {
+      EXPECT_NEAR(times[k] + early, c.times[k], 0.05) << "copy " << k;
+    }
+    Play("restart");
+  }
+}
+
 TEST(BossFan, StepsAreWholeDegreesOverAHundredAndTwentyAndNoShotsStepNothing) {
   constexpr std::array<std::pair<int, float>, 6> kSteps{
       {{1, 120}, {3, 40}, {5, 24}, {7, 17}, {9, 13}, {0, 0}}};
