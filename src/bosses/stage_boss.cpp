@@ -223,16 +223,18 @@ Routine StageBoss::Fan(int index) {
   if (gun == nullptr || !gun->POS_firePosition) {
     co_return;
   }
+  // The gun's settings as they stand when the fan begins; changes take effect at the next fan.
   const int shots = gun->NUM_bullet - (fan.oneFewer ? 1 : 0);
   const float interval = gun->NUM_fireTime;
+  const float pause = gun->SemiAutoShotTime;
   const float step = boss::FanStep(shots);
   float firstWait = 0;
   switch (fan.firstWait) {
     case FanSpec::FirstWait::Pause:
-      firstWait = gun->SemiAutoShotTime * fan.firstFactor;
+      firstWait = pause * fan.firstFactor;
       break;
     case FanSpec::FirstWait::HalfPause:
-      firstWait = gun->SemiAutoShotTime * 0.5f;
+      firstWait = pause * 0.5f;
       break;
     case FanSpec::FirstWait::FireTimes:
       firstWait = interval * fan.firstFactor;
@@ -264,16 +266,18 @@ Routine StageBoss::Fan(int index) {
     co_await WaitForSeconds(interval);
   }
   if (fan.pausesAfter) {
-    co_await WaitForSeconds(gun->SemiAutoShotTime);
+    co_await WaitForSeconds(pause);
   }
   StartRoutine(&StageBoss::Fan, fan.next);
 }
 
 Routine StageBoss::Turret(Piece piece, float rate) {
+  // The turret follows the fighter it first saw; each step aims where the fighter in play is.
   const Ref<Object> target = GM->Target;
   while (target) {
     if (Object* turret = PieceAt(piece)) {
-      boss::TurnToward(*turret, target->Position(), rate);
+      const Object* aim = GM->Target ? GM->Target.Get() : target.Get();
+      boss::TurnToward(*turret, aim->Position(), rate);
     }
     co_await NextFrame();
   }

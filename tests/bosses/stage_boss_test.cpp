@@ -1,5 +1,6 @@
 #include <algorithm>
 #include <array>
+#include <cmath>
 #include <map>
 #include <utility>
 
@@ -406,6 +407,213 @@ TEST_F(BossTest, TheFirstBomberCapsDamageBeatenAtHalfAndCountsItselfOnce) {
     Pass(3);
     EXPECT_TRUE(boss->object->IsActive()) << "it falls away rather than vanish";
     EXPECT_FLOAT_EQ(Time::Scale(), 1);
+    Play("restart");
+  }
+}
+
+// A fan chain's shots, read as the turns of its guns' fire points, each with its game time.
+struct FanShot {
+  double at;
+  int gun;
+  float angle;
+};
+
+TEST_F(BossTest, FanChainsSweepTheirArcsAtTheGunsPaceAndHandOverInTurn) {
+  enum class From : unsigned char { StartUp, BreakOpen, Page };
+  struct Expected {
+    int gun;
+    float angle;
+    float gapAfter;  // game seconds to the next shot
+  };
+  struct Case {
+    const char* name;
+    int stage;
+    Rack rack;
+    std::vector<int> guns;
+    From from;
+    int bullets;
+    float every;
+    float pause;
+    std::vector<Expected> cycle;
+  };
+  const std::vector<Case> cases{
+      // Missiles from two launchers: up from 120 after the pause, down from 240 after two shots'
+      // time, and up again after the pause.
+      {"two launchers",
+       50,
+       Rack::Weapon,
+       {10, 11},
+       From::BreakOpen,
+       5,
+       0.2f,
+       2,
+       {{0, 120, 0.2f},
+        {0, 144, 0.2f},
+        {0, 168, 0.2f},
+        {0, 192, 0.2f},
+        {0, 216, 0.4f},
+        {1, 240, 0.2f},
+        {1, 216, 0.2f},
+        {1, 192, 0.2f},
+        {1, 168, 0.2f},
+        {1, 144, 2},
+        {0, 120, 0}}},
+      // One gun: the downward fan has a shot fewer, spread as wide, after four shots' time.
+      {"one gun, a shot fewer back",
+       60,
+       Rack::Weapon,
+       {2},
+       From::StartUp,
+       5,
+       0.1f,
+       2,
+       {{0, 120, 0.1f},
+        {0, 144, 0.1f},
+        {0, 168, 0.1f},
+        {0, 192, 0.1f},
+        {0, 216, 0.4f},
+        {0, 240, 0.1f},
+        {0, 210, 0.1f},
+        {0, 180, 0.1f},
+        {0, 150, 2},
+        {0, 120, 0}}},
+      // Two turning guns of page two: half a second before each sweep, the pause after it.
+      {"two sweeping guns",
+       90,
+       Rack::Main,
+       {2, 3},
+       From::Page,
+       5,
+       0.1f,
+       1,
+       {{0, 120, 0.1f},
+        {0, 144, 0.1f},
+        {0, 168, 0.1f},
+        {0, 192, 0.1f},
+        {0, 216, 1.5f},
+        {1, 240, 0.1f},
+        {1, 216, 0.1f},
+        {1, 192, 0.1f},
+        {1, 168, 0.1f},
+        {1, 144, 1.5f},
+        {0, 120, 0}}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    Fly(c.stage);
+    StageBoss* boss = Arrived<StageBoss>();
+    ASSERT_NE(boss, nullptr);
+    std::vector<FanShot> shots;
+    std::vector<float> last(c.guns.size(), -1);
+    const auto watch = [&](double seconds) {
+      const double end = Time::Now() + seconds;
+      while (Time::Now() < end) {
+        GM->player->OK_shield = true;
+        game.Step();
+        for (std::size_t gun = 0; gun < c.guns.size(); ++gun) {
+          const EnemyFire* fire = boss::GunOf(boss->PieceAt({c.rack, c.guns[gun]}));
+          const float angle = fire->POS_firePosition->Angle();
+          if (std::abs(angle - last[gun]) > 0.01f) {
+            shots.push_back({Time::Now(), static_cast<int>(gun), angle});
+            last[gun] = angle;
+          }
+        }
+      }
+    };
+    // The guns' settings, once they have scaled themselves for the difficulty.
+    const auto setGuns = [&] {
+      for (const int slot : c.guns) {
+        EnemyFire* fire = boss::GunOf(boss->PieceAt({c.rack, slot}));
+        fire->NUM_bullet = c.bullets;
+        fire->NUM_fireTime = c.every;
+        fire->SemiAutoShotTime = c.pause;
+      }
+    };
+    if (c.from != From::Page) {
+      setGuns();
+    }
+    BreakShield(*boss, watch);
+    if (c.from == From::Page) {
+      watch(1.5);
+      Enemy& body = BodyOf(*boss);
+      body.OnDamage(body.hpSlider->Value() - boss->NUM_bossTargetHp);
+      watch(0.3);
+      setGuns();
+    }
+    watch(14);
+
+    // The first run of the whole cycle with these settings, shot for shot.
+    bool found = false;
+    for (std::size_t first = 0; !found && first + c.cycle.size() <= shots.size(); ++first) {
+      found = true;
+      for (std::size_t k = 0; found && k < c.cycle.size(); ++k) {
+        const FanShot& shot = shots[first + k];
+        found = shot.gun == c.cycle[k].gun && std::abs(shot.angle - c.cycle[k].angle) < 0.05f &&
+                (k + 1 == c.cycle.size() ||
+                 std::abs(shots[first + k + 1].at - shot.at - c.cycle[k].gapAfter) < 0.04);
+      }
+    }
+    EXPECT_TRUE(found) << "shots seen: " << shots.size();
+    Play("restart");
+  }
+}
+
+TEST_F(BossTest, SpawnersBringTheirCopiesOnTheBeatOfTheDifficulty) {
+  struct Case {
+    int stage;
+    const char* difficulty;
+    bool rockets;  // the rockets of the broken-open boss, not the escorts of the shielded one
+    std::vector<double> times;  // of the first copies, from the spawner's start
+  };
+  const std::vector<Case> cases{
+      {130, "SelectDifficulty_Hard", false, {5, 6.25, 8.5, 9.75, 12, 13.25}},
+      {130, "SelectDifficulty_Easy", false, {5, 7, 10, 12, 15}},
+      {140, "SelectDifficulty_Normal", false, {8, 9.5, 15, 16.5, 22}},
+      {140, "SelectDifficulty_Hard", true, {1, 2.5, 4, 8.5, 10}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(fmt::format("stage {} {}{}", c.stage, c.difficulty, c.rockets ? " rockets" : ""));
+    Fly(c.stage, c.difficulty);
+    StageBoss* boss = Arrived<StageBoss>();
+    ASSERT_NE(boss, nullptr);
+    Object* field = boss->object->Parent()->Parent();
+    const std::string& copy = (c.rockets ? boss->OBJ_EnemyRocket : boss->OBJ_Enemy).Name();
+    std::vector<Ref<Object>> seen;
+    std::vector<double> times;
+    double start = Time::Now();  // or the break-open, once it comes
+    const auto watch = [&](double seconds) {
+      const double end = Time::Now() + seconds;
+      while (Time::Now() < end) {
+        GM->player->OK_shield = true;
+        const bool shielded = BodyOf(*boss).OK_shield;
+        game.Step();
+        if (shielded && !BodyOf(*boss).OK_shield) {
+          start = Time::Now();
+        }
+        for (const auto& child : field->Children()) {
+          Object* holder = child.get();
+          if (holder->name == copy && std::none_of(seen.begin(), seen.end(), [&](const auto& ref) {
+                return ref.Get() == holder;
+              })) {
+            seen.emplace_back(holder);
+            times.push_back(Time::Now() - start);
+          }
+        }
+      }
+    };
+    if (c.rockets) {
+      BreakShield(*boss, watch);
+      times.clear();
+    }
+    watch(c.times.back() + 0.5);
+    ASSERT_GE(times.size(), c.times.size());
+    // The escorts' spawner starts a little before the boss is seen to have arrived.
+    const double early = c.rockets ? 0 : c.times[0] - times[0];
+    EXPECT_GE(early, -0.05);
+    EXPECT_LT(early, 1);
+    for (std::size_t k = 0; k < c.times.size(); ++k) {
+      EXPECT_NEAR(times[k] + early, c.times[k], 0.05) << "copy " << k;
+    }
     Play("restart");
   }
 }
