@@ -9,6 +9,7 @@
 
 #include "core/launch.h"
 #include "platform/engine/engine.h"
+#include "platform/engine/frame_costs.h"
 #include "platform/engine/game_time.h"
 #include "platform/engine/options.h"
 #include "platform/render/window.h"
@@ -66,9 +67,10 @@ class FrameTimings {
     slowest_ = std::max(slowest_, milliseconds);
     if (milliseconds > kSlowFrameMilliseconds && frames_ > 1) {
       ++slowFrames_;
-      fmt::print(stderr, "slow frame {}: {:.1f} ms in {}\n", frames_, milliseconds,
-                 engine.SceneName());
+      fmt::print(stderr, "slow frame {}: {:.1f} ms in {} ({})\n", frames_, milliseconds,
+                 engine.SceneName(), FrameCosts::Describe());
     }
+    FrameCosts::Reset();
   }
 
   ~FrameTimings() {
@@ -113,8 +115,16 @@ void RunFrames(Engine& engine, Window& window, FrameTimings& timings) {
       }
       due += kFrame;
     } while (due + kFrame / 2 < now);
-    window.Draw(engine.scene.Root());
+    window.Draw(engine.scene.Root(), false);
     window.Present();
+    // What is left of the frame, less a margin for the wake-up, makes pictures for later.
+    constexpr auto kMargin = std::chrono::milliseconds(3);
+    constexpr auto kMostSpare = std::chrono::milliseconds(8);
+    const auto spare =
+        std::chrono::duration_cast<std::chrono::milliseconds>(due - SteadyClock::now() - kMargin);
+    if (spare.count() > 0) {
+      window.Prepare(engine.scene.Root(), std::min(spare, kMostSpare));
+    }
     timings.Frame(engine, now);
   }
 }

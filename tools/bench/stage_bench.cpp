@@ -15,6 +15,7 @@
 #include "driver/hub_fields.h"
 #include "driver/screen_reader.h"
 #include "driver/script.h"
+#include "platform/engine/frame_costs.h"
 
 namespace {
 
@@ -46,10 +47,13 @@ int DensestStage() {
   return densest;
 }
 
-// On the map, a tap from the densest stage.
+// On the map, a tap from the densest stage, every frame drawn on the way as the game draws it.
 void ToStage(Simulation& game, int stage) {
-  RunScript(game, fmt::format("veteran {}\nstart\ntap Go_Map\nwait 0.5\ntap SelectLevel {}\n",
-                              std::max(stage, 11), stage));
+  game.drawsEveryStep = true;
+  RunScript(game,
+            fmt::format("veteran {}\nstart\nwait 1\ntap Go_Map\nwait 0.5\ntap SelectLevel {}\n",
+                        std::max(stage, 11), stage));
+  game.drawsEveryStep = false;
 }
 
 double Percentile(std::vector<double> values, double share) {
@@ -70,6 +74,45 @@ double ResidentMiB() {
 void Report(benchmark::State& state, const char* name, double value) {
   state.counters[name] = benchmark::Counter(value);
 }
+
+// The slowest frames of a benchmark and where their time went, printed as it ends.
+class SlowFrames {
+ public:
+  explicit SlowFrames(std::string name) : name_(std::move(name)) {}
+  SlowFrames(const SlowFrames&) = delete;
+  SlowFrames& operator=(const SlowFrames&) = delete;
+
+  // Call before the frame's work.
+  void Begin() {
+    FrameCosts::Reset();
+    start_ = Clock::now();
+  }
+
+  // Returns the frame's milliseconds.
+  double End(std::string_view what) {
+    const double milliseconds = MillisecondsSince(start_);
+    if (milliseconds > kWorthTelling) {
+      worst_.emplace_back(milliseconds, fmt::format("{} ({})", what, FrameCosts::Describe()));
+      std::ranges::sort(worst_, std::greater{});
+      worst_.resize(std::min<std::size_t>(worst_.size(), kKept));
+    }
+    return milliseconds;
+  }
+
+  ~SlowFrames() {
+    for (const auto& [milliseconds, what] : worst_) {
+      fmt::print(stderr, "{}: {:.1f} ms, {}\n", name_, milliseconds, what);
+    }
+  }
+
+ private:
+  static constexpr double kWorthTelling = 20;
+  static constexpr std::size_t kKept = 8;
+
+  std::string name_;
+  Clock::time_point start_;
+  std::vector<std::pair<double, std::string>> worst_;
+};
 
 // Time from the engine's creation to its first picture, and to the main scene.
 void Launch(benchmark::State& state) {
@@ -106,13 +149,16 @@ void Stage(benchmark::State& state) {
   const double startTap = MillisecondsSince(started);
   double startFrames = 0;
   std::size_t mostColliders = 0;
+  SlowFrames slow(drawn ? "Stage/1" : "Stage/0");
   for (auto _ : state) {
+    slow.Begin();
     const Clock::time_point start = Clock::now();
     game.Step();
+    const double step = MillisecondsSince(start);
     if (drawn) {
       game.Draw();
     }
-    steps.push_back(MillisecondsSince(start));
+    steps.push_back(slow.End(fmt::format("frame {}, step {:.1f}", steps.size(), step)));
     if (steps.size() % 60 == 0) {
       mostColliders = std::max(mostColliders, game.Game().scene.Root().FindAll<Collider>().size());
     }
@@ -135,14 +181,20 @@ void MenuFirstOpening(benchmark::State& state) {
   constexpr const char* kMenus[] = {"Go_UpgradeMunu", "Go_Shop", "Go_Option", "Go_Map",
                                     "Go_DailyMission"};
   double slowest = 0;
+  SlowFrames slow("MenuFirstOpening");
   for (auto _ : state) {
     Simulation game;
-    RunScript(game, "veteran 11\nstart\n");
+    // Every frame drawn, as the game draws it; a player's first tap comes a second after the
+    // lobby shows at the soonest.
+    game.drawsEveryStep = true;
+    RunScript(game, "veteran 11\nstart\nwait 1\n");
     for (const char* menu : kMenus) {
+      game.drawsEveryStep = true;
       if (StateName() != "Lobby") {
         RunScript(game, "back\nwait 1\n");
       }
       game.Draw();
+      game.drawsEveryStep = false;
       const std::vector<NamedButton> buttons = TappableButtons();
       if (std::ranges::none_of(buttons,
                                [&](const NamedButton& b) { return b.operation == menu; })) {
@@ -151,10 +203,13 @@ void MenuFirstOpening(benchmark::State& state) {
       Clock::time_point start = Clock::now();
       Tap(game, menu);
       for (int frame = 0; frame < 30; ++frame) {
+        slow.Begin();
         start = Clock::now();
         game.Step();
+        const double step = MillisecondsSince(start);
         game.Draw();
-        slowest = std::max(slowest, MillisecondsSince(start));
+        slowest =
+            std::max(slowest, slow.End(fmt::format("{} frame {}, step {:.1f}", menu, frame, step)));
       }
     }
     game.Quit();

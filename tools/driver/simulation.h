@@ -71,6 +71,9 @@ class Simulation {
   SimulatedWorld world;
   Settings settings;
 
+  // On, every step is drawn, as the game draws every frame: for measuring what a player sees.
+  bool drawsEveryStep = false;
+
  private:
   void Close();
 

@@ -5,6 +5,7 @@
 
 #include "platform/content/assembler.h"
 #include "platform/engine/application.h"
+#include "platform/engine/frame_costs.h"
 #include "platform/engine/game_time.h"
 #include "platform/engine/random.h"
 #include "platform/services/services.h"
@@ -79,6 +80,7 @@ void Engine::ClearScene() {
 }
 
 void Engine::SwitchScene() {
+  const FrameCosts::Timer timer(FrameCosts::Assembly);
   ClearScene();
   store.DropWrites(false);
   sceneName_ = *std::exchange(nextScene_, std::nullopt);
