@@ -123,7 +123,7 @@ void RunFrames(Engine& engine, Window& window, FrameTimings& timings) {
     const auto spare =
         std::chrono::duration_cast<std::chrono::milliseconds>(due - SteadyClock::now() - kMargin);
     if (spare.count() > 0) {
-      window.Prepare(engine.scene.Root(), std::min(spare, kMostSpare));
+      window.Prepare(engine, std::min(spare, kMostSpare));
     }
     timings.Frame(engine, now);
   }

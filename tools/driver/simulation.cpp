@@ -171,10 +171,14 @@ void Simulation::Draw() {
   constexpr auto kSpare = std::chrono::milliseconds(6);
   SharedWindow().Draw(engine_->scene.Root(), false);
   SharedWindow().Present();
-  SharedWindow().Prepare(engine_->scene.Root(), kSpare);
+  SharedWindow().Prepare(*engine_, kSpare);
 }
 
 void Simulation::Screenshot(const std::filesystem::path& png) {
+  Capture().Save(png);
+}
+
+Bitmap Simulation::Capture() {
   SharedWindow().Draw(engine_->scene.Root(), true);
-  SharedWindow().Capture().Save(png);
+  return SharedWindow().Capture();
 }

@@ -67,6 +67,8 @@ class Simulation {
 
   void Draw();
   void Screenshot(const std::filesystem::path& png);
+  // A frame drawn whole, with every picture that it shows.
+  Bitmap Capture();
 
   SimulatedWorld world;
   Settings settings;

@@ -62,6 +62,7 @@ void Engine::Step() {
 }
 
 void Engine::Preload(const std::string& name) {
+  preloadName_ = name;
   preload_ = std::async(loadsInBackground_ ? std::launch::async : std::launch::deferred,
                         [this, name] { assets.content.Expand(FileOfScene(name)); });
 }
@@ -69,6 +70,12 @@ void Engine::Preload(const std::string& name) {
 bool Engine::IsPreloaded() const {
   return !preload_.valid() ||
          preload_.wait_for(std::chrono::seconds(0)) != std::future_status::timeout;
+}
+
+const Blueprint* Engine::ReadAhead() {
+  const bool read =
+      preload_.valid() && preload_.wait_for(std::chrono::seconds(0)) == std::future_status::ready;
+  return read ? &assets.content.Expand(FileOfScene(preloadName_)) : nullptr;
 }
 
 void Engine::ClearScene() {

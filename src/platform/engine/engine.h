@@ -56,6 +56,9 @@ class Engine {
   void Preload(const std::string& name);
   bool IsPreloaded() const;
 
+  // The scene read ahead in the background, once it is read; otherwise null.
+  const Blueprint* ReadAhead();
+
   // A paused application is not stepped.
   void SetPaused(bool paused);
   bool IsPaused() const { return paused_; }
@@ -99,6 +102,7 @@ class Engine {
   std::string sceneName_;
   std::optional<std::string> nextScene_;
   std::future<void> preload_;
+  std::string preloadName_;
   bool loadsInBackground_;
   bool paused_ = false;
   bool pauseAnnounced_ = true;

@@ -127,7 +127,7 @@ Picture TextureCache::Of(Sprite sprite, float pixelsPerUnit, bool silhouette) {
   }
   // A picture that grows or shrinks across a level stays on the one it has for the few frames that
   // the next one takes to be made.
-  for (int distance = 1; distance < kLevels; ++distance) {
+  for (int distance = 1; !complete_ && distance < kLevels; ++distance) {
     for (const int other : {level - distance, level + distance}) {
       const auto near = other >= 0 && other < kLevels
                             ? sprites_.find(KeyOf(sprite, other, silhouette))

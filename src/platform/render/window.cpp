@@ -126,6 +126,7 @@ struct Window::State {
   std::optional<TextureCache> textures;
   std::optional<Painter> painter;
   std::optional<FramesInFlight> frames;
+  const Blueprint* foreseen = nullptr;
   std::vector<SDL_Vertex> vertices;
   std::vector<int> indices;
 
@@ -183,6 +184,22 @@ struct Window::State {
         return std::nullopt;
       default:
         return std::nullopt;
+    }
+  }
+
+  // Asks for the pictures that a scene shows as it starts: those of its objects that start active,
+  // at the size that they are made in.
+  void Foresee(const Blueprint& element, float pixelsPerUnit) {
+    if (const std::string* active = element.Find("active");
+        active != nullptr && *active == "false") {
+      return;
+    }
+    if (const std::string* sprite = element.Find("sprite");
+        sprite != nullptr && textures->HasRoom() && Sprite::Exists(*sprite)) {
+      textures->Ask(Sprite(*sprite), pixelsPerUnit, false);
+    }
+    for (const Blueprint& child : element.children) {
+      Foresee(child, pixelsPerUnit);
     }
   }
 
@@ -278,10 +295,15 @@ void Window::Draw(const Object& root, bool complete) {
   }
 }
 
-void Window::Prepare(const Object& root, std::chrono::milliseconds spare) {
+void Window::Prepare(Engine& engine, std::chrono::milliseconds spare) {
   const auto spent = FrameCosts::Spent();
   const auto start = std::chrono::steady_clock::now();
-  state_->painter->Rehearse(root, start + spare);
+  if (const Blueprint* coming = engine.ReadAhead();
+      coming != nullptr && coming != state_->foreseen) {
+    state_->foreseen = coming;
+    state_->Foresee(*coming, ScaleToFit(state_->PixelSize()));
+  }
+  state_->painter->Rehearse(engine.scene.Root(), start + spare);
   FrameCosts::Restore(spent);
   FrameCosts::Add(FrameCosts::Preparing, std::chrono::steady_clock::now() - start);
 }

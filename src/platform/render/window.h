@@ -31,8 +31,9 @@ class Window {
   void Draw(const Object& root, bool complete);
   void Present();
 
-  // Spends up to `spare` on pictures that parts of the tree not shown yet will need.
-  void Prepare(const Object& root, std::chrono::milliseconds spare);
+  // Spends up to `spare` on pictures that the engine will need: those of parts of the scene not
+  // shown yet, and those that the scene read ahead shows first.
+  void Prepare(Engine& engine, std::chrono::milliseconds spare);
 
   // What Draw has drawn, before it is presented.
   Bitmap Capture() const;
