@@ -108,6 +108,7 @@ void RunFrames(Engine& engine, Window& window, FrameTimings& timings) {
     window.PollEvents(engine);
     const SteadyClock::time_point now = SteadyClock::now();
     due = std::max(due, now - kMostStepsInAFrame * kFrame);
+    const int scenesLoaded = engine.ScenesLoaded();
     // Half a frame of slack, so that a display at about 60 Hz gets exactly one step a picture.
     do {
       if (!engine.IsPaused()) {
@@ -115,8 +116,12 @@ void RunFrames(Engine& engine, Window& window, FrameTimings& timings) {
       }
       due += kFrame;
     } while (due + kFrame / 2 < now);
-    window.Draw(engine.scene.Root(), false);
-    window.Present();
+    // A frame that has swapped scenes leaves the new one's first picture to the next frame, and
+    // the old picture stays up a frame longer.
+    if (engine.ScenesLoaded() == scenesLoaded || scenesLoaded == 0) {
+      window.Draw(engine.scene.Root(), false);
+      window.Present();
+    }
     // What is left of the frame, less a margin for the wake-up, makes pictures for later.
     constexpr auto kMargin = std::chrono::milliseconds(3);
     constexpr auto kMostSpare = std::chrono::milliseconds(8);

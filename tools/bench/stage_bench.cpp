@@ -8,6 +8,8 @@
 #include <regex>
 #include <thread>
 
+#include <time.h>
+
 #include <benchmark/benchmark.h>
 #include <fmt/format.h>
 
@@ -86,18 +88,24 @@ class SlowFrames {
   void Begin() {
     FrameCosts::Reset();
     start_ = Clock::now();
+    cpuStart_ = ThreadCpuMilliseconds();
   }
 
   // Returns the frame's milliseconds.
   double End(std::string_view what) {
     const double milliseconds = MillisecondsSince(start_);
+    lastCpu_ = ThreadCpuMilliseconds() - cpuStart_;
     if (milliseconds > kWorthTelling) {
-      worst_.emplace_back(milliseconds, fmt::format("{} ({})", what, FrameCosts::Describe()));
+      worst_.emplace_back(milliseconds, fmt::format("{}, {:.1f} ms of CPU ({})", what, lastCpu_,
+                                                    FrameCosts::Describe()));
       std::ranges::sort(worst_, std::greater{});
       worst_.resize(std::min<std::size_t>(worst_.size(), kKept));
     }
     return milliseconds;
   }
+
+  // What the frame thread itself worked in the last frame, waits and other processes aside.
+  double LastCpu() const { return lastCpu_; }
 
   ~SlowFrames() {
     for (const auto& [milliseconds, what] : worst_) {
@@ -109,8 +117,16 @@ class SlowFrames {
   static constexpr double kWorthTelling = 20;
   static constexpr std::size_t kKept = 8;
 
+  static double ThreadCpuMilliseconds() {
+    timespec now{};
+    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &now);
+    return static_cast<double>(now.tv_sec) * 1e3 + static_cast<double>(now.tv_nsec) / 1e6;
+  }
+
   std::string name_;
   Clock::time_point start_;
+  double cpuStart_ = 0;
+  double lastCpu_ = 0;
   std::vector<std::pair<double, std::string>> worst_;
 };
 
@@ -144,6 +160,7 @@ void Stage(benchmark::State& state) {
   Simulation game;
   ToStage(game, stage);
   std::vector<double> steps;
+  std::vector<double> cpu;
   const Clock::time_point started = Clock::now();
   Tap(game, "GameStart");
   const double startTap = MillisecondsSince(started);
@@ -159,6 +176,7 @@ void Stage(benchmark::State& state) {
       game.Draw();
     }
     steps.push_back(slow.End(fmt::format("frame {}, step {:.1f}", steps.size(), step)));
+    cpu.push_back(slow.LastCpu());
     if (steps.size() % 60 == 0) {
       mostColliders = std::max(mostColliders, game.Game().scene.Root().FindAll<Collider>().size());
     }
@@ -169,6 +187,8 @@ void Stage(benchmark::State& state) {
   }
   state.SetLabel(fmt::format("Stage_{:03}, {}", stage, StateName()));
   Report(state, "median_ms", Percentile(steps, 0.5));
+  Report(state, "cpu_median_ms", Percentile(cpu, 0.5));
+  Report(state, "cpu_p99_ms", Percentile(cpu, 0.99));
   Report(state, "p99_ms", Percentile(steps, 0.99));
   Report(state, "slowest_ms", Percentile(steps, 1));
   Report(state, "slowest_at_start_ms", startFrames);
@@ -181,6 +201,7 @@ void MenuFirstOpening(benchmark::State& state) {
   constexpr const char* kMenus[] = {"Go_UpgradeMunu", "Go_Shop", "Go_Option", "Go_Map",
                                     "Go_DailyMission"};
   double slowest = 0;
+  double slowestCpu = 0;
   SlowFrames slow("MenuFirstOpening");
   for (auto _ : state) {
     Simulation game;
@@ -210,11 +231,13 @@ void MenuFirstOpening(benchmark::State& state) {
         game.Draw();
         slowest =
             std::max(slowest, slow.End(fmt::format("{} frame {}, step {:.1f}", menu, frame, step)));
+        slowestCpu = std::max(slowestCpu, slow.LastCpu());
       }
     }
     game.Quit();
   }
   Report(state, "slowest_frame_ms", slowest);
+  Report(state, "slowest_frame_cpu_ms", slowestCpu);
 }
 
 // A hundred runs of the densest stage in one game, each a few seconds long, drawn for half a

@@ -91,6 +91,7 @@ void Engine::SwitchScene() {
   ClearScene();
   store.DropWrites(false);
   sceneName_ = *std::exchange(nextScene_, std::nullopt);
+  ++scenesLoaded_;
   Assembler assembler(sceneOperations);
   std::unique_ptr<Object> root = assembler.Assemble(assets.content.Expand(FileOfScene(sceneName_)));
   sceneOperations = assembler.Operations();

@@ -51,6 +51,8 @@ class Engine {
   // At the end of this frame, replaces the scene by content/scenes/<name>.xml.
   void LoadScene(std::string name) { nextScene_ = std::move(name); }
   const std::string& SceneName() const { return sceneName_; }
+  // How many scenes have been loaded so far.
+  int ScenesLoaded() const { return scenesLoaded_; }
 
   // Reads a scene ahead of LoadScene.
   void Preload(const std::string& name);
@@ -103,6 +105,7 @@ class Engine {
   std::optional<std::string> nextScene_;
   std::future<void> preload_;
   std::string preloadName_;
+  int scenesLoaded_ = 0;
   bool loadsInBackground_;
   bool paused_ = false;
   bool pauseAnnounced_ = true;
