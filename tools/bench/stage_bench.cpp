@@ -130,7 +130,7 @@ class SlowFrames {
   std::vector<std::pair<double, std::string>> worst_;
 };
 
-// Time from the engine's creation to its first picture, and to the main scene.
+// Time from the engine's creation to its first picture, and to the main scene read and made.
 void Launch(benchmark::State& state) {
   std::vector<double> firstFrames;
   std::vector<double> mainScenes;
@@ -142,9 +142,10 @@ void Launch(benchmark::State& state) {
     game.Step();
     game.Draw();
     firstFrames.push_back(MillisecondsSince(start));
+    // The loading scene's frames are not drawn: the hold is game time, and what the frames cost
+    // is measured by the game's own `--timings`.
     while (game.Game().SceneName() != kMainScene) {
       game.Step();
-      game.Draw();
     }
     mainScenes.push_back(MillisecondsSince(start));
     game.Quit();

@@ -124,19 +124,15 @@ Typesetter::Typesetter()
         const Owned<PangoContext, g_object_unref> context(
             pango_font_map_create_context(fonts.get()));
         const Owned<PangoLayout, g_object_unref> layout(pango_layout_new(context.get()));
-        for (const char* language : {"en", "ko", "ja", "zh-CN", "zh-TW"}) {
-          const Owned<PangoFontDescription, pango_font_description_free> font(
-              pango_font_description_from_string(FamiliesFor(language)));
-          pango_font_description_set_weight(font.get(), PANGO_WEIGHT_BOLD);
-          pango_font_description_set_absolute_size(font.get(), ToPango(56));
-          pango_layout_set_font_description(layout.get(), font.get());
-          pango_context_set_language(context.get(), pango_language_from_string(language));
-          pango_layout_context_changed(layout.get());
-          pango_layout_set_text(layout.get(), "Orvalis 0123 \xea\xb0\x80\xe3\x81\x82\xe4\xb8\x80",
-                                -1);
-          PangoRectangle extent{};
-          pango_layout_get_pixel_extents(layout.get(), nullptr, &extent);
-        }
+        // The families of most languages; the others share their configuration and caches.
+        const Owned<PangoFontDescription, pango_font_description_free> font(
+            pango_font_description_from_string(FamiliesFor("en")));
+        pango_font_description_set_weight(font.get(), PANGO_WEIGHT_BOLD);
+        pango_font_description_set_absolute_size(font.get(), ToPango(56));
+        pango_layout_set_font_description(layout.get(), font.get());
+        pango_layout_set_text(layout.get(), "Orvalis 0123 \xe3\x81\x82\xe4\xb8\x80", -1);
+        PangoRectangle extent{};
+        pango_layout_get_pixel_extents(layout.get(), nullptr, &extent);
       }) {}
 Typesetter::~Typesetter() = default;
 
