@@ -126,7 +126,10 @@ struct Window::State {
   std::optional<TextureCache> textures;
   std::optional<Painter> painter;
   std::optional<FramesInFlight> frames;
-  const Blueprint* foreseen = nullptr;
+  // The scene read ahead, and the pictures that it names.
+  const Blueprint* coming = nullptr;
+  std::vector<std::pair<const std::string*, bool>> foreseen;
+  std::size_t nextForeseen = 0;
   std::vector<SDL_Vertex> vertices;
   std::vector<int> indices;
 
@@ -187,19 +190,28 @@ struct Window::State {
     }
   }
 
-  // Asks for the pictures that a scene shows as it starts: those of its objects that start active,
-  // at the size that they are made in.
-  void Foresee(const Blueprint& element, float pixelsPerUnit) {
-    if (const std::string* active = element.Find("active");
-        active != nullptr && *active == "false") {
-      return;
-    }
-    if (const std::string* sprite = element.Find("sprite");
-        sprite != nullptr && textures->HasRoom() && Sprite::Exists(*sprite)) {
-      textures->Ask(Sprite(*sprite), pixelsPerUnit, false);
+  // Lists every picture that a scene names, marking those that it shows as it starts: those of
+  // its objects that start active.
+  void Foresee(const Blueprint& element, bool shown) {
+    const std::string* active = element.Find("active");
+    shown = shown && (active == nullptr || *active != "false");
+    if (const std::string* sprite = element.Find("sprite")) {
+      foreseen.emplace_back(sprite, shown);
     }
     for (const Blueprint& child : element.children) {
-      Foresee(child, pixelsPerUnit);
+      Foresee(child, shown);
+    }
+  }
+
+  // Looks the listed pictures up, so that making the scene reads no file, and asks for those
+  // shown at the start, at the size that they are made in.
+  void LookUpForeseen(float pixelsPerUnit, std::chrono::steady_clock::time_point until) {
+    for (; nextForeseen < foreseen.size() && std::chrono::steady_clock::now() < until;
+         ++nextForeseen) {
+      const auto& [name, shown] = foreseen[nextForeseen];
+      if (Sprite::Exists(*name) && shown && textures->HasRoom()) {
+        textures->Ask(Sprite(*name), pixelsPerUnit, false);
+      }
     }
   }
 
@@ -298,11 +310,13 @@ void Window::Draw(const Object& root, bool complete) {
 void Window::Prepare(Engine& engine, std::chrono::milliseconds spare) {
   const auto spent = FrameCosts::Spent();
   const auto start = std::chrono::steady_clock::now();
-  if (const Blueprint* coming = engine.ReadAhead();
-      coming != nullptr && coming != state_->foreseen) {
-    state_->foreseen = coming;
-    state_->Foresee(*coming, ScaleToFit(state_->PixelSize()));
+  if (const Blueprint* coming = engine.ReadAhead(); coming != nullptr && coming != state_->coming) {
+    state_->coming = coming;
+    state_->foreseen.clear();
+    state_->nextForeseen = 0;
+    state_->Foresee(*coming, true);
   }
+  state_->LookUpForeseen(ScaleToFit(state_->PixelSize()), start + spare);
   state_->painter->Rehearse(engine.scene.Root(), start + spare);
   FrameCosts::Restore(spent);
   FrameCosts::Add(FrameCosts::Preparing, std::chrono::steady_clock::now() - start);
