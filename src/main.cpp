@@ -4,6 +4,7 @@
 #include <filesystem>
 #include <random>
 #include <thread>
+#include <utility>
 
 #include <fmt/core.h>
 
@@ -103,6 +104,7 @@ class FrameTimings {
 };
 
 void RunFrames(Engine& engine, Window& window, FrameTimings& timings) {
+  bool drawnOnce = false;
   for (SteadyClock::time_point due = SteadyClock::now(); !engine.IsQuitting();) {
     std::this_thread::sleep_until(due);
     window.PollEvents(engine);
@@ -119,7 +121,8 @@ void RunFrames(Engine& engine, Window& window, FrameTimings& timings) {
     // A frame that has swapped scenes leaves the new one's first picture to the next frame, and
     // the old picture stays up a frame longer.
     if (engine.ScenesLoaded() == scenesLoaded || scenesLoaded == 0) {
-      window.Draw(engine.scene.Root(), false);
+      // The first picture is drawn whole: there is nothing on screen before it to stand in.
+      window.Draw(engine.scene.Root(), !std::exchange(drawnOnce, true));
       window.Present();
     }
     // What is left of the frame, less a margin for the wake-up, makes pictures for later.

@@ -23,6 +23,11 @@ int KeyOf(Sprite sprite, int level, bool silhouette) {
   return (sprite.Number() * kLevels + level) * 2 + (silhouette ? 1 : 0);
 }
 
+float PixelsOf(Sprite sprite, int level) {
+  const Vec2 pixels = sprite.Size() * SpriteCatalog::kFinestZoom / static_cast<float>(1 << level);
+  return pixels.x * pixels.y;
+}
+
 int LevelFor(float pixelsPerUnit) {
   // A picture may be stretched this much before the next finer level is worth its memory.
   constexpr float kStretch = 1.15f;
@@ -138,7 +143,9 @@ Picture TextureCache::Of(Sprite sprite, float pixelsPerUnit, bool silhouette) {
       }
     }
   }
-  if (!MayMake()) {
+  // A large picture takes longer to decode than a frame has to spare: it shows from a later frame
+  // on, decoded in the background.
+  if (!MayMake() || (!complete_ && PixelsOf(sprite, level) > kLargestShared)) {
     Want(sprite, level, silhouette);
     return {};
   }
@@ -158,8 +165,7 @@ bool TextureCache::Ask(Sprite sprite, float pixelsPerUnit, bool silhouette) {
 void TextureCache::Want(Sprite sprite, int level, bool silhouette) {
   const int key = KeyOf(sprite, level, silhouette);
   if (!wanted_.contains(key)) {
-    const Vec2 pixels = sprite.Size() * SpriteCatalog::kFinestZoom / static_cast<float>(1 << level);
-    wanted_.emplace(key, pixels.x * pixels.y);
+    wanted_.emplace(key, PixelsOf(sprite, level));
     decoder_.Ask({key, sprite, level, silhouette});
   }
 }
