@@ -4,11 +4,13 @@
 #include <filesystem>
 #include <random>
 #include <thread>
+#include <utility>
 
 #include <fmt/core.h>
 
 #include "core/launch.h"
 #include "platform/engine/engine.h"
+#include "platform/engine/frame_costs.h"
 #include "platform/engine/game_time.h"
 #include "platform/engine/options.h"
 #include "platform/render/window.h"
@@ -66,9 +68,10 @@ class FrameTimings {
     slowest_ = std::max(slowest_, milliseconds);
     if (milliseconds > kSlowFrameMilliseconds && frames_ > 1) {
       ++slowFrames_;
-      fmt::print(stderr, "slow frame {}: {:.1f} ms in {}\n", frames_, milliseconds,
-                 engine.SceneName());
+      fmt::print(stderr, "slow frame {}: {:.1f} ms in {} ({})\n", frames_, milliseconds,
+                 engine.SceneName(), FrameCosts::Describe());
     }
+    FrameCosts::Reset();
   }
 
   ~FrameTimings() {
@@ -101,11 +104,13 @@ class FrameTimings {
 };
 
 void RunFrames(Engine& engine, Window& window, FrameTimings& timings) {
+  bool drawnOnce = false;
   for (SteadyClock::time_point due = SteadyClock::now(); !engine.IsQuitting();) {
     std::this_thread::sleep_until(due);
     window.PollEvents(engine);
     const SteadyClock::time_point now = SteadyClock::now();
     due = std::max(due, now - kMostStepsInAFrame * kFrame);
+    const int scenesLoaded = engine.ScenesLoaded();
     // Half a frame of slack, so that a display at about 60 Hz gets exactly one step a picture.
     do {
       if (!engine.IsPaused()) {
@@ -113,8 +118,21 @@ void RunFrames(Engine& engine, Window& window, FrameTimings& timings) {
       }
       due += kFrame;
     } while (due + kFrame / 2 < now);
-    window.Draw(engine.scene.Root());
-    window.Present();
+    // A frame that has swapped scenes leaves the new one's first picture to the next frame, and
+    // the old picture stays up a frame longer.
+    if (engine.ScenesLoaded() == scenesLoaded || scenesLoaded == 0) {
+      // The first picture is drawn whole: there is nothing on screen before it to stand in.
+      window.Draw(engine.scene.Root(), !std::exchange(drawnOnce, true));
+      window.Present();
+    }
+    // What is left of the frame, less a margin for the wake-up, makes pictures for later.
+    constexpr auto kMargin = std::chrono::milliseconds(3);
+    constexpr auto kMostSpare = std::chrono::milliseconds(8);
+    const auto spare =
+        std::chrono::duration_cast<std::chrono::milliseconds>(due - SteadyClock::now() - kMargin);
+    if (spare.count() > 0) {
+      window.Prepare(engine, std::min(spare, kMostSpare));
+    }
     timings.Frame(engine, now);
   }
 }

@@ -8,6 +8,8 @@
 #include <regex>
 #include <thread>
 
+#include <time.h>
+
 #include <benchmark/benchmark.h>
 #include <fmt/format.h>
 
@@ -15,6 +17,7 @@
 #include "driver/hub_fields.h"
 #include "driver/screen_reader.h"
 #include "driver/script.h"
+#include "platform/engine/frame_costs.h"
 
 namespace {
 
@@ -46,10 +49,13 @@ int DensestStage() {
   return densest;
 }
 
-// On the map, a tap from the densest stage.
+// On the map, a tap from the densest stage, every frame drawn on the way as the game draws it.
 void ToStage(Simulation& game, int stage) {
-  RunScript(game, fmt::format("veteran {}\nstart\ntap Go_Map\nwait 0.5\ntap SelectLevel {}\n",
-                              std::max(stage, 11), stage));
+  game.drawsEveryStep = true;
+  RunScript(game,
+            fmt::format("veteran {}\nstart\nwait 1\ntap Go_Map\nwait 0.5\ntap SelectLevel {}\n",
+                        std::max(stage, 11), stage));
+  game.drawsEveryStep = false;
 }
 
 double Percentile(std::vector<double> values, double share) {
@@ -71,7 +77,60 @@ void Report(benchmark::State& state, const char* name, double value) {
   state.counters[name] = benchmark::Counter(value);
 }
 
-// Time from the engine's creation to its first picture, and to the main scene.
+// The slowest frames of a benchmark and where their time went, printed as it ends.
+class SlowFrames {
+ public:
+  explicit SlowFrames(std::string name) : name_(std::move(name)) {}
+  SlowFrames(const SlowFrames&) = delete;
+  SlowFrames& operator=(const SlowFrames&) = delete;
+
+  // Call before the frame's work.
+  void Begin() {
+    FrameCosts::Reset();
+    start_ = Clock::now();
+    cpuStart_ = ThreadCpuMilliseconds();
+  }
+
+  // Returns the frame's milliseconds.
+  double End(std::string_view what) {
+    const double milliseconds = MillisecondsSince(start_);
+    lastCpu_ = ThreadCpuMilliseconds() - cpuStart_;
+    if (milliseconds > kWorthTelling) {
+      worst_.emplace_back(milliseconds, fmt::format("{}, {:.1f} ms of CPU ({})", what, lastCpu_,
+                                                    FrameCosts::Describe()));
+      std::ranges::sort(worst_, std::greater{});
+      worst_.resize(std::min<std::size_t>(worst_.size(), kKept));
+    }
+    return milliseconds;
+  }
+
+  // What the frame thread itself worked in the last frame, waits and other processes aside.
+  double LastCpu() const { return lastCpu_; }
+
+  ~SlowFrames() {
+    for (const auto& [milliseconds, what] : worst_) {
+      fmt::print(stderr, "{}: {:.1f} ms, {}\n", name_, milliseconds, what);
+    }
+  }
+
+ private:
+  static constexpr double kWorthTelling = 20;
+  static constexpr std::size_t kKept = 8;
+
+  static double ThreadCpuMilliseconds() {
+    timespec now{};
+    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &now);
+    return static_cast<double>(now.tv_sec) * 1e3 + static_cast<double>(now.tv_nsec) / 1e6;
+  }
+
+  std::string name_;
+  Clock::time_point start_;
+  double cpuStart_ = 0;
+  double lastCpu_ = 0;
+  std::vector<std::pair<double, std::string>> worst_;
+};
+
+// Time from the engine's creation to its first picture, and to the main scene read and made.
 void Launch(benchmark::State& state) {
   std::vector<double> firstFrames;
   std::vector<double> mainScenes;
@@ -83,9 +142,10 @@ void Launch(benchmark::State& state) {
     game.Step();
     game.Draw();
     firstFrames.push_back(MillisecondsSince(start));
+    // The loading scene's frames are not drawn: the hold is game time, and what the frames cost
+    // is measured by the game's own `--timings`.
     while (game.Game().SceneName() != kMainScene) {
       game.Step();
-      game.Draw();
     }
     mainScenes.push_back(MillisecondsSince(start));
     game.Quit();
@@ -101,18 +161,23 @@ void Stage(benchmark::State& state) {
   Simulation game;
   ToStage(game, stage);
   std::vector<double> steps;
+  std::vector<double> cpu;
   const Clock::time_point started = Clock::now();
   Tap(game, "GameStart");
   const double startTap = MillisecondsSince(started);
   double startFrames = 0;
   std::size_t mostColliders = 0;
+  SlowFrames slow(drawn ? "Stage/1" : "Stage/0");
   for (auto _ : state) {
+    slow.Begin();
     const Clock::time_point start = Clock::now();
     game.Step();
+    const double step = MillisecondsSince(start);
     if (drawn) {
       game.Draw();
     }
-    steps.push_back(MillisecondsSince(start));
+    steps.push_back(slow.End(fmt::format("frame {}, step {:.1f}", steps.size(), step)));
+    cpu.push_back(slow.LastCpu());
     if (steps.size() % 60 == 0) {
       mostColliders = std::max(mostColliders, game.Game().scene.Root().FindAll<Collider>().size());
     }
@@ -123,6 +188,8 @@ void Stage(benchmark::State& state) {
   }
   state.SetLabel(fmt::format("Stage_{:03}, {}", stage, StateName()));
   Report(state, "median_ms", Percentile(steps, 0.5));
+  Report(state, "cpu_median_ms", Percentile(cpu, 0.5));
+  Report(state, "cpu_p99_ms", Percentile(cpu, 0.99));
   Report(state, "p99_ms", Percentile(steps, 0.99));
   Report(state, "slowest_ms", Percentile(steps, 1));
   Report(state, "slowest_at_start_ms", startFrames);
@@ -135,14 +202,21 @@ void MenuFirstOpening(benchmark::State& state) {
   constexpr const char* kMenus[] = {"Go_UpgradeMunu", "Go_Shop", "Go_Option", "Go_Map",
                                     "Go_DailyMission"};
   double slowest = 0;
+  double slowestCpu = 0;
+  SlowFrames slow("MenuFirstOpening");
   for (auto _ : state) {
     Simulation game;
-    RunScript(game, "veteran 11\nstart\n");
+    // Every frame drawn, as the game draws it; a player's first tap comes a second after the
+    // lobby shows at the soonest.
+    game.drawsEveryStep = true;
+    RunScript(game, "veteran 11\nstart\nwait 1\n");
     for (const char* menu : kMenus) {
+      game.drawsEveryStep = true;
       if (StateName() != "Lobby") {
         RunScript(game, "back\nwait 1\n");
       }
       game.Draw();
+      game.drawsEveryStep = false;
       const std::vector<NamedButton> buttons = TappableButtons();
       if (std::ranges::none_of(buttons,
                                [&](const NamedButton& b) { return b.operation == menu; })) {
@@ -151,15 +225,20 @@ void MenuFirstOpening(benchmark::State& state) {
       Clock::time_point start = Clock::now();
       Tap(game, menu);
       for (int frame = 0; frame < 30; ++frame) {
+        slow.Begin();
         start = Clock::now();
         game.Step();
+        const double step = MillisecondsSince(start);
         game.Draw();
-        slowest = std::max(slowest, MillisecondsSince(start));
+        slowest =
+            std::max(slowest, slow.End(fmt::format("{} frame {}, step {:.1f}", menu, frame, step)));
+        slowestCpu = std::max(slowestCpu, slow.LastCpu());
       }
     }
     game.Quit();
   }
   Report(state, "slowest_frame_ms", slowest);
+  Report(state, "slowest_frame_cpu_ms", slowestCpu);
 }
 
 // A hundred runs of the densest stage in one game, each a few seconds long, drawn for half a

@@ -1,5 +1,6 @@
 #include "driver/simulation.h"
 
+#include <chrono>
 #include <cmath>
 #include <cstdlib>
 
@@ -109,6 +110,9 @@ void Simulation::Step(int frames) {
     if (!engine_->IsPaused()) {
       engine_->Step();
     }
+    if (drawsEveryStep) {
+      Draw();
+    }
   }
 }
 
@@ -163,11 +167,18 @@ void Simulation::Back() {
 }
 
 void Simulation::Draw() {
-  SharedWindow().Draw(engine_->scene.Root());
+  // As the game does with the time that a frame has to spare.
+  constexpr auto kSpare = std::chrono::milliseconds(6);
+  SharedWindow().Draw(engine_->scene.Root(), false);
   SharedWindow().Present();
+  SharedWindow().Prepare(*engine_, kSpare);
 }
 
 void Simulation::Screenshot(const std::filesystem::path& png) {
-  SharedWindow().Draw(engine_->scene.Root());
-  SharedWindow().Capture().Save(png);
+  Capture().Save(png);
+}
+
+Bitmap Simulation::Capture() {
+  SharedWindow().Draw(engine_->scene.Root(), true);
+  return SharedWindow().Capture();
 }

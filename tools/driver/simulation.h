@@ -67,9 +67,14 @@ class Simulation {
 
   void Draw();
   void Screenshot(const std::filesystem::path& png);
+  // A frame drawn whole, with every picture that it shows.
+  Bitmap Capture();
 
   SimulatedWorld world;
   Settings settings;
+
+  // On, every step is drawn, as the game draws every frame: for measuring what a player sees.
+  bool drawsEveryStep = false;
 
  private:
   void Close();

@@ -5,6 +5,7 @@
 
 #include "platform/content/assembler.h"
 #include "platform/engine/application.h"
+#include "platform/engine/frame_costs.h"
 #include "platform/engine/game_time.h"
 #include "platform/engine/random.h"
 #include "platform/services/services.h"
@@ -61,6 +62,7 @@ void Engine::Step() {
 }
 
 void Engine::Preload(const std::string& name) {
+  preloadName_ = name;
   preload_ = std::async(loadsInBackground_ ? std::launch::async : std::launch::deferred,
                         [this, name] { assets.content.Expand(FileOfScene(name)); });
 }
@@ -68,6 +70,12 @@ void Engine::Preload(const std::string& name) {
 bool Engine::IsPreloaded() const {
   return !preload_.valid() ||
          preload_.wait_for(std::chrono::seconds(0)) != std::future_status::timeout;
+}
+
+const Blueprint* Engine::ReadAhead() {
+  const bool read =
+      preload_.valid() && preload_.wait_for(std::chrono::seconds(0)) == std::future_status::ready;
+  return read ? &assets.content.Expand(FileOfScene(preloadName_)) : nullptr;
 }
 
 void Engine::ClearScene() {
@@ -79,9 +87,11 @@ void Engine::ClearScene() {
 }
 
 void Engine::SwitchScene() {
+  const FrameCosts::Timer timer(FrameCosts::Assembly);
   ClearScene();
   store.DropWrites(false);
   sceneName_ = *std::exchange(nextScene_, std::nullopt);
+  ++scenesLoaded_;
   Assembler assembler(sceneOperations);
   std::unique_ptr<Object> root = assembler.Assemble(assets.content.Expand(FileOfScene(sceneName_)));
   sceneOperations = assembler.Operations();

@@ -51,10 +51,15 @@ class Engine {
   // At the end of this frame, replaces the scene by content/scenes/<name>.xml.
   void LoadScene(std::string name) { nextScene_ = std::move(name); }
   const std::string& SceneName() const { return sceneName_; }
+  // How many scenes have been loaded so far.
+  int ScenesLoaded() const { return scenesLoaded_; }
 
   // Reads a scene ahead of LoadScene.
   void Preload(const std::string& name);
   bool IsPreloaded() const;
+
+  // The scene read ahead in the background, once it is read; otherwise null.
+  const Blueprint* ReadAhead();
 
   // A paused application is not stepped.
   void SetPaused(bool paused);
@@ -99,6 +104,8 @@ class Engine {
   std::string sceneName_;
   std::optional<std::string> nextScene_;
   std::future<void> preload_;
+  std::string preloadName_;
+  int scenesLoaded_ = 0;
   bool loadsInBackground_;
   bool paused_ = false;
   bool pauseAnnounced_ = true;

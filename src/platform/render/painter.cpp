@@ -41,13 +41,13 @@ glm::mat3 BasisOf(const Object& object) {
 
 }  // namespace
 
-const DrawList& Painter::Draw(const Object& root, float pixelsPerUnit) {
+const DrawList& Painter::Draw(const Object& root, float pixelsPerUnit, bool complete) {
   pixelsPerUnit_ = pixelsPerUnit;
   viewCentre_ = Camera::ViewCentre();
   if (const Camera* camera = Camera::Main()) {
     viewCentre_ += Vec2(camera->object->jolt.position);
   }
-  textures_.BeginFrame(pixelsPerUnit);
+  textures_.BeginFrame(pixelsPerUnit, complete);
   unsorted_.clear();
   order_.clear();
   list_.quads.clear();
@@ -62,12 +62,17 @@ const DrawList& Painter::Draw(const Object& root, float pixelsPerUnit) {
   return list_;
 }
 
-void Painter::Visit(const Object& object, const State& parent) {
+Painter::State Painter::Within(const Object& object, const State& parent) {
   State state = parent;
   state.position += parent.basis * (object.localPosition + object.jolt.position);
   state.basis = parent.basis * BasisOf(object);
   state.alpha *= object.alpha;
   state.band = object.band != DrawBand::Inherited ? object.band : parent.band;
+  return state;
+}
+
+void Painter::Visit(const Object& object, const State& parent) {
+  State state = Within(object, parent);
   if (state.alpha <= 0) {
     return;
   }
@@ -90,6 +95,65 @@ void Painter::Visit(const Object& object, const State& parent) {
       Visit(*child, state);
     }
   }
+}
+
+void Painter::Rehearse(const Object& root, std::chrono::steady_clock::time_point until) {
+  // Something new on screen may mean more is about to come.
+  if (textures_.Misses() != textures_.MissesWhenRehearsed()) {
+    rehearsal_.resting = false;
+  }
+  // First what is on screen already, at a stand-in level.
+  while (std::chrono::steady_clock::now() < until && textures_.MakeWanted()) {
+  }
+  if (rehearsal_.resting) {
+    textures_.MarkRehearsed();
+    return;
+  }
+  if (rehearsal_.resumeAt == 0) {
+    rehearsal_.missesAtPassStart = textures_.Misses();
+  }
+  rehearsal_.on = true;
+  rehearsal_.until = until;
+  rehearsal_.visited = 0;
+  textures_.BeginAhead(until);
+  const bool finished = VisitHidden(root, {});
+  textures_.EndAhead();
+  rehearsal_.on = false;
+  if (finished) {
+    rehearsal_.resumeAt = 0;
+    rehearsal_.resting = textures_.Misses() == rehearsal_.missesAtPassStart;
+  }
+  textures_.MarkRehearsed();
+}
+
+bool Painter::VisitHidden(const Object& object, const State& parent) {
+  State state = Within(object, parent);
+  const bool ahead = rehearsal_.visited++ < rehearsal_.resumeAt;
+  if (!ahead && std::chrono::steady_clock::now() >= rehearsal_.until) {
+    rehearsal_.resumeAt = rehearsal_.visited - 1;
+    return false;
+  }
+  for (const auto& component : object.Components()) {
+    const Graphic* graphic = component->AsGraphic();
+    if (graphic == nullptr) {
+      continue;
+    }
+    state.onCanvas = state.onCanvas || graphic->IsCanvas();
+    if (!ahead && textures_.HasRoom()) {
+      Enter(state);
+      try {
+        graphic->Draw(*this);
+      } catch (const std::exception&) {
+        // What cannot be drawn yet is not prepared either; drawing it for real will tell.
+      }
+    }
+  }
+  for (const auto& child : object.Children()) {
+    if (!VisitHidden(*child, state)) {
+      return false;
+    }
+  }
+  return true;
 }
 
 void Painter::Enter(const State& state) {
@@ -119,7 +183,8 @@ Corners Painter::Place(const Rect& local) const {
 }
 
 bool Painter::IsVisible(const Corners& corners) const {
-  return BoundsOf(corners).Overlaps(list_.clips[state_.clip]);
+  // What is hidden now may be shown anywhere.
+  return rehearsal_.on || BoundsOf(corners).Overlaps(list_.clips[state_.clip]);
 }
 
 Picture Painter::PictureOf(Sprite sprite, Vec2 drawnSize, bool silhouette) {
@@ -127,7 +192,13 @@ Picture Painter::PictureOf(Sprite sprite, Vec2 drawnSize, bool silhouette) {
     return textures_.White();
   }
   const Vec2 scale = drawnSize / sprite.Size();
-  return textures_.Of(sprite, std::max(scale.x, scale.y) * pixelsPerUnit_, silhouette);
+  const float pixelsPerUnit = std::max(scale.x, scale.y) * pixelsPerUnit_;
+  if (rehearsal_.on) {
+    // Nothing is drawn: the picture only has to be on its way.
+    textures_.Ask(sprite, pixelsPerUnit, silhouette);
+    return textures_.White();
+  }
+  return textures_.Of(sprite, pixelsPerUnit, silhouette);
 }
 
 void Painter::Add(const Picture& picture, const Corners& corners, Paint paint, const Rect& part) {
@@ -137,6 +208,10 @@ void Painter::Add(const Picture& picture, const Corners& corners, Paint paint, c
 
 void Painter::Add(const Picture& picture, const Corners& corners, const Corners& points,
                   const std::array<Color, 4>& colors, bool additive) {
+  // Not made yet: it comes in a later frame.
+  if (rehearsal_.on || picture.texture == nullptr) {
+    return;
+  }
   order_.push_back(
       state_.onCanvas
           ? Order{kInterfaceBand + (state_.band == DrawBand::Overlay ? 1 : 0), 0, unsorted_.size()}
@@ -150,6 +225,9 @@ void Painter::Add(const Picture& picture, const Corners& corners, const Corners&
 }
 
 void Painter::AddShadow(const Picture& picture, Corners corners, float height, float opacity) {
+  if (rehearsal_.on || picture.texture == nullptr) {
+    return;
+  }
   // The light stands at the upper left, and a shadow is smaller the higher its caster flies.
   constexpr Vec2 kFall{60, -100};
   constexpr float kShrink = 0.3f;

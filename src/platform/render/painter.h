@@ -1,6 +1,7 @@
 #pragma once
 
 #include <array>
+#include <chrono>
 #include <span>
 #include <vector>
 
@@ -37,7 +38,14 @@ class Painter {
 
   explicit Painter(TextureCache& textures) : textures_(textures) {}
 
-  const DrawList& Draw(const Object& root, float pixelsPerUnit);
+  // A frame that is not complete may leave pictures that are not ready yet for a later one.
+  const DrawList& Draw(const Object& root, float pixelsPerUnit, bool complete);
+
+  // After Draw: brings into the texture cache what the hidden parts of the tree would draw (menus
+  // and popups not yet open, craft waiting in pools), so that they appear without a stall. Works
+  // until `until` and carries on from there at the next call. Once a whole pass finds nothing
+  // new it rests, until a frame draws something that was not ready.
+  void Rehearse(const Object& root, std::chrono::steady_clock::time_point until);
 
   // The rest is for Graphic::Draw, and speaks of the object being drawn.
 
@@ -86,7 +94,9 @@ class Painter {
   };
 
   void Visit(const Object& object, const State& parent);
+  bool VisitHidden(const Object& object, const State& parent);
   void Enter(const State& state);
+  static State Within(const Object& object, const State& parent);
 
   TextureCache& textures_;
   DrawList list_;
@@ -94,6 +104,16 @@ class Painter {
   std::vector<Order> order_;
   float pixelsPerUnit_ = 1;
   Vec2 viewCentre_{0};
+
+  struct Rehearsal {
+    bool on = false;
+    bool resting = false;
+    std::chrono::steady_clock::time_point until;
+    std::size_t visited = 0;
+    std::size_t resumeAt = 0;
+    std::int64_t missesAtPassStart = 0;
+  };
+  Rehearsal rehearsal_;
 
   State state_;
   Vec2 origin_{0};

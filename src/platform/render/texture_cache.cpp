@@ -2,8 +2,11 @@
 
 #include <algorithm>
 #include <stdexcept>
+#include <utility>
 
 #include <SDL.h>
+
+#include "platform/engine/frame_costs.h"
 
 namespace {
 
@@ -13,8 +16,17 @@ constexpr int kLevels = 5;
 constexpr int kWhiteKey = -1;
 
 // In screenfuls of pixels, so that a larger window may keep its larger pictures.
-constexpr float kBudgetScreens = 16;
+constexpr float kBudgetScreens = 24;
 constexpr float kPixelsOfCanvas = 1440 * 2560;
+
+int KeyOf(Sprite sprite, int level, bool silhouette) {
+  return (sprite.Number() * kLevels + level) * 2 + (silhouette ? 1 : 0);
+}
+
+float PixelsOf(Sprite sprite, int level) {
+  const Vec2 pixels = sprite.Size() * SpriteCatalog::kFinestZoom / static_cast<float>(1 << level);
+  return pixels.x * pixels.y;
+}
 
 int LevelFor(float pixelsPerUnit) {
   // A picture may be stretched this much before the next finer level is worth its memory.
@@ -49,25 +61,44 @@ bool TextureCache::Page::Reserve(glm::ivec2 needed, glm::ivec2& corner) {
 TextureCache::TextureCache(SDL_Renderer* renderer, SpriteCatalog& sprites, Typesetter& typesetter)
     : renderer_(renderer), catalog_(sprites), typesetter_(typesetter) {}
 
-void TextureCache::BeginFrame(float pixelsPerUnit) {
+void TextureCache::BeginFrame(float pixelsPerUnit, bool complete) {
+  // Enough for a screenful of new texts, and a frame still within 33 ms.
+  constexpr auto kMakingPerFrame = std::chrono::milliseconds(12);
   ++frame_;
+  ahead_ = false;
+  complete_ = complete;
+  makingUntil_ = std::chrono::steady_clock::now() + kMakingPerFrame;
   if (pixelsPerUnit != textScale_ || typesetter_.Language() != textLanguage_) {
     textScale_ = pixelsPerUnit;
     textLanguage_ = typesetter_.Language();
     texts_.clear();
     std::erase_if(pages_, [](const auto& page) { return page->forText; });
   }
-  float held = 0;
-  for (const auto& page : pages_) {
-    held += static_cast<float>(page->size.x * page->size.y);
-  }
   const float scale = std::max(pixelsPerUnit, SpriteCatalog::kFinestZoom / 2);
-  if (held > kBudgetScreens * kPixelsOfCanvas * scale * scale) {
+  budget_ = kBudgetScreens * kPixelsOfCanvas * scale * scale;
+  if (Held() > budget_) {
     const Page& stalest = **std::ranges::min_element(pages_, {}, &Page::lastUse);
     if (stalest.lastUse < frame_ - 1) {
       Drop(stalest);
     }
   }
+}
+
+float TextureCache::Held() const {
+  float held = 0;
+  for (const auto& page : pages_) {
+    held += static_cast<float>(page->size.x * page->size.y);
+  }
+  return held;
+}
+
+bool TextureCache::HasRoom() const {
+  constexpr float kAheadShare = 0.75f;
+  float coming = 0;
+  for (const auto& [key, pixels] : wanted_) {
+    coming += pixels;
+  }
+  return Held() + coming < budget_ * kAheadShare;
 }
 
 void TextureCache::Drop(const Page& page) {
@@ -77,28 +108,148 @@ void TextureCache::Drop(const Page& page) {
   std::erase_if(pages_, [&](const auto& other) { return other.get() == &page; });
 }
 
+void TextureCache::BeginAhead(std::chrono::steady_clock::time_point until) {
+  ahead_ = true;
+  makingUntil_ = until;
+}
+
+bool TextureCache::MayMake() const {
+  return complete_ || std::chrono::steady_clock::now() < makingUntil_;
+}
+
 Picture TextureCache::Use(const Entry& entry) const {
   entry.page->lastUse = frame_;
+  if (!ahead_) {
+    entry.page->ahead = false;
+  }
   return entry.picture;
 }
 
 Picture TextureCache::Of(Sprite sprite, float pixelsPerUnit, bool silhouette) {
   const int level = LevelFor(pixelsPerUnit);
-  const int key = (sprite.Number() * kLevels + level) * 2 + (silhouette ? 1 : 0);
-  auto found = sprites_.find(key);
-  if (found == sprites_.end()) {
-    const Bitmap bitmap = LoadLevel(sprite, level);
-    found =
-        sprites_.emplace(key, silhouette ? Store(bitmap.Silhouette(), false) : Store(bitmap, false))
-            .first;
+  if (const auto found = sprites_.find(KeyOf(sprite, level, silhouette)); found != sprites_.end()) {
+    return Use(found->second);
   }
-  return Use(found->second);
+  // A picture that grows or shrinks across a level stays on the one it has for the few frames that
+  // the next one takes to be made.
+  for (int distance = 1; !complete_ && distance < kLevels; ++distance) {
+    for (const int other : {level - distance, level + distance}) {
+      const auto near = other >= 0 && other < kLevels
+                            ? sprites_.find(KeyOf(sprite, other, silhouette))
+                            : sprites_.end();
+      if (near != sprites_.end()) {
+        Want(sprite, level, silhouette);
+        return Use(near->second);
+      }
+    }
+  }
+  // A large picture takes longer to decode than a frame has to spare: it shows from a later frame
+  // on, decoded in the background.
+  if (!MayMake() || (!complete_ && PixelsOf(sprite, level) > kLargestShared)) {
+    Want(sprite, level, silhouette);
+    return {};
+  }
+  return Use(Make(sprite, level, silhouette));
+}
+
+bool TextureCache::Ask(Sprite sprite, float pixelsPerUnit, bool silhouette) {
+  const int level = LevelFor(pixelsPerUnit);
+  const auto found = sprites_.find(KeyOf(sprite, level, silhouette));
+  if (found != sprites_.end()) {
+    return true;
+  }
+  Want(sprite, level, silhouette);
+  return false;
+}
+
+void TextureCache::Want(Sprite sprite, int level, bool silhouette) {
+  const int key = KeyOf(sprite, level, silhouette);
+  if (!wanted_.contains(key)) {
+    wanted_.emplace(key, PixelsOf(sprite, level));
+    decoder_.Ask({key, sprite, level, silhouette});
+  }
+}
+
+const TextureCache::Entry& TextureCache::Make(Sprite sprite, int level, bool silhouette) {
+  Bitmap bitmap;
+  {
+    const FrameCosts::Timer timer(FrameCosts::Decoding);
+    bitmap = Decode(sprite, level, silhouette);
+  }
+  ++misses_;
+  return sprites_.emplace(KeyOf(sprite, level, silhouette), Store(bitmap, false)).first->second;
+}
+
+bool TextureCache::MakeWanted() {
+  for (auto decoded = decoder_.Take(); decoded; decoded = decoder_.Take()) {
+    wanted_.erase(decoded->first);
+    // What drawing could not wait for is there already.
+    if (!sprites_.contains(decoded->first)) {
+      ++misses_;
+      const bool ahead = std::exchange(ahead_, true);
+      sprites_.emplace(decoded->first, Store(decoded->second, false));
+      ahead_ = ahead;
+      return true;
+    }
+  }
+  return false;
+}
+
+Bitmap TextureCache::Decode(Sprite sprite, int level, bool silhouette) const {
+  return silhouette ? LoadLevel(sprite, level).Silhouette() : LoadLevel(sprite, level);
+}
+
+TextureCache::Decoder::Decoder(const TextureCache& cache)
+    : cache_(cache), thread_([this](const std::stop_token& stop) { Run(stop); }) {}
+
+void TextureCache::Decoder::Ask(const Wanted& wanted) {
+  {
+    const std::lock_guard lock(mutex_);
+    asked_.push_back(wanted);
+  }
+  wake_.notify_one();
+}
+
+std::optional<std::pair<int, Bitmap>> TextureCache::Decoder::Take() {
+  const std::lock_guard lock(mutex_);
+  if (decoded_.empty()) {
+    return std::nullopt;
+  }
+  std::pair<int, Bitmap> taken = std::move(decoded_.front());
+  decoded_.pop_front();
+  return taken;
+}
+
+void TextureCache::Decoder::Run(const std::stop_token& stop) {
+  while (true) {
+    Wanted next{};
+    {
+      std::unique_lock lock(mutex_);
+      if (!wake_.wait(lock, stop, [this] { return !asked_.empty(); })) {
+        return;
+      }
+      next = asked_.front();
+      asked_.pop_front();
+    }
+    Bitmap bitmap = cache_.Decode(next.sprite, next.level, next.silhouette);
+    const std::lock_guard lock(mutex_);
+    decoded_.emplace_back(next.key, std::move(bitmap));
+  }
 }
 
 Picture TextureCache::Of(const TextBlock& block, float pixelsPerUnit) {
   auto found = texts_.find(block);
   if (found == texts_.end()) {
-    found = texts_.emplace(block, Store(typesetter_.Draw(block, pixelsPerUnit), true)).first;
+    if (!MayMake()) {
+      return {};
+    }
+    Bitmap bitmap;
+    {
+      const FrameCosts::Timer timer(FrameCosts::Typesetting);
+      bitmap = typesetter_.Draw(block, pixelsPerUnit);
+    }
+    found = texts_.emplace(block, Store(bitmap, true)).first;
+    ++misses_;
   }
   return Use(found->second);
 }
@@ -130,11 +281,14 @@ TextureCache::Page& TextureCache::AddPage(glm::ivec2 size, bool forText) {
                                  SDL_BLENDOPERATION_ADD, SDL_BLENDFACTOR_ONE,
                                  SDL_BLENDFACTOR_ONE_MINUS_SRC_ALPHA, SDL_BLENDOPERATION_ADD));
   SDL_SetTextureScaleMode(texture, SDL_ScaleModeLinear);
-  return *pages_.emplace_back(std::make_unique<Page>(
-      Page{.texture = {texture, SDL_DestroyTexture}, .size = size, .forText = forText}));
+  return *pages_.emplace_back(std::make_unique<Page>(Page{.texture = {texture, SDL_DestroyTexture},
+                                                          .size = size,
+                                                          .forText = forText,
+                                                          .ahead = ahead_}));
 }
 
 TextureCache::Entry TextureCache::Store(const Bitmap& bitmap, bool forText) {
+  const FrameCosts::Timer timer(FrameCosts::Uploading);
   const glm::ivec2 size(bitmap.width, bitmap.height);
   const bool shared =
       size.x * size.y <= kLargestShared && std::max(size.x, size.y) + 2 <= kPageSide;
@@ -142,13 +296,16 @@ TextureCache::Entry TextureCache::Store(const Bitmap& bitmap, bool forText) {
   const glm::ivec2 needed = size + 2 * border;
   glm::ivec2 corner{0};
   const auto roomy = std::ranges::find_if(pages_, [&](const auto& page) {
-    return shared && page->forText == forText && page->Reserve(needed, corner);
+    return shared && page->forText == forText && page->ahead == ahead_ &&
+           page->Reserve(needed, corner);
   });
   Page* page = roomy != pages_.end() ? roomy->get() : nullptr;
   if (page == nullptr) {
     page = &AddPage(shared ? glm::ivec2(kPageSide) : size, forText);
     page->Reserve(needed, corner);
   }
+  // As fresh as what it has just been given.
+  page->lastUse = frame_;
   const SDL_Rect area{corner.x, corner.y, needed.x, needed.y};
   SDL_UpdateTexture(page->texture.get(), &area,
                     shared ? bitmap.Extruded().pixels.data() : bitmap.pixels.data(), needed.x * 4);

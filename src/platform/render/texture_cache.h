@@ -1,8 +1,16 @@
 #pragma once
 
+#include <chrono>
+#include <condition_variable>
 #include <cstdint>
+#include <deque>
 #include <memory>
+#include <mutex>
+#include <optional>
+#include <stop_token>
+#include <thread>
 #include <unordered_map>
+#include <unordered_set>
 #include <vector>
 
 #include "platform/render/bitmap.h"
@@ -28,11 +36,34 @@ class TextureCache {
 
   // At the level of detail that suits drawing it with that many pixels to a canvas unit.
   Picture Of(Sprite sprite, float pixelsPerUnit, bool silhouette);
+
+  // The same, for later: a picture not made yet is decoded in the background and comes in with
+  // a later MakeWanted. Returns whether it is ready now.
+  bool Ask(Sprite sprite, float pixelsPerUnit, bool silhouette);
   Picture Of(const TextBlock& block, float pixelsPerUnit);
   Picture White();
 
-  // Pictures handed out before this call are no longer valid.
-  void BeginFrame(float pixelsPerUnit);
+  // Pictures handed out before this call are no longer valid. A frame spends a bounded time on
+  // making pictures; one that comes later gets a picture with no texture, not to be drawn, and is
+  // made in a later frame. A complete frame makes all that it needs.
+  void BeginFrame(float pixelsPerUnit, bool complete);
+
+  // Pictures made ahead of their use, until the time given, go to textures that no frame is
+  // drawing from, so that the upload waits for nothing.
+  void BeginAhead(std::chrono::steady_clock::time_point until);
+  void EndAhead() { ahead_ = false; }
+
+  // How many pictures have been made since the start, and how many there were at the last mark.
+  std::int64_t Misses() const { return misses_; }
+  std::int64_t MissesWhenRehearsed() const { return missesWhenRehearsed_; }
+  void MarkRehearsed() { missesWhenRehearsed_ = misses_; }
+
+  // Whether pictures made ahead of their use still fit, leaving room for what is drawn now.
+  bool HasRoom() const;
+
+  // Uploads one of the pictures asked for, or that drawing wanted while it made do with another
+  // level, once it is decoded. Returns whether there was one.
+  bool MakeWanted();
 
  private:
   struct Page {
@@ -47,6 +78,8 @@ class TextureCache {
     std::vector<Shelf> shelves;
     std::int64_t lastUse = 0;
     bool forText = false;
+    // Holds only pictures made ahead, none drawn yet.
+    bool ahead = false;
 
     bool Reserve(glm::ivec2 needed, glm::ivec2& corner);
   };
@@ -62,10 +95,42 @@ class TextureCache {
     }
   };
 
+  struct Wanted {
+    int key;
+    Sprite sprite;
+    int level;
+    bool silhouette;
+  };
+
+  // Decodes pictures on a thread of its own, so that the frame only uploads them.
+  class Decoder {
+   public:
+    explicit Decoder(const TextureCache& cache);
+
+    void Ask(const Wanted& wanted);
+    // One decoded picture, if there is one.
+    std::optional<std::pair<int, Bitmap>> Take();
+
+   private:
+    void Run(const std::stop_token& stop);
+
+    const TextureCache& cache_;
+    std::mutex mutex_;
+    std::condition_variable_any wake_;
+    std::deque<Wanted> asked_;
+    std::deque<std::pair<int, Bitmap>> decoded_;
+    std::jthread thread_;
+  };
+
+  const Entry& Make(Sprite sprite, int level, bool silhouette);
+  void Want(Sprite sprite, int level, bool silhouette);
+  Bitmap Decode(Sprite sprite, int level, bool silhouette) const;
   Bitmap LoadLevel(Sprite sprite, int level) const;
+  float Held() const;
   Entry Store(const Bitmap& bitmap, bool forText);
   Page& AddPage(glm::ivec2 size, bool forText);
   Picture Use(const Entry& entry) const;
+  bool MayMake() const;
   void Drop(const Page& page);
 
   SDL_Renderer* renderer_;
@@ -74,7 +139,17 @@ class TextureCache {
   std::vector<std::unique_ptr<Page>> pages_;
   std::unordered_map<int, Entry> sprites_;
   std::unordered_map<TextBlock, Entry, HashOfText> texts_;
+  // The keys asked of the decoder, with the pixels that they will take.
+  std::unordered_map<int, float> wanted_;
   std::string textLanguage_;
   float textScale_ = 0;
+  float budget_ = 0;
+  bool ahead_ = false;
+  bool complete_ = true;
+  std::chrono::steady_clock::time_point makingUntil_;
   std::int64_t frame_ = 0;
+  std::int64_t misses_ = 0;
+  std::int64_t missesWhenRehearsed_ = 0;
+  // Last, so that its thread ends before what it reads.
+  Decoder decoder_{*this};
 };

@@ -116,7 +116,24 @@ struct Typesetter::Press {
   }
 };
 
-Typesetter::Typesetter() = default;
+Typesetter::Typesetter()
+    : fontReader_([] {
+        // A font map of its own: the fonts' configuration, caches and files are shared by the
+        // whole process, so the game's own font map finds them read.
+        const Owned<PangoFontMap, g_object_unref> fonts(pango_cairo_font_map_new());
+        const Owned<PangoContext, g_object_unref> context(
+            pango_font_map_create_context(fonts.get()));
+        const Owned<PangoLayout, g_object_unref> layout(pango_layout_new(context.get()));
+        // The families of most languages; the others share their configuration and caches.
+        const Owned<PangoFontDescription, pango_font_description_free> font(
+            pango_font_description_from_string(FamiliesFor("en")));
+        pango_font_description_set_weight(font.get(), PANGO_WEIGHT_BOLD);
+        pango_font_description_set_absolute_size(font.get(), ToPango(56));
+        pango_layout_set_font_description(layout.get(), font.get());
+        pango_layout_set_text(layout.get(), "Orvalis 0123 \xe3\x81\x82\xe4\xb8\x80", -1);
+        PangoRectangle extent{};
+        pango_layout_get_pixel_extents(layout.get(), nullptr, &extent);
+      }) {}
 Typesetter::~Typesetter() = default;
 
 void Typesetter::SetLanguage(std::string_view language) {

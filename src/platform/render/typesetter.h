@@ -3,6 +3,7 @@
 #include <memory>
 #include <string>
 #include <string_view>
+#include <thread>
 
 #include "platform/engine/math.h"
 #include "platform/render/bitmap.h"
@@ -62,4 +63,6 @@ class Typesetter {
 
   std::string language_ = "en";
   std::unique_ptr<Press> press_;
+  // Reads the fonts once on its own, so that the first text of the game does not wait for it.
+  std::jthread fontReader_;
 };

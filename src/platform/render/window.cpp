@@ -1,13 +1,16 @@
 #include "platform/render/window.h"
 
 #include <algorithm>
+#include <chrono>
 #include <optional>
 #include <stdexcept>
 
 #include <SDL.h>
+#include <SDL_opengl.h>
 #include <fmt/core.h>
 
 #include "platform/engine/engine.h"
+#include "platform/engine/frame_costs.h"
 #include "platform/render/painter.h"
 
 namespace {
@@ -56,6 +59,63 @@ float ScaleToFit(Vec2 size) {
   return std::min(size.x / kCanvasSize.x, size.y / kCanvasSize.y);
 }
 
+// Keeps the GL driver at most one frame behind. A software rasteriser left to run behind queues
+// frame after frame (each holding its own memory), and a texture update then waits for all of
+// them to be drawn.
+class FramesInFlight {
+ public:
+  FramesInFlight()
+      : fence_(Function<PFNGLFENCESYNCPROC>("glFenceSync")),
+        wait_(Function<PFNGLCLIENTWAITSYNCPROC>("glClientWaitSync")),
+        delete_(Function<PFNGLDELETESYNCPROC>("glDeleteSync")),
+        flush_(Function<Call>("glFlush")),
+        finish_(Function<Call>("glFinish")) {}
+  FramesInFlight(const FramesInFlight&) = delete;
+  FramesInFlight& operator=(const FramesInFlight&) = delete;
+  ~FramesInFlight() { Forget(); }
+
+  // After a frame's presentation: waits until the frame before it is drawn.
+  void Pace() {
+    if (fence_ == nullptr || wait_ == nullptr || delete_ == nullptr) {
+      if (finish_ != nullptr) {
+        finish_();
+      }
+      return;
+    }
+    if (previous_ != nullptr) {
+      constexpr GLuint64 kPatience = 2'000'000'000;
+      wait_(previous_, GL_SYNC_FLUSH_COMMANDS_BIT, kPatience);
+      Forget();
+    }
+    previous_ = fence_(GL_SYNC_GPU_COMMANDS_COMPLETE, 0);
+    if (flush_ != nullptr) {
+      flush_();
+    }
+  }
+
+ private:
+  using Call = void(APIENTRYP)();
+
+  template <class Pointer>
+  static Pointer Function(const char* name) {
+    return reinterpret_cast<Pointer>(SDL_GL_GetProcAddress(name));
+  }
+
+  void Forget() {
+    if (previous_ != nullptr) {
+      delete_(previous_);
+      previous_ = nullptr;
+    }
+  }
+
+  PFNGLFENCESYNCPROC fence_;
+  PFNGLCLIENTWAITSYNCPROC wait_;
+  PFNGLDELETESYNCPROC delete_;
+  Call flush_;
+  Call finish_;
+  GLsync previous_ = nullptr;
+};
+
 }  // namespace
 
 struct Window::State {
@@ -65,6 +125,11 @@ struct Window::State {
                                                                          SDL_DestroyRenderer};
   std::optional<TextureCache> textures;
   std::optional<Painter> painter;
+  std::optional<FramesInFlight> frames;
+  // The scene read ahead, and the pictures that it names.
+  const Blueprint* coming = nullptr;
+  std::vector<std::pair<const std::string*, bool>> foreseen;
+  std::size_t nextForeseen = 0;
   std::vector<SDL_Vertex> vertices;
   std::vector<int> indices;
 
@@ -125,6 +190,31 @@ struct Window::State {
     }
   }
 
+  // Lists every picture that a scene names, marking those that it shows as it starts: those of
+  // its objects that start active.
+  void Foresee(const Blueprint& element, bool shown) {
+    const std::string* active = element.Find("active");
+    shown = shown && (active == nullptr || *active != "false");
+    if (const std::string* sprite = element.Find("sprite")) {
+      foreseen.emplace_back(sprite, shown);
+    }
+    for (const Blueprint& child : element.children) {
+      Foresee(child, shown);
+    }
+  }
+
+  // Looks the listed pictures up, so that making the scene reads no file, and asks for those
+  // shown at the start, at the size that they are made in.
+  void LookUpForeseen(float pixelsPerUnit, std::chrono::steady_clock::time_point until) {
+    for (; nextForeseen < foreseen.size() && std::chrono::steady_clock::now() < until;
+         ++nextForeseen) {
+      const auto& [name, shown] = foreseen[nextForeseen];
+      if (Sprite::Exists(*name) && shown && textures->HasRoom()) {
+        textures->Ask(Sprite(*name), pixelsPerUnit, false);
+      }
+    }
+  }
+
   // Draws quads that share a texture and a clip in one call.
   void DrawBatch(std::span<const Quad> quads, const Rect& clip, Vec2 centre, Vec2 scale) {
     vertices.clear();
@@ -167,6 +257,7 @@ Window::Window(Kind kind, const std::string& title, Assets& assets)
   if (!state_->renderer) {
     Fail("The game needs OpenGL, which this display does not offer");
   }
+  state_->frames.emplace();
   state_->textures.emplace(state_->renderer.get(), assets.sprites, assets.typesetter);
   state_->painter.emplace(*state_->textures);
 }
@@ -188,10 +279,23 @@ void Window::PollEvents(Engine& engine) {
   }
 }
 
-void Window::Draw(const Object& root) {
+void Window::Draw(const Object& root, bool complete) {
   const glm::ivec2 pixels = state_->PixelSize();
   const float scale = ScaleToFit(pixels);
-  const DrawList& list = state_->painter->Draw(root, scale);
+  const auto nested = [] {
+    const auto& spent = FrameCosts::Spent();
+    return spent[FrameCosts::Decoding] + spent[FrameCosts::Typesetting] +
+           spent[FrameCosts::Uploading];
+  };
+  const double nestedBefore = nested();
+  const auto paintStart = std::chrono::steady_clock::now();
+  const DrawList& list = state_->painter->Draw(root, scale, complete);
+  // Painting counts only its own time, not the pictures that it had made.
+  FrameCosts::Add(FrameCosts::Painting,
+                  std::chrono::steady_clock::now() - paintStart -
+                      std::chrono::duration_cast<std::chrono::steady_clock::duration>(
+                          std::chrono::duration<double, std::milli>(nested() - nestedBefore)));
+  const FrameCosts::Timer timer(FrameCosts::Submitting);
   SDL_RenderSetClipRect(state_->renderer.get(), nullptr);
   SDL_RenderClear(state_->renderer.get());
   for (auto first = list.quads.begin(); first != list.quads.end();) {
@@ -203,8 +307,25 @@ void Window::Draw(const Object& root) {
   }
 }
 
+void Window::Prepare(Engine& engine, std::chrono::milliseconds spare) {
+  const auto spent = FrameCosts::Spent();
+  const auto start = std::chrono::steady_clock::now();
+  if (const Blueprint* coming = engine.ReadAhead(); coming != nullptr && coming != state_->coming) {
+    state_->coming = coming;
+    state_->foreseen.clear();
+    state_->nextForeseen = 0;
+    state_->Foresee(*coming, true);
+  }
+  state_->LookUpForeseen(ScaleToFit(state_->PixelSize()), start + spare);
+  state_->painter->Rehearse(engine.scene.Root(), start + spare);
+  FrameCosts::Restore(spent);
+  FrameCosts::Add(FrameCosts::Preparing, std::chrono::steady_clock::now() - start);
+}
+
 void Window::Present() {
+  const FrameCosts::Timer timer(FrameCosts::Presenting);
   SDL_RenderPresent(state_->renderer.get());
+  state_->frames->Pace();
 }
 
 Bitmap Window::Capture() const {

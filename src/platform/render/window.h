@@ -1,5 +1,6 @@
 #pragma once
 
+#include <chrono>
 #include <memory>
 #include <string>
 
@@ -25,8 +26,14 @@ class Window {
   // Passes on what has happened: input, loss of focus, and requests to quit.
   void PollEvents(Engine& engine);
 
-  void Draw(const Object& root);
+  // A frame that is not `complete` spends a bounded time on new pictures and leaves the rest to
+  // the next frames, so that what first appears on screen does not stall the game.
+  void Draw(const Object& root, bool complete);
   void Present();
+
+  // Spends up to `spare` on pictures that the engine will need: those of parts of the scene not
+  // shown yet, and those that the scene read ahead shows first.
+  void Prepare(Engine& engine, std::chrono::milliseconds spare);
 
   // What Draw has drawn, before it is presented.
   Bitmap Capture() const;
