@@ -6,6 +6,7 @@
 #include <algorithm>
 #include <cstdio>
 #include <map>
+#include <set>
 #include <thread>
 
 #include <fmt/format.h>
@@ -18,6 +19,8 @@
 #include "driver/autopilot.h"
 #include "driver/hub_fields.h"
 #include "driver/script.h"
+#include "enemies/enemy_move.h"
+#include "enemies/enemy_waves.h"
 #include "fighter/player.h"
 #include "hangar/hangar_rules.h"
 #include "platform/engine/game_time.h"
@@ -113,6 +116,45 @@ bool EnemyInView() {
   return false;
 }
 
+// Counts the wave members that come into being already in view, rather than flying in.
+class PopInWatch {
+ public:
+  void Look() {
+    const Rect view = Camera::View();
+    for (const Layer layer : {kEnemyLayer, kSawLayer, kMineLayer, kAirplaneObjLayer}) {
+      for (const Collider* collider : Physics::OnLayer(layer)) {
+        const EnemyMove* member = collider->object->FindInParents<EnemyMove>();
+        if (member == nullptr || member->object->FindInParents<SetActiveEnemyGroup>() == nullptr ||
+            !seen_.insert(member->object).second) {
+          continue;
+        }
+        // A sliver at the edge is how a craft flies in; a body wholly inside has popped up.
+        const Rect bounds = collider->Bounds();
+        if (bounds.min.y > view.min.y && bounds.max.y < view.max.y && bounds.min.x > view.min.x &&
+            bounds.max.x < view.max.x) {
+          ++popped;
+        }
+      }
+    }
+  }
+
+  int popped = 0;
+
+ private:
+  std::set<const Object*> seen_;
+};
+
+// Whether the stage in play holds back a boss until its waves are over.
+bool StageHasABoss() {
+  for (const SetActiveEnemyGroup* group :
+       GM->OBJ_tempCurrentLevel->FindAll<SetActiveEnemyGroup>()) {
+    if (group->OK_boss) {
+      return true;
+    }
+  }
+  return false;
+}
+
 Player* FighterComponent() {
   return GM->OBJ_Player ? GM->OBJ_Player->TryGet<Player>() : nullptr;
 }
@@ -155,8 +197,14 @@ CampaignResult FlyCampaignRun(const CampaignRun& run, const CampaignOptions& opt
   std::optional<double> lastSeen;
   const double start = Time::Now();
   double emptiest = 0;
+  double emptiestFrom = 0;
+  // The end of the waves: when the boss may come, or the clear on a stage without one.
+  std::optional<double> wavesOver;
+  std::optional<bool> hasBoss;
   bool shot = options.shots.empty();
+  PopInWatch popIns;
   pilot.beforeStep = [&] {
+    popIns.Look();
     if (!shot && Time::Now() - start >= options.shotAt) {
       shot = true;
       simulation.Screenshot(std::filesystem::path(options.shots) /
@@ -167,9 +215,23 @@ CampaignResult FlyCampaignRun(const CampaignRun& run, const CampaignOptions& opt
         player->OK_shield = true;
       }
     }
-    if (options.gaps && EnemyInView()) {
+    if (wavesOver) {
+      return;
+    }
+    if (!hasBoss && GM->OBJ_tempCurrentLevel) {
+      hasBoss = StageHasABoss();
+    }
+    if (hasBoss.value_or(false) &&
+        BossMayCome(GM->NUM_allEnemies, GM->NUM_destroyEnemies, GM->NUM_sawEnemies, true)) {
+      wavesOver = Time::Now();
+      return;
+    }
+    if (EnemyInView()) {
       if (lastSeen) {
-        emptiest = std::max(emptiest, Time::Now() - *lastSeen);
+        if (Time::Now() - *lastSeen > emptiest) {
+          emptiest = Time::Now() - *lastSeen;
+          emptiestFrom = *lastSeen - start;
+        }
       }
       lastSeen = Time::Now();
     }
@@ -180,7 +242,10 @@ CampaignResult FlyCampaignRun(const CampaignRun& run, const CampaignOptions& opt
   const std::string_view state = StateName();
   result.outcome = state == "StageClear" ? "cleared" : state == "Gameplay" ? "stuck" : "lost";
   result.seconds = Time::Now() - start;
+  result.wavesSeconds = wavesOver.value_or(Time::Now()) - start;
   result.emptySeconds = emptiest;
+  result.emptyFrom = emptiestFrom;
+  result.poppedIn = popIns.popped;
   result.killsPercent = PercentOf(GM->NUM_PlayerDestroyEnemies, GM->NUM_allEnemies);
   result.coinsPercent = PercentOf(GM->NUM_earnedCoins, GM->NUM_GetCoinsMission);
   result.hpPercent =
@@ -220,14 +285,16 @@ int FlyCampaign(const CampaignOptions& options) {
         std::string line;
         try {
           const CampaignResult result = FlyCampaignRun(runs[next], options);
-          line = fmt::format("{},{},{},{:.1f},{},{},{}", runs[next].name, runs[next].difficulty,
-                             result.outcome, result.seconds, result.killsPercent,
-                             result.coinsPercent, result.hpPercent);
-          line += options.gaps ? fmt::format(",{:.1f}\n", result.emptySeconds) : "\n";
+          line = fmt::format("{},{},{},{:.1f},{},{},{},{:.1f},{:.1f},{:.1f},{}\n", runs[next].name,
+                             runs[next].difficulty, result.outcome, result.seconds,
+                             result.killsPercent, result.coinsPercent, result.hpPercent,
+                             result.wavesSeconds, result.emptySeconds, result.emptyFrom,
+                             result.poppedIn);
         } catch (const std::exception& problem) {
           fmt::print(stderr, "{} on difficulty {}: {}\n", runs[next].name, runs[next].difficulty,
                      problem.what());
-          line = fmt::format("{},{},stuck,0,0,0,0\n", runs[next].name, runs[next].difficulty);
+          line =
+              fmt::format("{},{},stuck,0,0,0,0,0,0,0,0\n", runs[next].name, runs[next].difficulty);
         }
         const ssize_t written = write(ends[1], line.data(), line.size());
         _exit(written == static_cast<ssize_t>(line.size()) ? 0 : 1);
@@ -248,13 +315,14 @@ int FlyCampaign(const CampaignOptions& options) {
     const ssize_t length = read(child->second.pipe, buffer, sizeof buffer);
     close(child->second.pipe);
     const CampaignRun& run = runs[child->second.run];
-    lines[child->second.run] = length > 0
-                                   ? std::string(buffer, static_cast<std::size_t>(length))
-                                   : fmt::format("{},{},stuck,0,0,0,0\n", run.name, run.difficulty);
+    lines[child->second.run] =
+        length > 0 ? std::string(buffer, static_cast<std::size_t>(length))
+                   : fmt::format("{},{},stuck,0,0,0,0,0,0,0,0\n", run.name, run.difficulty);
     children.erase(child);
   }
-  fmt::print("template,difficulty,outcome,seconds,kills_percent,coins_percent,hp_percent{}\n",
-             options.gaps ? ",empty_seconds" : "");
+  fmt::print(
+      "template,difficulty,outcome,seconds,kills_percent,coins_percent,hp_percent,waves_seconds,"
+      "empty_seconds,empty_from,popped_in\n");
   for (const std::string& line : lines) {
     fmt::print("{}", line);
     if (line.find(",cleared,") == std::string::npos) {
