@@ -3,12 +3,14 @@
 #include <algorithm>
 #include <cmath>
 
+#include "core/bombs.h"
 #include "core/game_mnger.h"
 #include "core/layers.h"
 #include "driver/hub_fields.h"
 #include "driver/script.h"
 #include "enemies/enemy.h"
 #include "platform/render/line.h"
+#include "platform/ui/canvas.h"
 
 namespace {
 
@@ -22,6 +24,9 @@ const Layer kWelcome[] = {kCoinLayer, kShieldItemLayer, kHpItemLayer, kBombItemL
 constexpr int kFramesPerDecision = 6;
 constexpr float kFingerSpeed = 3000;  // canvas units a second
 constexpr float kFighterReach = 14;   // world units a second that it is asked to cover at most
+
+// How fast the fighter's shots fly, in world units a second, for leading a target.
+constexpr float kShotSpeed = 22;
 
 // Where the fighter likes to wait: low on the screen, in the middle.
 constexpr Vec2 kHome{0, -3.5f};
@@ -63,7 +68,11 @@ void Autopilot::Fly(double seconds) {
         framesToDecision_ = kFramesPerDecision;
         Look();
         const Collider* body = fighter->TryGet<Collider>();
-        target_ = ChooseTarget(position, body != nullptr ? RadiusOf(*body) : 0.3f);
+        const float radius = body != nullptr ? RadiusOf(*body) : 0.3f;
+        target_ = ChooseTarget(position, radius);
+        if (usesItems && dodges) {
+          UseItems(Danger(position, target_, radius));
+        }
       }
       Steer(position, target_);
     }
@@ -94,7 +103,7 @@ void Autopilot::Look() {
       // first.
       const Enemy* enemy = collider->object->FindInParents<Enemy>();
       if (collider->GetLayer() == kEnemyLayer && (enemy == nullptr || !enemy->OK_shield)) {
-        enemies_.push_back(bounds.Centre());
+        enemies_.push_back({bounds.Centre(), VelocityOf(*collider)});
       }
       threats_.push_back({bounds.Centre(), VelocityOf(*collider), RadiusOf(*collider)});
     }
@@ -159,12 +168,17 @@ Vec2 Autopilot::ChooseTarget(Vec2 fighter, float fighterRadius) const {
   const Vec2 low = view.min + Vec2(0.6f, 0.6f);
   const Vec2 high{view.max.x - 0.6f, view.min.y + 0.7f * view.Size().y};
 
-  // The enemy to line up under: the lowest one that is still above the fighter.
-  std::optional<Vec2> prey;
-  for (const Vec2 enemy : enemies_) {
-    if (enemy.y > fighter.y + 1 && (!prey || enemy.y < prey->y)) {
-      prey = enemy;
+  // The enemy to line up under: the lowest one that is still above the fighter, led by where
+  // it will be when the shots get there.
+  const Prey* lowest = nullptr;
+  for (const Prey& enemy : enemies_) {
+    if (enemy.position.y > fighter.y + 1 && (!lowest || enemy.position.y < lowest->position.y)) {
+      lowest = &enemy;
     }
+  }
+  std::optional<Vec2> prey;
+  if (lowest != nullptr) {
+    prey = lowest->position + lowest->velocity * ((lowest->position.y - fighter.y) / kShotSpeed);
   }
 
   Vec2 best = fighter;
@@ -185,7 +199,7 @@ Vec2 Autopilot::ChooseTarget(Vec2 fighter, float fighterRadius) const {
         cost += 0.25f * std::abs(candidate.x - prey->x);
       }
       for (const Vec2 pickup : pickups_) {
-        cost -= 0.4f / (1 + glm::length(candidate - pickup));
+        cost -= 1.0f / (1 + glm::length(candidate - pickup));
       }
       if (cost < bestCost) {
         bestCost = cost;
@@ -211,6 +225,34 @@ float Autopilot::Danger(Vec2 from, Vec2 to, float fighterRadius) const {
     }
   }
   return danger;
+}
+
+void Autopilot::UseItems(float danger) {
+  Bombs* items = GM->bombs;
+  if (items == nullptr) {
+    return;
+  }
+  // A body within reach now, or within a moment wherever the fighter goes: only a bomb helps.
+  constexpr float kHopeless = 60;
+  if (danger >= kHopeless && GM->NUM_bombItem > 0 &&
+      items->BombSlider->Value() >= items->BombSlider->Max()) {
+    Press(*items->BTN_bomb);
+  } else if (!enemies_.empty() && items->SkillSlider->Value() >= items->SkillSlider->Max()) {
+    Press(*items->BTN_skill);
+  }
+}
+
+void Autopilot::Press(Button& button) {
+  const Vec2 point = Vec2(button.object->Position()) / Canvas::kWorldUnitsPerUnit;
+  if (!button.IsLive() || !button.IsInteractable() || TouchRouter::TouchableAt(point) != &button) {
+    return;
+  }
+  if (finger_) {
+    simulation_.Release();
+    finger_.reset();
+    simulation_.Step();
+  }
+  simulation_.TapAt(point);
 }
 
 void Autopilot::Steer(Vec2 fighter, Vec2 target) {

@@ -19,6 +19,7 @@
 #include "driver/autopilot.h"
 #include "driver/hub_fields.h"
 #include "driver/script.h"
+#include "enemies/enemy.h"
 #include "enemies/enemy_move.h"
 #include "enemies/enemy_waves.h"
 #include "fighter/player.h"
@@ -144,6 +145,50 @@ class PopInWatch {
   std::set<const Object*> seen_;
 };
 
+// Names the counted enemies that leave the play area alive: those a player could not shoot down.
+class EscapeWatch {
+ public:
+  struct Escape {
+    std::string enemy;  // the template's name without its folder
+    double at;          // seconds of play
+    Vec2 position;      // where it was last seen
+  };
+
+  void Look(double playSeconds) {
+    std::map<const Object*, Seen> now;
+    for (const Collider* collider : Physics::OnLayer(kEnemyLayer)) {
+      const Enemy* enemy = collider->object->TryGet<Enemy>();
+      const EnemyMove* member = collider->object->FindInParents<EnemyMove>();
+      if (enemy != nullptr && member != nullptr && !enemy->OK_boss && enemy->hpSlider) {
+        const std::string& name = member->OBJ_Enemy.Name();
+        now[collider->object] = {name.substr(name.rfind('/') + 1),
+                                 Vec2(collider->object->Position()), enemy->hpSlider->Value()};
+      }
+    }
+    const int left = GM->NUM_destroyEnemies - GM->NUM_PlayerDestroyEnemies;
+    if (left > leftBefore_) {
+      for (const auto& [object, seen] : seen_) {
+        if (!now.contains(object) && seen.hp > 0) {
+          escapes.push_back({seen.enemy, playSeconds, seen.position});
+        }
+      }
+    }
+    leftBefore_ = left;
+    seen_ = std::move(now);
+  }
+
+  std::vector<Escape> escapes;
+
+ private:
+  struct Seen {
+    std::string enemy;
+    Vec2 position;
+    float hp;
+  };
+  std::map<const Object*, Seen> seen_;
+  int leftBefore_ = 0;
+};
+
 // Whether the stage in play holds back a boss until its waves are over.
 bool StageHasABoss() {
   for (const SetActiveEnemyGroup* group :
@@ -194,6 +239,7 @@ CampaignResult FlyCampaignRun(const CampaignRun& run, const CampaignOptions& opt
   Autopilot pilot(simulation);
   pilot.steers = !options.idle;
   pilot.dodges = !options.invulnerable;
+  pilot.usesItems = !options.invulnerable && !options.idle;
   std::optional<double> lastSeen;
   const double start = Time::Now();
   double emptiest = 0;
@@ -203,8 +249,12 @@ CampaignResult FlyCampaignRun(const CampaignRun& run, const CampaignOptions& opt
   std::optional<bool> hasBoss;
   bool shot = options.shots.empty();
   PopInWatch popIns;
+  EscapeWatch escapes;
   pilot.beforeStep = [&] {
     popIns.Look();
+    if (options.escapes) {
+      escapes.Look(Time::Now() - start);
+    }
     if (!shot && Time::Now() - start >= options.shotAt) {
       shot = true;
       simulation.Screenshot(std::filesystem::path(options.shots) /
@@ -246,6 +296,11 @@ CampaignResult FlyCampaignRun(const CampaignRun& run, const CampaignOptions& opt
   result.emptySeconds = emptiest;
   result.emptyFrom = emptiestFrom;
   result.poppedIn = popIns.popped;
+  for (const EscapeWatch::Escape& escape : escapes.escapes) {
+    fmt::print(
+        stderr, "{} on difficulty {}: {} left alive at {:.1f} s, last seen at ({:.1f}, {:.1f})\n",
+        run.name, run.difficulty, escape.enemy, escape.at, escape.position.x, escape.position.y);
+  }
   result.killsPercent = PercentOf(GM->NUM_PlayerDestroyEnemies, GM->NUM_allEnemies);
   result.coinsPercent = PercentOf(GM->NUM_earnedCoins, GM->NUM_GetCoinsMission);
   result.hpPercent =

@@ -12,6 +12,8 @@ struct CampaignOptions {
   int to = 140;
   bool invulnerable = false;
   bool idle = false;
+  // Names on standard error each counted enemy that leaves the play area alive.
+  bool escapes = false;
   int processes = 0;  // 0: one per core
   // When set, each run leaves a picture there, `shotAt` seconds into play.
   std::string shots;
