@@ -199,7 +199,7 @@ Vec2 Autopilot::ChooseTarget(Vec2 fighter, float fighterRadius) const {
         cost += 0.25f * std::abs(candidate.x - prey->x);
       }
       for (const Vec2 pickup : pickups_) {
-        cost -= 1.0f / (1 + glm::length(candidate - pickup));
+        cost -= 2.0f / (1 + glm::length(candidate - pickup));
       }
       if (cost < bestCost) {
         bestCost = cost;
