@@ -105,7 +105,12 @@ void Autopilot::Look() {
       if (collider->GetLayer() == kEnemyLayer && (enemy == nullptr || !enemy->OK_shield)) {
         enemies_.push_back({bounds.Centre(), VelocityOf(*collider)});
       }
-      threats_.push_back({bounds.Centre(), VelocityOf(*collider), RadiusOf(*collider)});
+      if (collider->radius > 0) {
+        threats_.push_back({bounds.Centre(), VelocityOf(*collider), RadiusOf(*collider)});
+      } else {
+        // A box is kept off by its whole outline: a long hull reaches far beyond a circle.
+        threats_.push_back({bounds.Centre(), VelocityOf(*collider), 0, 0.5f * bounds.Size()});
+      }
     }
   }
   // A rocket strike shows its lane before it fires: the lane is to be left until the strike has
@@ -217,8 +222,9 @@ float Autopilot::Danger(Vec2 from, Vec2 to, float fighterRadius) const {
   for (const Threat& threat : threats_) {
     for (const float ahead : kLookAhead) {
       const Vec2 fighter = travel > 0 ? glm::mix(from, to, std::min(ahead / travel, 1.0f)) : to;
-      const float gap = glm::length(threat.position + threat.velocity * ahead - fighter) -
-                        threat.radius - fighterRadius;
+      const Vec2 outside = glm::max(
+          glm::abs(threat.position + threat.velocity * ahead - fighter) - threat.extent, Vec2(0));
+      const float gap = glm::length(outside) - threat.radius - fighterRadius;
       if (gap < 0.9f) {
         danger += (gap < 0.15f ? 60.0f : 6.0f) / (1 + 4 * ahead);
       }

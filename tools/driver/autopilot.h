@@ -31,10 +31,12 @@ class Autopilot {
   std::function<void()> beforeStep;
 
  private:
+  // A circle of `radius` around a box of half size `extent` (zero for a circle).
   struct Threat {
     Vec2 position;
     Vec2 velocity;
     float radius;
+    Vec2 extent{0};
   };
 
   // One decision: where the fighter should be a moment from now.
