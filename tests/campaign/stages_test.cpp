@@ -1,6 +1,13 @@
+#include <fstream>
 #include <map>
+#include <regex>
 #include <set>
+#include <sstream>
 
+#include "core/level_select.h"
+#include "core/play_field.h"
+#include "core/stage_map.h"
+#include "enemies/enemy_fire.h"
 #include "enemies/enemy_move.h"
 #include "enemies/enemy_waves.h"
 #include "game_fixture.h"
@@ -11,6 +18,8 @@ struct Member {
   std::string enemy;  // the template's name without its folder
   float angle;
   bool turns;
+  Vec2 start;
+  float speed;
 };
 
 struct Wave {
@@ -39,7 +48,8 @@ std::vector<Wave> TimetableOf(const std::string& stage) {
       const std::string& name = member->OBJ_Enemy.Name();
       wave.members.push_back(
           {name.substr(name.rfind('/') + 1), member->object->Angle(),
-           member->OK_RotationOn || member->OK_Rotation2On || member->OK_RotationPing});
+           member->OK_RotationOn || member->OK_Rotation2On || member->OK_RotationPing,
+           Vec2(member->object->Position()), member->NUM_speed});
     }
     waves.push_back(std::move(wave));
   }
@@ -203,6 +213,124 @@ TEST_F(CampaignStagesTest, SawsOnlyFlyDown) {
       }
     }
   }
+}
+
+// Craft fly in: each starts beyond the top of the view, or beyond a side, by more than half of the
+// largest light craft, so that none appears on screen out of nowhere.
+TEST_F(CampaignStagesTest, EveryCraftStartsOutOfView) {
+  const Rect view = Camera::View();
+  constexpr float kMargin = 1.2f;
+  stages_["stages/Stage_001"] = TimetableOf("stages/Stage_001");
+  for (const auto& [name, waves] : stages_) {
+    for (const Wave& wave : waves) {
+      for (const Member& member : wave.members) {
+        EXPECT_TRUE(member.start.y >= view.max.y + kMargin ||
+                    std::abs(member.start.x) >= view.max.x + kMargin)
+            << name << " at " << wave.at << ": " << member.enemy << " starts at (" << member.start.x
+            << ", " << member.start.y << ")";
+      }
+    }
+  }
+}
+
+// The big diving plane's own dive ends on the field, where it sinks and surfaces until it is shot
+// down; a mover speed of its own would carry it off while it cannot be hit.
+TEST_F(CampaignStagesTest, BigPlanesStayOnTheField) {
+  int planes = 0;
+  for (const auto& [name, waves] : stages_) {
+    for (const Wave& wave : waves) {
+      for (const Member& member : wave.members) {
+        if (member.enemy.starts_with("big_plane")) {
+          ++planes;
+          EXPECT_EQ(member.speed, 0) << name << " at " << wave.at;
+        }
+      }
+    }
+  }
+  EXPECT_GT(planes, 0);
+}
+
+// Every kind of enemy bullet and missile is fired by some craft or boss of the campaign, and every
+// rocket strike is laid by some stage.
+TEST_F(CampaignStagesTest, EveryEnemyWeaponIsUsed) {
+  std::set<std::string> cast = CastOf(TimetableOf("stages/Stage_001"));
+  for (const auto& [name, waves] : stages_) {
+    cast.merge(CastOf(waves));
+  }
+  std::vector<std::string> carriers;
+  for (const std::string& craft : cast) {
+    carriers.push_back("templates/enemies/" + craft);
+  }
+  carriers.push_back("templates/bosses/first");
+  for (int boss = 1; boss <= 14; ++boss) {
+    carriers.push_back(fmt::format("templates/bosses/boss{:02}", boss));
+  }
+  // Guns fire bullets and missiles; mines, bombs, beams and splitting shells name further bullets
+  // of their own, and so do the shots they fire.
+  const auto fileOf = [&](const std::string& name) {
+    std::ifstream file(game.Game().assets.content.Folder() / (name + ".xml"));
+    return (std::stringstream() << file.rdbuf()).str();
+  };
+  std::set<int> bullets;
+  std::set<int> missiles;
+  std::vector<std::string> toRead = carriers;
+  for (const std::string& carrier : carriers) {
+    Object* made = Template(carrier).InstantiateInactive();
+    for (const EnemyFire* gun : made->FindAll<EnemyFire>()) {
+      if (gun->OK_Missile) {
+        missiles.insert(gun->NUM_MissileType);
+      } else if (bullets.insert(gun->NUM_BulletType).second) {
+        toRead.push_back(fmt::format("templates/enemy_shots/bullet_{}", gun->NUM_BulletType));
+      }
+    }
+    Destroy(made);
+  }
+  const std::regex named("NUM_BulletType=\"([0-9]+)\"");
+  for (std::size_t next = 0; next < toRead.size(); ++next) {
+    const std::string text = fileOf(toRead[next]);
+    for (auto found = std::sregex_iterator(text.begin(), text.end(), named);
+         found != std::sregex_iterator(); ++found) {
+      const int kind = std::stoi((*found)[1]);
+      if (bullets.insert(kind).second) {
+        toRead.push_back(fmt::format("templates/enemy_shots/bullet_{}", kind));
+      }
+    }
+  }
+  game.Game().scene.DestroyDoomed();
+  for (int kind = 0; kind < PlayField::kBulletKinds; ++kind) {
+    EXPECT_TRUE(bullets.contains(kind)) << "bullet kind " << kind << " is never fired";
+  }
+  for (int kind = 0; kind < PlayField::kMissileKinds; ++kind) {
+    EXPECT_TRUE(missiles.contains(kind)) << "missile kind " << kind << " is never fired";
+  }
+
+  std::string laid;
+  for (int stage = 1; stage <= 140; ++stage) {
+    for (const char* family : {"Stage", "StagePlane"}) {
+      laid += fileOf(fmt::format("stages/{}_{:03}", family, stage));
+    }
+  }
+  for (const char* strike : {"<rocket at=", "kind=\"rocket_tracking\"", "<rocket-laser "}) {
+    EXPECT_NE(laid.find(strike), std::string::npos) << strike;
+  }
+}
+
+// The first clears hand out the pieces of every fighter (on Easy) and every drone (on Normal),
+// each on enough stages to take it through its grades.
+TEST_F(CampaignStagesTest, FirstClearPiecesReachEveryFighterAndDrone) {
+  std::map<int, int> fighters;
+  std::map<int, int> drones;
+  for (const Ref<LevelSelect>& button : GM->stageMap->OBJ_LevelSelectBtn) {
+    ASSERT_TRUE(button);
+    ++fighters[button->NUM_rewardAirplane];
+    ++drones[button->NUM_rewardDrone];
+  }
+  for (int craft = 1; craft <= kCraftCount; ++craft) {
+    EXPECT_GE(fighters[craft], 12) << "fighter " << craft;
+    EXPECT_GE(drones[craft], 12) << "drone " << craft;
+  }
+  EXPECT_EQ(fighters.size(), static_cast<std::size_t>(kCraftCount));
+  EXPECT_EQ(drones.size(), static_cast<std::size_t>(kCraftCount));
 }
 
 }  // namespace

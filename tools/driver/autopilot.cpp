@@ -3,12 +3,14 @@
 #include <algorithm>
 #include <cmath>
 
+#include "core/bombs.h"
 #include "core/game_mnger.h"
 #include "core/layers.h"
 #include "driver/hub_fields.h"
 #include "driver/script.h"
 #include "enemies/enemy.h"
 #include "platform/render/line.h"
+#include "platform/ui/canvas.h"
 
 namespace {
 
@@ -22,6 +24,9 @@ const Layer kWelcome[] = {kCoinLayer, kShieldItemLayer, kHpItemLayer, kBombItemL
 constexpr int kFramesPerDecision = 6;
 constexpr float kFingerSpeed = 3000;  // canvas units a second
 constexpr float kFighterReach = 14;   // world units a second that it is asked to cover at most
+
+// How fast the fighter's shots fly, in world units a second, for leading a target.
+constexpr float kShotSpeed = 22;
 
 // Where the fighter likes to wait: low on the screen, in the middle.
 constexpr Vec2 kHome{0, -3.5f};
@@ -63,7 +68,11 @@ void Autopilot::Fly(double seconds) {
         framesToDecision_ = kFramesPerDecision;
         Look();
         const Collider* body = fighter->TryGet<Collider>();
-        target_ = ChooseTarget(position, body != nullptr ? RadiusOf(*body) : 0.3f);
+        const float radius = body != nullptr ? RadiusOf(*body) : 0.3f;
+        target_ = ChooseTarget(position, radius);
+        if (usesItems && dodges) {
+          UseItems(Danger(position, target_, radius));
+        }
       }
       Steer(position, target_);
     }
@@ -94,21 +103,13 @@ void Autopilot::Look() {
       // first.
       const Enemy* enemy = collider->object->FindInParents<Enemy>();
       if (collider->GetLayer() == kEnemyLayer && (enemy == nullptr || !enemy->OK_shield)) {
-        enemies_.push_back(bounds.Centre());
+        enemies_.push_back({bounds.Centre(), VelocityOf(*collider)});
       }
-      // A long box, a boss's hull most of all, is a row of circles along its length, so that
-      // its ends keep the fighter off as well as its middle does.
-      const float radius = RadiusOf(*collider);
-      const Vec2 size = bounds.Size();
-      const int circles =
-          collider->radius > 0 || radius <= 0
-              ? 1
-              : static_cast<int>(std::ceil(std::max(size.x, size.y) / (2 * radius)));
-      const Vec2 along =
-          size.x > size.y ? Vec2(size.x - 2 * radius, 0) : Vec2(0, size.y - 2 * radius);
-      for (int circle = 0; circle < circles; ++circle) {
-        const float at = circles == 1 ? 0.5f : static_cast<float>(circle) / (circles - 1);
-        threats_.push_back({bounds.min + Vec2(radius) + along * at, VelocityOf(*collider), radius});
+      if (collider->radius > 0) {
+        threats_.push_back({bounds.Centre(), VelocityOf(*collider), RadiusOf(*collider)});
+      } else {
+        // A box is kept off by its whole outline: a long hull reaches far beyond a circle.
+        threats_.push_back({bounds.Centre(), VelocityOf(*collider), 0, 0.5f * bounds.Size()});
       }
     }
   }
@@ -172,12 +173,17 @@ Vec2 Autopilot::ChooseTarget(Vec2 fighter, float fighterRadius) const {
   const Vec2 low = view.min + Vec2(0.6f, 0.6f);
   const Vec2 high{view.max.x - 0.6f, view.min.y + 0.7f * view.Size().y};
 
-  // The enemy to line up under: the lowest one that is still above the fighter.
-  std::optional<Vec2> prey;
-  for (const Vec2 enemy : enemies_) {
-    if (enemy.y > fighter.y + 1 && (!prey || enemy.y < prey->y)) {
-      prey = enemy;
+  // The enemy to line up under: the lowest one that is still above the fighter, led by where
+  // it will be when the shots get there.
+  const Prey* lowest = nullptr;
+  for (const Prey& enemy : enemies_) {
+    if (enemy.position.y > fighter.y + 1 && (!lowest || enemy.position.y < lowest->position.y)) {
+      lowest = &enemy;
     }
+  }
+  std::optional<Vec2> prey;
+  if (lowest != nullptr) {
+    prey = lowest->position + lowest->velocity * ((lowest->position.y - fighter.y) / kShotSpeed);
   }
 
   Vec2 best = fighter;
@@ -198,7 +204,7 @@ Vec2 Autopilot::ChooseTarget(Vec2 fighter, float fighterRadius) const {
         cost += 0.25f * std::abs(candidate.x - prey->x);
       }
       for (const Vec2 pickup : pickups_) {
-        cost -= 0.4f / (1 + glm::length(candidate - pickup));
+        cost -= 2.0f / (1 + glm::length(candidate - pickup));
       }
       if (cost < bestCost) {
         bestCost = cost;
@@ -216,14 +222,43 @@ float Autopilot::Danger(Vec2 from, Vec2 to, float fighterRadius) const {
   for (const Threat& threat : threats_) {
     for (const float ahead : kLookAhead) {
       const Vec2 fighter = travel > 0 ? glm::mix(from, to, std::min(ahead / travel, 1.0f)) : to;
-      const float gap = glm::length(threat.position + threat.velocity * ahead - fighter) -
-                        threat.radius - fighterRadius;
+      const Vec2 outside = glm::max(
+          glm::abs(threat.position + threat.velocity * ahead - fighter) - threat.extent, Vec2(0));
+      const float gap = glm::length(outside) - threat.radius - fighterRadius;
       if (gap < 0.9f) {
         danger += (gap < 0.15f ? 60.0f : 6.0f) / (1 + 4 * ahead);
       }
     }
   }
   return danger;
+}
+
+void Autopilot::UseItems(float danger) {
+  Bombs* items = GM->bombs;
+  if (items == nullptr) {
+    return;
+  }
+  // A body within reach now, or within a moment wherever the fighter goes: only a bomb helps.
+  constexpr float kHopeless = 60;
+  if (danger >= kHopeless && GM->NUM_bombItem > 0 &&
+      items->BombSlider->Value() >= items->BombSlider->Max()) {
+    Press(*items->BTN_bomb);
+  } else if (!enemies_.empty() && items->SkillSlider->Value() >= items->SkillSlider->Max()) {
+    Press(*items->BTN_skill);
+  }
+}
+
+void Autopilot::Press(Button& button) {
+  const Vec2 point = Vec2(button.object->Position()) / Canvas::kWorldUnitsPerUnit;
+  if (!button.IsLive() || !button.IsInteractable() || TouchRouter::TouchableAt(point) != &button) {
+    return;
+  }
+  if (finger_) {
+    simulation_.Release();
+    finger_.reset();
+    simulation_.Step();
+  }
+  simulation_.TapAt(point);
 }
 
 void Autopilot::Steer(Vec2 fighter, Vec2 target) {

@@ -22,14 +22,21 @@ class Autopilot {
   // Whether it keeps clear of what could harm it; a fighter that nothing harms only hunts.
   bool dodges = true;
 
+  // Whether it fires the skill whenever its gauge is full and enemies are in view, and drops a
+  // bomb when a hit can no longer be dodged. Either is a tap on its button, for which the
+  // steering finger is lifted.
+  bool usesItems = true;
+
   // Called before every frame, for tools that change the run itself (an invulnerable fighter).
   std::function<void()> beforeStep;
 
  private:
+  // A circle of `radius` around a box of half size `extent` (zero for a circle).
   struct Threat {
     Vec2 position;
     Vec2 velocity;
     float radius;
+    Vec2 extent{0};
   };
 
   // One decision: where the fighter should be a moment from now.
@@ -37,10 +44,16 @@ class Autopilot {
   float Danger(Vec2 from, Vec2 to, float fighterRadius) const;
   void Look();
   void Steer(Vec2 fighter, Vec2 target);
+  void UseItems(float danger);
+  void Press(Button& button);
 
   Simulation& simulation_;
   std::vector<Threat> threats_;
-  std::vector<Vec2> enemies_;
+  struct Prey {
+    Vec2 position;
+    Vec2 velocity;
+  };
+  std::vector<Prey> enemies_;
   std::vector<Vec2> pickups_;
   std::map<const Object*, double> strikesSeen_;
   std::optional<Vec2> finger_;

@@ -24,6 +24,9 @@
 #include "driver/autopilot.h"
 #include "driver/hub_fields.h"
 #include "driver/script.h"
+#include "enemies/enemy.h"
+#include "enemies/enemy_move.h"
+#include "enemies/enemy_waves.h"
 #include "fighter/player.h"
 #include "hangar/hangar_rules.h"
 #include "modes/mode_rules.h"
@@ -153,6 +156,89 @@ bool EnemyInView() {
           bounds.min.x <= view.max.x) {
         return true;
       }
+    }
+  }
+  return false;
+}
+
+// Counts the wave members that come into being already in view, rather than flying in.
+class PopInWatch {
+ public:
+  void Look() {
+    const Rect view = Camera::View();
+    for (const Layer layer : {kEnemyLayer, kSawLayer, kMineLayer, kAirplaneObjLayer}) {
+      for (const Collider* collider : Physics::OnLayer(layer)) {
+        const EnemyMove* member = collider->object->FindInParents<EnemyMove>();
+        if (member == nullptr || member->object->FindInParents<SetActiveEnemyGroup>() == nullptr ||
+            !seen_.insert(member->object).second) {
+          continue;
+        }
+        // A sliver at the edge is how a craft flies in; a body wholly inside has popped up.
+        const Rect bounds = collider->Bounds();
+        if (bounds.min.y > view.min.y && bounds.max.y < view.max.y && bounds.min.x > view.min.x &&
+            bounds.max.x < view.max.x) {
+          ++popped;
+        }
+      }
+    }
+  }
+
+  int popped = 0;
+
+ private:
+  std::set<const Object*> seen_;
+};
+
+// Names the counted enemies that leave the play area alive: those a player could not shoot down.
+class EscapeWatch {
+ public:
+  struct Escape {
+    std::string enemy;  // the template's name without its folder
+    double at;          // seconds of play
+    Vec2 position;      // where it was last seen
+  };
+
+  void Look(double playSeconds) {
+    std::map<const Object*, Seen> now;
+    for (const Collider* collider : Physics::OnLayer(kEnemyLayer)) {
+      const Enemy* enemy = collider->object->TryGet<Enemy>();
+      const EnemyMove* member = collider->object->FindInParents<EnemyMove>();
+      if (enemy != nullptr && member != nullptr && !enemy->OK_boss && enemy->hpSlider) {
+        const std::string& name = member->OBJ_Enemy.Name();
+        now[collider->object] = {name.substr(name.rfind('/') + 1),
+                                 Vec2(collider->object->Position()), enemy->hpSlider->Value()};
+      }
+    }
+    const int left = GM->NUM_destroyEnemies - GM->NUM_PlayerDestroyEnemies;
+    if (left > leftBefore_) {
+      for (const auto& [object, seen] : seen_) {
+        if (!now.contains(object) && seen.hp > 0) {
+          escapes.push_back({seen.enemy, playSeconds, seen.position});
+        }
+      }
+    }
+    leftBefore_ = left;
+    seen_ = std::move(now);
+  }
+
+  std::vector<Escape> escapes;
+
+ private:
+  struct Seen {
+    std::string enemy;
+    Vec2 position;
+    float hp;
+  };
+  std::map<const Object*, Seen> seen_;
+  int leftBefore_ = 0;
+};
+
+// Whether the stage in play holds back a boss until its waves are over.
+bool StageHasABoss() {
+  for (const SetActiveEnemyGroup* group :
+       GM->OBJ_tempCurrentLevel->FindAll<SetActiveEnemyGroup>()) {
+    if (group->OK_boss) {
+      return true;
     }
   }
   return false;
@@ -349,14 +435,25 @@ CampaignResult FlyCampaignRun(const CampaignRun& run, const CampaignOptions& opt
   Autopilot pilot(simulation);
   pilot.steers = !options.idle;
   pilot.dodges = !options.invulnerable;
+  pilot.usesItems = !options.invulnerable && !options.idle;
   std::optional<double> lastSeen;
   const double start = Time::Now();
   double emptiest = 0;
+  double emptiestFrom = 0;
+  // The end of the waves: when the boss may come, or the clear on a stage without one.
+  std::optional<double> wavesOver;
+  std::optional<bool> hasBoss;
   bool shot = options.shots.empty() || options.bosses;
+  PopInWatch popIns;
+  EscapeWatch escapes;
   BossWatch boss(simulation, options.shots,
                  fmt::format("{}_{}", run.mode == CampaignRun::Mode::Mission ? "Mission" : run.name,
                              run.difficulty));
   pilot.beforeStep = [&] {
+    popIns.Look();
+    if (options.escapes) {
+      escapes.Look(Time::Now() - start);
+    }
     if (options.bosses) {
       boss.Look(start);
     }
@@ -370,9 +467,23 @@ CampaignResult FlyCampaignRun(const CampaignRun& run, const CampaignOptions& opt
         player->OK_shield = true;
       }
     }
-    if (options.gaps && EnemyInView()) {
+    if (wavesOver) {
+      return;
+    }
+    if (!hasBoss && GM->OBJ_tempCurrentLevel) {
+      hasBoss = StageHasABoss();
+    }
+    if (hasBoss.value_or(false) &&
+        BossMayCome(GM->NUM_allEnemies, GM->NUM_destroyEnemies, GM->NUM_sawEnemies, true)) {
+      wavesOver = Time::Now();
+      return;
+    }
+    if (EnemyInView()) {
       if (lastSeen) {
-        emptiest = std::max(emptiest, Time::Now() - *lastSeen);
+        if (Time::Now() - *lastSeen > emptiest) {
+          emptiest = Time::Now() - *lastSeen;
+          emptiestFrom = *lastSeen - start;
+        }
       }
       lastSeen = Time::Now();
     }
@@ -383,7 +494,15 @@ CampaignResult FlyCampaignRun(const CampaignRun& run, const CampaignOptions& opt
   const std::string_view state = StateName();
   result.outcome = state == "StageClear" ? "cleared" : state == "Gameplay" ? "stuck" : "lost";
   result.seconds = Time::Now() - start;
+  result.wavesSeconds = wavesOver.value_or(Time::Now()) - start;
   result.emptySeconds = emptiest;
+  result.emptyFrom = emptiestFrom;
+  result.poppedIn = popIns.popped;
+  for (const EscapeWatch::Escape& escape : escapes.escapes) {
+    fmt::print(
+        stderr, "{} on difficulty {}: {} left alive at {:.1f} s, last seen at ({:.1f}, {:.1f})\n",
+        run.name, run.difficulty, escape.enemy, escape.at, escape.position.x, escape.position.y);
+  }
   result.killsPercent = PercentOf(GM->NUM_PlayerDestroyEnemies, GM->NUM_allEnemies);
   result.coinsPercent = PercentOf(GM->NUM_earnedCoins, GM->NUM_GetCoinsMission);
   result.hpPercent =
@@ -424,10 +543,11 @@ int FlyCampaign(const CampaignOptions& options) {
         std::string line;
         try {
           const CampaignResult result = FlyCampaignRun(runs[next], options);
-          line = fmt::format("{},{},{},{:.1f},{},{},{}", runs[next].name, runs[next].difficulty,
-                             result.outcome, result.seconds, result.killsPercent,
-                             result.coinsPercent, result.hpPercent);
-          line += options.gaps ? fmt::format(",{:.1f}", result.emptySeconds) : "";
+          line = fmt::format("{},{},{},{:.1f},{},{},{},{:.1f},{:.1f},{:.1f},{}", runs[next].name,
+                             runs[next].difficulty, result.outcome, result.seconds,
+                             result.killsPercent, result.coinsPercent, result.hpPercent,
+                             result.wavesSeconds, result.emptySeconds, result.emptyFrom,
+                             result.poppedIn);
           line += options.bosses ? fmt::format(",{:.1f},{},{:.1f},{}", result.bossArrived,
                                                result.fighterHpAtBoss, result.bossSeconds,
                                                result.bossHpPercent)
@@ -436,7 +556,8 @@ int FlyCampaign(const CampaignOptions& options) {
         } catch (const std::exception& problem) {
           fmt::print(stderr, "{} on difficulty {}: {}\n", runs[next].name, runs[next].difficulty,
                      problem.what());
-          line = fmt::format("{},{},stuck,0,0,0,0\n", runs[next].name, runs[next].difficulty);
+          line =
+              fmt::format("{},{},stuck,0,0,0,0,0,0,0,0\n", runs[next].name, runs[next].difficulty);
         }
         const ssize_t written = write(ends[1], line.data(), line.size());
         _exit(written == static_cast<ssize_t>(line.size()) ? 0 : 1);
@@ -457,14 +578,15 @@ int FlyCampaign(const CampaignOptions& options) {
     const ssize_t length = read(child->second.pipe, buffer, sizeof buffer);
     close(child->second.pipe);
     const CampaignRun& run = runs[child->second.run];
-    lines[child->second.run] = length > 0
-                                   ? std::string(buffer, static_cast<std::size_t>(length))
-                                   : fmt::format("{},{},stuck,0,0,0,0\n", run.name, run.difficulty);
+    lines[child->second.run] =
+        length > 0 ? std::string(buffer, static_cast<std::size_t>(length))
+                   : fmt::format("{},{},stuck,0,0,0,0,0,0,0,0\n", run.name, run.difficulty);
     children.erase(child);
   }
-  fmt::print("template,difficulty,outcome,seconds,kills_percent,coins_percent,hp_percent{}{}\n",
-             options.gaps ? ",empty_seconds" : "",
-             options.bosses ? ",boss_arrived,hp_percent_at_boss,boss_seconds,boss_hp_percent" : "");
+  fmt::print(
+      "template,difficulty,outcome,seconds,kills_percent,coins_percent,hp_percent,waves_seconds,"
+      "empty_seconds,empty_from,popped_in{}\n",
+      options.bosses ? ",boss_arrived,hp_percent_at_boss,boss_seconds,boss_hp_percent" : "");
   for (const std::string& line : lines) {
     fmt::print("{}", line);
     if (line.find(",cleared,") == std::string::npos) {

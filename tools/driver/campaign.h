@@ -12,8 +12,8 @@ struct CampaignOptions {
   int to = 140;
   bool invulnerable = false;
   bool idle = false;
-  // Adds a column: the longest time in a run with no enemy on screen before the last one.
-  bool gaps = false;
+  // Names on standard error each counted enemy that leaves the play area alive.
+  bool escapes = false;
   int processes = 0;  // 0: one per core
   // When set, each run leaves a picture there, `shotAt` seconds into play.
   std::string shots;
@@ -44,7 +44,13 @@ struct CampaignResult {
   int killsPercent = 0;
   int coinsPercent = 0;
   int hpPercent = 0;
+  // The play until the waves are over: until the boss may come, or the whole run without one.
+  double wavesSeconds = 0;
+  // The longest time with no enemy in view between two that were, while the waves last.
   double emptySeconds = 0;
+  double emptyFrom = 0;  // when that stretch began, in seconds of play
+  // Wave members that appeared wholly inside the view instead of flying in from its edge.
+  int poppedIn = 0;
   // Seconds of play until the boss came, and from then until it was beaten; below 0 when it did
   // not come or was not beaten.
   double bossArrived = -1;

@@ -68,7 +68,7 @@ void AddCampaign(CLI::App& line) {
   campaign->add_option("--seed", options->seed, "The seed of the game's random numbers");
   campaign->add_flag("--invulnerable", options->invulnerable, "Nothing harms the fighter");
   campaign->add_flag("--idle", options->idle, "The fighter is never steered");
-  campaign->add_flag("--gaps", options->gaps, "Add the longest stretch with no enemy in view");
+  campaign->add_flag("--escapes", options->escapes, "Name each enemy that leaves alive");
   campaign->add_option("--shots", options->shots, "Leave a picture of each run in this folder");
   campaign->add_option("--shot-at", options->shotAt, "Seconds of play before the picture");
   campaign->add_option("--processes", options->processes, "Runs at once; one per core if 0");
