@@ -11,6 +11,9 @@
 #include "modes/mode_rules.h"
 #include "online/leaderboard_manager.h"
 #include "platform/engine/game_time.h"
+#include "rewards/event_manager.h"
+#include "rewards/event_mission.h"
+#include "rewards/quest_manager.h"
 #include "settings/localizing_mnger.h"
 #include "shop/admob_ad_manager.h"
 
@@ -248,6 +251,9 @@ Routine GameMode::GameMode_Result() {
     if (NUM_reward3 + coins > 0) {
       GM->wallet->CoinEarnedCounting(NUM_reward3 + coins);
     }
+    GM->questManager->Check_Quest(QuestCounter_SpecialMission);
+    GM->questManager->Set_Quest();
+    GM->eventManager->newYear->AddProgress(NewYearMission_SpecialMission, 1);
   } else {
     co_await WaitForSeconds(0.2f);
     if (OBJ_reward[Icon_RunCoins] != nullptr) {
@@ -262,6 +268,7 @@ Routine GameMode::GameMode_Result() {
   OK_missionComplete = false;
   co_await WaitForSeconds(0.2f);
   GM->OBJ_IconBtn[IconBtn_Back]->Show();
+  GM->OBJ_IconBtn[IconBtn_HangarShortcut]->Show();
   GM->OK_backLock = false;
   co_await WaitForSeconds(0.5f);
   Shown(timerPanel_, false);

@@ -8,6 +8,9 @@
 
 // The side modes' numbers: day states, draws, goals and rewards. Nothing here needs a scene.
 
+// The New Year missions that the challenges and the special missions count for.
+enum NewYearMission : int { NewYearMission_Challenge = 3, NewYearMission_SpecialMission = 4 };
+
 // The day of one playable unit: a challenge, a special mission, a boss card.
 enum DailyResult : int { DailyResult_Open, DailyResult_Failed, DailyResult_Cleared };
 
@@ -61,6 +64,8 @@ inline constexpr int kRaidPool = 27200;
 inline constexpr int kRaidEnergy = 6;
 inline constexpr int kRaidTiers = 5;
 inline constexpr int kRaidTierRankingPoints = 50;
+// The boss felled within the cycle's first two days also does the secret quest's task.
+inline constexpr float kRaidSecretQuestSeconds = 172800;
 
 // Whether the cycle's damage reaches the next unpaid tier (20, 40, ... 100 % of the pool).
 bool RaidTierReady(float damage, int pool, int paidTiers);

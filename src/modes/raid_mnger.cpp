@@ -1,6 +1,7 @@
 #include "modes/raid_mnger.h"
 
 #include <cmath>
+#include <utility>
 
 #include <fmt/format.h>
 
@@ -13,6 +14,7 @@
 #include "modes/mode_prefs.h"
 #include "online/leaderboard_manager.h"
 #include "platform/engine/random.h"
+#include "rewards/quest_manager.h"
 #include "settings/localizing_mnger.h"
 
 REGISTER_COMPONENT(RaidMnger);
@@ -155,7 +157,14 @@ Routine RaidMnger::BossHpCounting() {
   }
   shownDamage = NUM_bossDamage;
   ShowDamage();
-  OK_bossDestroy = false;
+  if (std::exchange(OK_bossDestroy, false)) {
+    // The cycle's bar still shows the moment the run was started from the menu.
+    if (bossTimeSlider == nullptr || bossTimeSlider->Value() <= kRaidSecretQuestSeconds) {
+      GM->questManager->Check_SecretQuest(SecretQuest_RaidBoss);
+    }
+    GM->questManager->Check_Quest(QuestCounter_Raid);
+    GM->questManager->Set_Quest();
+  }
   Write(TXT_raidScore, GM->LocalMng->STR_Ranking[2] + ": " +
                            Thousands(static_cast<long long>(std::max(added, 0.0f))));
   MarkPaid();

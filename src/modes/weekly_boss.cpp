@@ -41,6 +41,12 @@ void Shown(const Ref<Object>& part, bool shown) {
   }
 }
 
+// A fighter can be grown in the hangar before a fight; the medal shop waits in the kinds' menu.
+void ShowSelectSlots(bool select) {
+  GM->OBJ_IconBtn[IconBtn_HangarShortcut]->SetActive(select);
+  GM->OBJ_IconBtn[IconBtn_MedalShopShortcut]->SetActive(!select);
+}
+
 }  // namespace
 
 void WeeklyBoss::Bind(Binder& bind) {
@@ -112,6 +118,7 @@ void WeeklyBoss::Select_WeeklyBoss(int week) {
   }
   OK_alreadyCheck = true;
   GM->OBJ_IconBtn[IconBtn_Back]->Show();
+  ShowSelectSlots(true);
   Shown(OBJ_WeeklyBossSelect, true);
   Shown(startCover_, true);
   const int card = kWeeklyBossSelectPref[week + 1].Index(kBossCards);
@@ -166,6 +173,7 @@ void WeeklyBoss::Select_BossLevel(int level) {
 
 void WeeklyBoss::Close_WeeklyBoss() {
   GM->GS = GameState::WeeklyBoss;
+  ShowSelectSlots(false);
   Shown(OBJ_WeeklyBossSelect, false);
   kWeeklyBossSelectPref[BossWeek + 1].Set(LevelDiff);
   OK_planeEquip = false;
@@ -301,6 +309,7 @@ Routine WeeklyBoss::ResultShow() {
   co_await WaitForSeconds(1);
   GM->OK_backLock = false;
   GM->OBJ_IconBtn[IconBtn_Back]->Show();
+  ShowSelectSlots(true);
   Shown(Eff_Replay, false);
   OK_WeeklyBossClear = false;
   GM->leaderboard->Set_WorldRankingScore(kBossRankingPoints);
@@ -310,6 +319,7 @@ void WeeklyBoss::WeeklyBoss_Faild() {
   GM->GS = GameState::WeeklyBossSelect;
   GM->AS_Unlock->Play();
   Shown(OBJ_WeeklyBossSelect, true);
+  ShowSelectSlots(true);
   Load_BossComplete();
   OK_planeEquip = false;
   Shown(OBJ_selectPlaneIcon, false);
