@@ -271,11 +271,11 @@ BossReward BossRewardOf(int kind, int card) {
   }
   const int pieces = card < 2 ? 1 : 2;
   switch (kind) {
-    case 0:
+    case BossWeek_MonThu:
       reward.coins = std::array{1000, 1500, 1500, 2000}[card];
       reward.fighterPieces = pieces;
       break;
-    case 1:
+    case BossWeek_TueFri:
       reward.gems = std::array{4, 5, 5, 6}[card];
       reward.dronePieces = pieces;
       break;

@@ -159,6 +159,8 @@ bool WeekIsOver(const std::string& storedDate, DateTime now);
 
 // --- Day-of-week bosses -------------------------------------------------------------------------
 
+// The three kinds of boss, by the weekdays they are open besides Sunday.
+enum BossWeek : int { BossWeek_MonThu, BossWeek_TueFri, BossWeek_WedSat };
 inline constexpr int kBossKinds = 3;
 inline constexpr int kBossCards = 4;
 inline constexpr int kBossRankingPoints = 40;

@@ -9,6 +9,7 @@
 #include "core/wallet.h"
 #include "modes/craft_picker.h"
 #include "modes/mode_prefs.h"
+#include "modes/reward_reveal.h"
 #include "online/leaderboard_manager.h"
 #include "platform/engine/application.h"
 #include "platform/engine/random.h"
@@ -54,7 +55,7 @@ void WeeklyBoss::Bind(Binder& bind) {
        startCover_, openMark_, dayLine_, cardPicture_, cardLock_, cardLockText_, cardWon_,
        cardLost_, cardSelected_, TXT_MenuName, OBJ_ReadyMenu, pickerArea_, startGroup_,
        closedPlate_, replayOffer_, OBJ_CompleteMenu, TXT_NeedEnergyWeekly, OBJ_Reward,
-       rewardAmount_, Eff_Replay);
+       rewardAmount_, rewardBurst_, Eff_Replay);
   OPERATIONS(&WeeklyBoss::Select_WeeklyBoss, &WeeklyBoss::Select_BossLevel,
              &WeeklyBoss::Close_WeeklyBoss, &WeeklyBoss::WeeklyBoss_RePlayAD,
              &WeeklyBoss::PlayBtn_Lock);
@@ -150,11 +151,11 @@ void WeeklyBoss::Select_BossLevel(int level) {
     }
   };
   switch (BossWeek) {
-    case 0:
+    case BossWeek_MonThu:
       show(Icon_Coin, std::to_string(reward.coins));
       show(Icon_FighterPiece, fmt::format("X{}", reward.fighterPieces));
       break;
-    case 1:
+    case BossWeek_TueFri:
       show(Icon_Gem, std::to_string(reward.gems));
       show(Icon_DronePiece, fmt::format("X{}", reward.dronePieces));
       break;
@@ -253,13 +254,17 @@ Routine WeeklyBoss::ResultShow() {
   Shown(OBJ_ReadyMenu, false);
   Shown(OBJ_CompleteMenu, true);
   const int coins = GM->NUM_earnedCoins;
+  if (rewardAmount_[Icon_RunCoins] != nullptr) {
+    rewardAmount_[Icon_RunCoins]->SetText(std::to_string(coins));
+  }
   const auto reveal = [this](int icon) {
     GM->AS_enemyMissileDamage->Play();
     Shown(OBJ_Reward[icon], true);
+    RevealBurst(OBJ_Reward[icon], rewardBurst_[icon]);
   };
   co_await WaitForSeconds(0.5f);
   switch (BossWeek) {
-    case 0:
+    case BossWeek_MonThu:
       reveal(Icon_Coin);
       co_await WaitForSeconds(0.13f);
       reveal(Icon_FighterPiece);
@@ -269,7 +274,7 @@ Routine WeeklyBoss::ResultShow() {
       co_await WaitForSeconds(1);
       GM->rewardPanel->Get_PlanePiece(Random::Int(0, kCraftCount), reward.fighterPieces);
       break;
-    case 1:
+    case BossWeek_TueFri:
       reveal(Icon_Gem);
       GM->wallet->GemEarnedCounting(reward.gems);
       co_await WaitForSeconds(0.13f);
@@ -280,7 +285,7 @@ Routine WeeklyBoss::ResultShow() {
       co_await WaitForSeconds(1);
       GM->rewardPanel->Get_DronePiece(Random::Int(0, kCraftCount), reward.dronePieces);
       break;
-    case 2:
+    case BossWeek_WedSat:
       reveal(Icon_Medal);
       co_await WaitForSeconds(0.13f);
       reveal(Icon_FighterKey);
@@ -298,9 +303,6 @@ Routine WeeklyBoss::ResultShow() {
       break;
     default:
       break;
-  }
-  if (rewardAmount_[Icon_RunCoins] != nullptr) {
-    rewardAmount_[Icon_RunCoins]->SetText(std::to_string(coins));
   }
   Save_BossComplete();
   Load_BossComplete();
