@@ -124,6 +124,17 @@ EndlessButtons EndlessButtonsFor(int runsToday, int freeRunsShown);
 std::array<int, 5> EndlessGoals(int infinityMode);
 inline constexpr std::array<int, 5> kEndlessGoalMedals{22, 24, 26, 28, 30};
 
+// Rocket dodge's strikes, numbered from 0: when each falls and what falls with it. They come ever
+// closer, one every 2.4 s at first and one every 0.7 s from the 141st on, and never stop.
+double RocketStrikeTime(int strike);
+struct RocketStrike {
+  enum Kind { Rocket, Tracking, Laser } kind;
+  float x;
+  float y;
+  float delay;
+};
+std::vector<RocketStrike> RocketStrikesAt(int strike);
+
 // Seconds as minutes and seconds; hours are dropped, as the clock shows them.
 std::string MinutesSeconds(int seconds);
 // The step of the score's count-up: about twenty steps above 20, else one by one.
