@@ -5,6 +5,7 @@
 #include "core/palette.h"
 #include "core/popup.h"
 #include "online/ranking_rules.h"
+#include "online/service_wait.h"
 #include "online/social_mnger.h"
 #include "platform/services/services.h"
 #include "settings/localizing_mnger.h"
@@ -98,7 +99,7 @@ void AchievementRow::Show(const Achievement& achievement, bool unlocked) {
       break;
     }
     case AchievementKind::Kills: {
-      const std::string kills = GroupedNumber(achievement.number);
+      const std::string kills = DeviceGroupedNumber(achievement.number);
       name = fmt::format(fmt::runtime(texts.Text("achievement.kills")), kills);
       about = fmt::format(fmt::runtime(texts.Text("achievement.kills_about")), kills);
       break;
@@ -132,21 +133,39 @@ void AchievementList::ShowAchievementUI() {
   countPill_->Hide();
   signInPrompt_->Hide();
   GM->OBJ_LoadingMenu->Show();
+  const int load = ++load_;
+  RestartRoutine(&AchievementList::GiveUpLoading, load);
   Ref<AchievementList> self(this);
-  Outside().achievements->LoadUnlocked([self](const Achievements::Identifiers& identifiers) {
-    if (!self) {
+  Outside().achievements->LoadUnlocked([self, load](const Achievements::Identifiers& identifiers) {
+    if (!self || load != self->load_) {
       return;
     }
+    self->StopRoutine(&AchievementList::GiveUpLoading);
     GM->OBJ_LoadingMenu->Hide();
     if (identifiers) {
       self->ShowUnlocked(*identifiers);
-    } else if (!SocialMnger::OK_Login) {
-      self->signInPrompt_->Show();
     } else {
-      self->Close_AchievementUI();
-      GM->notices->Go_ConnectErrorMenu();
+      self->ShowFailure();
     }
   });
+}
+
+void AchievementList::ShowFailure() {
+  if (!SocialMnger::OK_Login) {
+    signInPrompt_->Show();
+  } else {
+    Close_AchievementUI();
+    GM->notices->Go_ConnectErrorMenu();
+  }
+}
+
+Routine AchievementList::GiveUpLoading(int load) {
+  co_await WaitForRealSeconds(kServiceAnswerSeconds);
+  if (load == load_) {
+    ++load_;
+    GM->OBJ_LoadingMenu->Hide();
+    ShowFailure();
+  }
 }
 
 void AchievementList::ShowUnlocked(const std::vector<std::string>& identifiers) {
@@ -164,6 +183,8 @@ void AchievementList::ShowUnlocked(const std::vector<std::string>& identifiers) 
 }
 
 void AchievementList::Close_AchievementUI() {
+  ++load_;
+  StopRoutine(&AchievementList::GiveUpLoading);
   GM->OK_backLock = false;
   OBJ_AchievementMenu->Hide();
   GM->OBJ_LoadingMenu->Hide();

@@ -45,6 +45,9 @@ class AchievementList : public Component {
 
  private:
   void ShowUnlocked(const std::vector<std::string>& identifiers);
+  void ShowFailure();
+  // A list that does not come in time counts as one that failed.
+  Routine GiveUpLoading(int load);
 
   Ref<Object> OBJ_AchievementMenu;
   Ref<Object> list_;
@@ -52,4 +55,6 @@ class AchievementList : public Component {
   Ref<Label> count_;
   Ref<Object> countPill_;
   std::vector<Ref<AchievementRow>> achievementRow_;
+  // The load awaited; answers to an earlier one are dropped.
+  int load_ = 0;
 };

@@ -8,6 +8,7 @@
 #include "core/popup.h"
 #include "online/cloud_document.h"
 #include "online/online_prefs.h"
+#include "online/service_wait.h"
 #include "online/social_mnger.h"
 #include "platform/services/services.h"
 #include "settings/localizing_mnger.h"
@@ -66,10 +67,36 @@ void CloudSaveMnger::LoadFromCloud() {
   OpenSavedGame(kSavedGameName, false);
 }
 
+int CloudSaveMnger::AwaitAnswers(bool bSave) {
+  ++request_;
+  RestartRoutine(&CloudSaveMnger::GiveUpWaiting, request_, bSave);
+  return request_;
+}
+
+void CloudSaveMnger::Settle() {
+  ++request_;
+  StopRoutine(&CloudSaveMnger::GiveUpWaiting);
+}
+
+Routine CloudSaveMnger::GiveUpWaiting(int request, bool bSave) {
+  co_await WaitForRealSeconds(kServiceAnswerSeconds);
+  if (request != request_) {
+    co_return;
+  }
+  ++request_;
+  if (bSave) {
+    EndSaving();
+    GM->notices->Go_ConnectErrorMenu();
+  } else {
+    Close_LoginPopup();
+  }
+}
+
 void CloudSaveMnger::OpenSavedGame(const std::string& filename, bool bSave) {
+  const int request = AwaitAnswers(bSave);
   Ref<CloudSaveMnger> self(this);
-  Outside().savedGames->Open(filename, [self, bSave](bool succeeded) {
-    if (!self) {
+  Outside().savedGames->Open(filename, [self, bSave, request](bool succeeded) {
+    if (!self || request != self->request_) {
       return;
     }
     if (bSave) {
@@ -82,6 +109,7 @@ void CloudSaveMnger::OpenSavedGame(const std::string& filename, bool bSave) {
 
 void CloudSaveMnger::OnSavedGameOpenedToSave(bool succeeded) {
   if (!succeeded) {
+    Settle();
     EndSaving();
     GM->notices->Go_ConnectErrorMenu();
     return;
@@ -101,8 +129,8 @@ void CloudSaveMnger::SaveGame(const std::string& savedData, std::int64_t totalPl
       .playedSeconds = totalPlaytime,
   };
   Ref<CloudSaveMnger> self(this);
-  Outside().savedGames->Commit(kSavedGameName, game, [self](bool succeeded) {
-    if (self) {
+  Outside().savedGames->Commit(kSavedGameName, game, [self, request = request_](bool succeeded) {
+    if (self && request == self->request_) {
       self->OnSavedGameWritten(succeeded);
     }
   });
@@ -110,6 +138,7 @@ void CloudSaveMnger::SaveGame(const std::string& savedData, std::int64_t totalPl
 
 // A backup is done when the service has it, not before.
 void CloudSaveMnger::OnSavedGameWritten(bool succeeded) {
+  Settle();
   EndSaving();
   if (!succeeded) {
     GM->notices->Go_ConnectErrorMenu();
@@ -128,18 +157,21 @@ void CloudSaveMnger::EndSaving() {
 
 void CloudSaveMnger::OnSavedGameOpenedToRead(bool succeeded) {
   if (!succeeded) {
+    Settle();
     Close_LoginPopup();
     return;
   }
   Ref<CloudSaveMnger> self(this);
-  Outside().savedGames->Read(kSavedGameName, [self](const std::optional<SavedGame>& data) {
-    if (self) {
-      self->OnSavedGameDataRead(data);
-    }
-  });
+  Outside().savedGames->Read(kSavedGameName,
+                             [self, request = request_](const std::optional<SavedGame>& data) {
+                               if (self && request == self->request_) {
+                                 self->OnSavedGameDataRead(data);
+                               }
+                             });
 }
 
 void CloudSaveMnger::OnSavedGameDataRead(const std::optional<SavedGame>& data) {
+  Settle();
   Close_LoginPopup();
   if (!data || data->data.empty() || !RestoreCloudDocument(data->data, Store())) {
     return;

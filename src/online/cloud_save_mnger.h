@@ -43,6 +43,10 @@ class CloudSaveMnger : public Component {
   int TargetTime = 600;
 
  private:
+  // Starts waiting for the service's answers to a save or a restore, and ends the wait.
+  int AwaitAnswers(bool bSave);
+  void Settle();
+  Routine GiveUpWaiting(int request, bool bSave);
   void OpenSavedGame(const std::string& filename, bool bSave);
   void OnSavedGameOpenedToSave(bool succeeded);
   void OnSavedGameOpenedToRead(bool succeeded);
@@ -58,6 +62,8 @@ class CloudSaveMnger : public Component {
   Routine DailyTimer_Cloud();
 
   DateTime startTime;
+  // The save or restore whose answers are awaited; answers to any other are dropped.
+  int request_ = 0;
   Ref<Button> BTN_CloudSave;
   Ref<Label> saveCaption_;
   // The account menu's way to sign in, while the player has not.

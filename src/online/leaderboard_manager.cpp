@@ -5,6 +5,7 @@
 #include "online/online_prefs.h"
 #include "online/ranking_menu.h"
 #include "online/ranking_rules.h"
+#include "online/service_wait.h"
 #include "online/social_mnger.h"
 #include "platform/store/settings.h"
 #include "rewards/daily_reward.h"
@@ -22,6 +23,7 @@ const Pref<int> kInfinityRoketBestPref{"InfinityRoket_BestScore"};
 constexpr int kFullList = 25;
 constexpr int kInfinityResultRows = 3;
 constexpr int kOwnCacheRow = 3;
+constexpr std::size_t kFewRows = 6;
 // A raid score this high is taken for a cheat and kept off the board.
 constexpr int kRaidScoreCeiling = 25000;
 // A trusted clock that reads a year before the world board existed is not trusted with it.
@@ -81,7 +83,7 @@ void RankRow::SetOwn() {
 }
 
 void LeaderboardManager::Bind(Binder& bind) {
-  BIND(OBJ_RankGroup, OBJ_MyRankGroup, emptyNote_, OBJ_RankingGroup, OBJ_GoogleplayLogin,
+  BIND(OBJ_RankGroup, OBJ_MyRankGroup, emptyNote_, fewNote_, OBJ_RankingGroup, OBJ_GoogleplayLogin,
        OBJ_selectIcon, flagButton_, OBJ_UserInfoPopup, infoNumber_, infoName_, infoFighter_,
        infoFighterLevel_, infoDrone_, infoDroneLevel_, infoPlaceMark_);
   OPERATIONS(&LeaderboardManager::GetUserInfo, &LeaderboardManager::Close_GetUserInfo,
@@ -93,6 +95,24 @@ void LeaderboardManager::OnStart() {
     STR_leaderboardID[type] = Config().Text(kBoardSettings[type]);
   }
   leaderboardID = STR_leaderboardID[Ranking_WorldSeason1];
+  Object* root = object;
+  while (root->Parent() != nullptr) {
+    root = root->Parent();
+  }
+  OBJ_RankingMenuGroup = root->Find("OBJ_RankingMenuGroup");
+  if (OBJ_RankingMenuGroup && OBJ_RankingMenuGroup->ChildCount() > 0) {
+    const std::vector<RankRow*> rows = OBJ_RankingMenuGroup->Child(0)->FindAll<RankRow>();
+    for (std::size_t row = 0; row < rows.size() && row < OBJ_InfinityRankGroup.size(); ++row) {
+      OBJ_InfinityRankGroup[row] = rows[row];
+    }
+  }
+}
+
+void LeaderboardManager::ShowInfinityList() {
+  if (OBJ_RankingMenuGroup && OBJ_RankingMenuGroup->ChildCount() > 1) {
+    OBJ_RankingMenuGroup->Child(1)->Hide();
+    OBJ_RankingMenuGroup->Child(0)->Show();
+  }
 }
 
 int LeaderboardManager::Get_WorldRankingScore() const {
@@ -162,7 +182,7 @@ void LeaderboardManager::AttemptToDisplayLeaderboard() {
 
 std::string LeaderboardManager::ScoreText(std::int64_t score) const {
   return NUM_RankingType == Ranking_InfinityRocket ? MinutesAndSeconds(score)
-                                                   : GroupedNumber(score);
+                                                   : DeviceGroupedNumber(score);
 }
 
 void LeaderboardManager::DisplayLeaderboard() {
@@ -170,6 +190,15 @@ void LeaderboardManager::DisplayLeaderboard() {
     row->object->Hide();
   }
   emptyNote_->Hide();
+  fewNote_->Hide();
+  if (GM->GS == GameState::InfinityResult) {
+    // The endless result screen shows the rows that come, never those of an older list.
+    for (int row = 0; row < kInfinityResultRows; ++row) {
+      if (OBJ_InfinityRankGroup[row]) {
+        OBJ_InfinityRankGroup[row]->object->Hide();
+      }
+    }
+  }
   if (OK_InfinityRankCheck) {
     scoresToDisplay = kInfinityResultRows;
     OK_InfinityRankCheck = false;
@@ -178,6 +207,7 @@ void LeaderboardManager::DisplayLeaderboard() {
     GM->OBJ_LoadingMenu->Show();
   }
   const int load = ++loadNumber_;
+  RestartRoutine(&LeaderboardManager::GiveUpLoading, load);
   Ref<LeaderboardManager> self(this);
   Outside().leaderboards->LoadTop(
       leaderboardID, scoresToDisplay, [self, load](const Leaderboards::Entries& entries) {
@@ -185,6 +215,7 @@ void LeaderboardManager::DisplayLeaderboard() {
           return;
         }
         if (!entries) {
+          self->StopRoutine(&LeaderboardManager::GiveUpLoading);
           GM->OBJ_LoadingMenu->Hide();
           return;
         }
@@ -202,8 +233,17 @@ void LeaderboardManager::DisplayLeaderboard() {
       });
 }
 
+Routine LeaderboardManager::GiveUpLoading(int load) {
+  co_await WaitForRealSeconds(kServiceAnswerSeconds);
+  if (load == loadNumber_) {
+    ++loadNumber_;
+    GM->OBJ_LoadingMenu->Hide();
+  }
+}
+
 void LeaderboardManager::ShowRows(const std::vector<LeaderboardEntry>& entries,
                                   const Leaderboards::Names& names) {
+  StopRoutine(&LeaderboardManager::GiveUpLoading);
   const bool world = IsWorldBoard(NUM_RankingType);
   for (std::size_t row = 0; row < entries.size() && row < OBJ_RankGroup.size(); ++row) {
     const LeaderboardEntry& entry = entries[row];
@@ -232,9 +272,11 @@ void LeaderboardManager::ShowRows(const std::vector<LeaderboardEntry>& entries,
     CacheInfinityRow(index, entry.rank, score, ShownFlag(flag), name, index < kInfinityResultRows);
   }
   emptyNote_->SetActive(entries.empty());
+  fewNote_->SetActive(!entries.empty() && entries.size() < kFewRows);
   OBJ_RankingGroup->Show();
   GM->OBJ_LoadingMenu->Hide();
   OBJ_GoogleplayLogin->Hide();
+  ShowInfinityList();
   DisplayLeaderboard_My();
 }
 
@@ -256,16 +298,16 @@ void LeaderboardManager::CacheInfinityRow(int row, int rank, std::int64_t score,
     kInfinityRocketFlagPref[row].Set(flag);
     kInfinityRocketNamePref[row].Set(name);
   }
-  if (shown && infinityRankRows[row]) {
-    infinityRankRows[row]->Fill(flag, rank, name, ScoreText(score));
+  if (shown && OBJ_InfinityRankGroup[row]) {
+    OBJ_InfinityRankGroup[row]->Fill(flag, rank, name, ScoreText(score));
   }
 }
 
 void LeaderboardManager::DisplayLeaderboard_My() {
   // A board on which the player has no score must not show the last board's own row.
   OBJ_MyRankGroup->object->Hide();
-  if (infinityRankRows[kOwnCacheRow]) {
-    infinityRankRows[kOwnCacheRow]->object->Hide();
+  if (OBJ_InfinityRankGroup[kOwnCacheRow]) {
+    OBJ_InfinityRankGroup[kOwnCacheRow]->object->Hide();
   }
   const int load = loadNumber_;
   Ref<LeaderboardManager> self(this);

@@ -32,7 +32,7 @@ class RankRow : public Component {
   Ref<Label> rank_;
   Ref<Label> name_;
   Ref<Label> score_;
-  // The button that opens the player's information; only the world board has it.
+  // The button that opens the player's information; only the world board's list has it.
   Ref<Object> info_;
 };
 
@@ -70,8 +70,11 @@ class LeaderboardManager : public Component {
 
   // Set by the endless result screen to ask for its three rows, and cleared by the next load.
   bool OK_InfinityRankCheck = false;
-  // The endless result screen's rows 0 to 2 and its own row, when that screen has them.
-  std::array<Ref<RankRow>, 4> infinityRankRows;
+  // The endless result screen's ranking area, found by its name when the scene starts: child 0
+  // its list, child 1 what it shows while the list loads, child 2 its sign-in notice. The list's
+  // rows are the board's top three and then the player's own.
+  Ref<Object> OBJ_RankingMenuGroup;
+  std::array<Ref<RankRow>, 4> OBJ_InfinityRankGroup;
 
   Ref<Object> OBJ_RankingGroup;
   Ref<Object> OBJ_GoogleplayLogin;
@@ -83,6 +86,10 @@ class LeaderboardManager : public Component {
   std::string ScoreText(std::int64_t score) const;
   void ShowRows(const std::vector<LeaderboardEntry>& entries, const Leaderboards::Names& names);
   void ShowOwnRow(const std::vector<LeaderboardEntry>& entries);
+  // A list that does not come in time is given up, as one that failed.
+  Routine GiveUpLoading(int load);
+  // The endless result screen's list in place of its loading view.
+  void ShowInfinityList();
   // Writes a row of the endless result screen's cache when that screen is in front, and shows it
   // there when `shown`: the top three and the player's own row.
   void CacheInfinityRow(int row, int rank, std::int64_t score, int flag, const std::string& name,
@@ -91,6 +98,8 @@ class LeaderboardManager : public Component {
   std::vector<Ref<RankRow>> OBJ_RankGroup;
   Ref<RankRow> OBJ_MyRankGroup;
   Ref<Object> emptyNote_;
+  // Below a list of a few rows, which would otherwise end in an empty frame.
+  Ref<Object> fewNote_;
   Ref<Object> OBJ_UserInfoPopup;
   Ref<Label> infoNumber_;
   Ref<Label> infoName_;

@@ -8,17 +8,52 @@
 #include "online/online_prefs.h"
 #include "online/ranking_rules.h"
 #include "online/social_mnger.h"
+#include "platform/render/camera.h"
 #include "platform/services/services.h"
 #include "settings/localizing_mnger.h"
 
 REGISTER_COMPONENT(RankingMenu);
 
+namespace {
+
+// At the full padding the list keeps about a row's height free below its last row, so that the
+// last row can be scrolled clear of the frame's lower edge.
+constexpr float kListUnitsPerPaddingUnit = 0.1f;
+constexpr Color kRaidScoreColor{0, 0.557f, 1, 1};
+
+Object* SceneRoot(Object* object) {
+  while (object->Parent() != nullptr) {
+    object = object->Parent();
+  }
+  return object;
+}
+
+}  // namespace
+
 void RankingMenu::Bind(Binder& bind) {
   BIND(OBJ_RankingMenu, rankingTitle_, OBJ_SelectFlagMenu, flagDone_, OBJ_WorldRanking1Btn,
-       OBJ_ScoreInfoMenu, scoreInfoText_, scoreInfoScore_, OBJ_Crown);
+       OBJ_selectFlagBtn, selectedFlag_, layoutGroup, OBJ_ScoreInfoMenu, scoreInfoIcon_,
+       scoreInfoText_, scoreInfoScore_, OBJ_Crown);
+  scorePointsColor_ = scoreInfoScore_->color;
   OPERATIONS(&RankingMenu::Go_RankingMenu, &RankingMenu::Close_RankingMenu,
-             &RankingMenu::Close_RankingFlagMenu, &RankingMenu::Go_ScoreInfo,
-             &RankingMenu::Close_ScoreInfo);
+             &RankingMenu::Change_RankingFlag, &RankingMenu::Close_RankingFlagMenu,
+             &RankingMenu::Go_ScoreInfo, &RankingMenu::Close_ScoreInfo);
+}
+
+Object* RankingMenu::ModePanel(GameState state) const {
+  // The modes' own screens, found by the names their panels carry.
+  const char* name = state == GameState::RaidMenu         ? "OBJ_RaidMene"
+                     : state == GameState::InfinityResult ? "OBJ_InfinityResultMenu"
+                                                          : nullptr;
+  return name == nullptr ? nullptr : SceneRoot(object)->Find(name);
+}
+
+void RankingMenu::AdjustBottomPadding() {
+  // The game shows its view whole on every screen, so the view's shape is the screen's.
+  const int padding =
+      FittedBottomPadding(kCanvasSize.x / kCanvasSize.y, tabletRatio, tabletPadding);
+  Object* room = layoutGroup->Child(layoutGroup->ChildCount() - 1);
+  room->size.y = static_cast<float>(padding) * kListUnitsPerPaddingUnit;
 }
 
 void RankingMenu::Ranking_Crown() {
@@ -59,10 +94,16 @@ void RankingMenu::Go_RankingMenu(int RankingType) {
     GM->OBJ_IconBarMenu->Hide();
     GM->OBJ_IconBtn[IconBtn_Back]->Show();
   } else if (RankingType == Ranking_Raid) {
+    // Marks that the panel goes back to the raid menu when it closes.
     GM->OK_raid = true;
+  }
+  if (Object* panel = ModePanel(GM->GS)) {
+    panel->Hide();
   }
   ShowTitle(RankingType);
   GM->social->ShowRankingHeader();
+  selectedFlag_->sprite = Sprite(FlagSprite(GM->NUM_flag));
+  OBJ_selectFlagBtn->Show();
   GM->OK_RankingMenu = true;
   GM->OBJ_IconGroup->Hide();
   OBJ_RankingMenu->Show();
@@ -73,6 +114,7 @@ void RankingMenu::Go_RankingMenu(int RankingType) {
     boards.OK_InfinityRankCheck = false;
     boards.AttemptToDisplayLeaderboard();
   }
+  AdjustBottomPadding();
 }
 
 void RankingMenu::ShowTitle(int type) {
@@ -106,22 +148,34 @@ void RankingMenu::Close_RankingMenu() {
     GM->OBJ_IconBarMenu->Show();
     GM->OBJ_IconBtn[IconBtn_Back]->Hide();
   }
+  if (Object* panel = ModePanel(GM->GS)) {
+    panel->Show();
+  }
   GM->OBJ_IconGroup->Show();
   OBJ_RankingMenu->Hide();
+  OBJ_selectFlagBtn->Hide();
   GM->OBJ_LoadingMenu->Hide();
   OBJ_WorldRanking1Btn->Hide();
 }
 
 void RankingMenu::Go_RankingFlagMenu() {
+  // No way back until a country is chosen.
   GM->OK_backLock = true;
   GM->OK_RankingFlagMenu = true;
   OBJ_RankingMenu->Hide();
   OBJ_SelectFlagMenu->Show();
+  OBJ_selectFlagBtn->Hide();
   flagDone_->Hide();
   GM->OBJ_IconBarMenu->Parent()->SetActive(false);
   GM->OBJ_IconGroup->Hide();
   GM->lobby->SetShown(false);
   OBJ_WorldRanking1Btn->Hide();
+}
+
+void RankingMenu::Change_RankingFlag() {
+  const int chosen = GM->NUM_flag;
+  Go_RankingFlagMenu();
+  GM->leaderboard->SelectFlag(chosen);
 }
 
 void RankingMenu::AllowLeavingFlagMenu() {
@@ -149,10 +203,20 @@ void RankingMenu::Close_RankingFlagMenu() {
 }
 
 void RankingMenu::Go_ScoreInfo() {
+  // On the raid menu the popup explains the raid's score and shows the menu's own, in blue; the
+  // points belong to the world ranking.
   const bool raid = GM->GS == GameState::RaidMenu;
   scoreInfoText_->SetText(raid ? GM->LocalMng->STR_raid[4] : GM->LocalMng->STR_Ranking[4]);
-  scoreInfoScore_->SetText(GroupedNumber(GM->leaderboard->Get_WorldRankingScore()));
-  scoreInfoScore_->object->SetActive(!raid);
+  scoreInfoIcon_->SetActive(!raid);
+  if (raid) {
+    const Object* raidScore = SceneRoot(object)->Find("raidScore");
+    const Label* shown = raidScore != nullptr ? raidScore->TryGet<Label>() : nullptr;
+    scoreInfoScore_->SetText(shown != nullptr ? shown->Text() : "");
+    scoreInfoScore_->color = kRaidScoreColor;
+  } else {
+    scoreInfoScore_->SetText(DeviceGroupedNumber(GM->leaderboard->Get_WorldRankingScore()));
+    scoreInfoScore_->color = scorePointsColor_;
+  }
   GM->OK_ScoreInfo = true;
   DropIn(OBJ_ScoreInfoMenu);
 }

@@ -3,6 +3,10 @@
 #include <fmt/format.h>
 
 #include <algorithm>
+#include <cmath>
+
+#include "platform/engine/application.h"
+#include "platform/services/services.h"
 
 namespace {
 
@@ -60,15 +64,35 @@ int ShownFlag(int flag) {
   return IsChosenFlag(flag) ? flag : kPlaceholderFlag;
 }
 
-std::string GroupedNumber(std::int64_t number) {
+std::string GroupedNumber(std::int64_t number, std::string_view locale) {
+  const std::string_view language = locale.substr(0, 2);
+  // A no-break space, so that a French number never breaks across two lines.
+  const std::string_view separator = language == "fr" ? "\u00A0"
+                                     : language == "de" || language == "es" || language == "pt" ||
+                                             language == "id" || language == "it" ||
+                                             language == "nl"
+                                         ? "."
+                                         : ",";
   std::string digits = std::to_string(number < 0 ? -number : number);
   for (auto at = static_cast<std::ptrdiff_t>(digits.size()) - 3; at > 0; at -= 3) {
-    digits.insert(static_cast<std::size_t>(at), 1, ',');
+    digits.insert(static_cast<std::size_t>(at), separator);
   }
   return number < 0 ? "-" + digits : digits;
+}
+
+std::string DeviceGroupedNumber(std::int64_t number) {
+  return GroupedNumber(number, Outside().device->Locale());
 }
 
 std::string MinutesAndSeconds(std::int64_t seconds) {
   seconds = std::max<std::int64_t>(seconds, 0);
   return fmt::format("{:02}:{:02}", seconds / 60, seconds % 60);
+}
+
+int FittedBottomPadding(float aspect, float tabletRatio, int tabletPadding) {
+  if (aspect >= tabletRatio) {
+    return tabletPadding;
+  }
+  const double share = tabletRatio == 0 ? 0 : std::clamp<double>(aspect / tabletRatio, 0, 1);
+  return static_cast<int>(std::nearbyint(share * tabletPadding));
 }

@@ -2,6 +2,7 @@
 
 #include <cstdint>
 #include <string>
+#include <string_view>
 
 // What a board's value carries beside the score. The world board's value is made of decimal
 // fields, most significant first: points, flag (3 digits), fighter (1), fighter level (3), drone
@@ -38,7 +39,15 @@ inline constexpr int kPlaceholderFlag = kFlagCount + 1;
 int ShownFlag(int flag);
 bool IsChosenFlag(int flag);
 
-// 1,234,567: the number with its thousands grouped.
-std::string GroupedNumber(std::int64_t number);
+// 1,234,567: the number with its thousands grouped as the device's region writes them, which
+// is 1.234.567 in Germany and 1 234 567 in France.
+std::string GroupedNumber(std::int64_t number, std::string_view locale = "en_US");
+// The same in the region the device is set to.
+std::string DeviceGroupedNumber(std::int64_t number);
 // 02:05 for 125 seconds; hours add to the minutes.
 std::string MinutesAndSeconds(std::int64_t seconds);
+
+// The bottom padding of the ranking list on a screen of that shape (width over height): the full
+// padding from the tablet shape on, and less in proportion on narrower screens, to the nearest
+// whole unit with halves going to the even one.
+int FittedBottomPadding(float aspect, float tabletRatio, int tabletPadding);

@@ -81,7 +81,7 @@ void SocialMnger::ShowRankingHeader() {
   // In the language of the moment, since the panel shows it again at each opening.
   STR_Rank = GM->LocalMng->Text("ranking.points") + " ";
   TXT_Ranking[0]->SetText(OK_Login ? kUserDisplayNamePref.Get() : "");
-  TXT_Ranking[1]->SetText(STR_Rank + GroupedNumber(GM->leaderboard->Get_WorldRankingScore()));
+  TXT_Ranking[1]->SetText(STR_Rank + DeviceGroupedNumber(GM->leaderboard->Get_WorldRankingScore()));
 }
 
 void SocialMnger::Login_GooglePlay() {

@@ -7,6 +7,7 @@
 
 #include "core/game_mnger.h"
 #include "core/popup.h"
+#include "online/social_mnger.h"
 #include "platform/services/services.h"
 #include "platform/store/settings.h"
 #include "settings/language.h"
@@ -157,6 +158,7 @@ void Support::Close_Review() {
   OBJ_review->Hide();
   reviewStars_->object->Hide();
   reviewRate_->object->Hide();
+  GM->social->Event_ReviewStar(reviewStars_->Value());
 }
 
 void Support::Go_ReviewYes() {
@@ -217,6 +219,7 @@ void Support::Go_KoreanTerms() {
 
 void Support::Go_Pelmora() {
   Open(Config().Text("links.other_game_page"));
+  GM->social->Event_BannerClick();
 }
 
 void Support::Go_Moregame() {
@@ -231,6 +234,7 @@ void Support::Go_Youtube_Old(int num) {
   const std::vector<std::string> videos = Config().List("links.videos");
   if (num >= 0 && num < std::ssize(videos)) {
     Open(videos[num]);
+    GM->social->Event_BannerClick();
   }
 }
 

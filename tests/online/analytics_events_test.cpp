@@ -177,4 +177,79 @@ TEST_F(AnalyticsEventsTest, EachEventCarriesItsParameters) {
           AnalyticsEvent{"Bug_Report", {{"버그내용", "단말기시간_변경"}}}));
 }
 
+// Every code of the tables that names its event by a fixed text: the reward codes without a stage
+// or replay, the four supply boxes, the twelve products and the thirteen failed advertisements.
+TEST_F(AnalyticsEventsTest, EveryCodeOfTheTablesIsNamedAsTheReportsReadIt) {
+  GM->NUM_lastClearLevel = 30;
+  GM->NUM_currentLevel = 7;
+  const std::pair<int, std::string> adNames[] = {
+      {3, "Reward_Energy"},          {6, "Reward_ShopFreeGem"},
+      {7, "Reward_ShopFreeCoin"},    {8, "Reward_FreeSupplyPlane"},
+      {9, "Reward_FreeSupplyDrone"}, {10, "Reward_WeeklyBossReplay"}};
+  for (const auto& [code, name] : adNames) {
+    EXPECT_THAT(Sent([&](SocialMnger& social) { social.Event_WatchRewardAd(code, "net"); }),
+                testing::ElementsAre(
+                    AnalyticsEvent{"Watch_RewardAd", {{"AdName", name}, {"제공된광고", "net"}}}))
+        << code;
+  }
+  EXPECT_THAT(
+      Sent([](SocialMnger& social) { social.Event_WatchRewardAd(12, "net"); }),
+      testing::ElementsAre(AnalyticsEvent{
+          "Watch_RewardAd",
+          {{"AdName", "Reward_CoinX2"}, {"CoinX2_LevelName", "Stage_7"}, {"제공된광고", "net"}}}));
+  for (const int outside : {-1, 14}) {
+    EXPECT_THAT(Sent([&](SocialMnger& social) { social.Event_WatchRewardAd(outside, "net"); }),
+                testing::IsEmpty());
+  }
+
+  const char* boxes[] = {"PlaneSupply1", "PlaneSupply5", "DroneSupply1", "DroneSupply5"};
+  for (int type = 0; type < 4; ++type) {
+    EXPECT_THAT(
+        Sent([&](SocialMnger& social) { social.Event_SupplyBoxOpen(type); }),
+        testing::ElementsAre(AnalyticsEvent{
+            "SupplyBoxOpen", {{"SupplyBox", boxes[type]}, {"SupplyBox_LevelName", "Stage_30"}}}));
+  }
+
+  const char* products[] = {
+      "Gem_currentLevel",           "SpecialPack_currentLevel", "HeroPack_currentLevel",
+      "BeginnerPack_currentLevel",  "Premium_currentLevel",     "Premium7X2_currentLevel",
+      "Premium30X2_currentLevel",   "GrowthPack_currentLevel",  "TimeDeal_currentLevel",
+      "ChristmasPack_currentLevel", "NewYearPack_currentLevel", "FirstBuyReward"};
+  for (int type = InAppType_Gem; type <= InAppType_FirstBuyReward; ++type) {
+    EXPECT_THAT(
+        Sent([&](SocialMnger& social) { social.Event_inAppDate(type); }),
+        testing::ElementsAre(AnalyticsEvent{"in_app_date", {{products[type], "Stage_30"}}}));
+  }
+
+  const char* failedAds[] = {
+      "광고로드실패_랜덤박스",     "광고로드실패_이어하기",       "광고로드실패_코인두배팝업",
+      "광고로드실패_에너지",       "광고로드실패_챌린지",         "광고로드실패_특별임무",
+      "광고로드실패_상점보석",     "광고로드실패_상점코인",       "광고로드실패_상점전투기조각",
+      "광고로드실패_상점드론조각", "광고로드실패_요일보스재도전", "광고로드실패_버프",
+      "광고로드실패_코인두배"};
+  for (int code = 0; code <= 12; ++code) {
+    EXPECT_THAT(
+        Sent([&](SocialMnger& social) { social.Event_BugReport(BugType_AdLoadFailed, "x", code); }),
+        testing::ElementsAre(AnalyticsEvent{"Bug_Report", {{"버그내용", failedAds[code]}}}))
+        << code;
+  }
+  EXPECT_THAT(Sent([](SocialMnger& social) {
+                social.Event_BugReport(BugType_AdLoadFailed, "x", 13);
+                social.Event_BugReport(BugType_Text, "as written");
+                social.Event_BugReport(BugType_Notice, "time deal");
+              }),
+              testing::ElementsAre(AnalyticsEvent{"Bug_Report", {{"버그내용", ""}}},
+                                   AnalyticsEvent{"Bug_Report", {{"버그내용", "as written"}}},
+                                   AnalyticsEvent{"Bug_Report", {{"버그내용", "time deal"}}}));
+
+  GM->GS = GameState::Exit;
+  const auto exitClick = Sent([](SocialMnger& social) { social.Event_BannerClick(); });
+  GM->GS = GameState::Lobby;
+  const auto optionClick = Sent([](SocialMnger& social) { social.Event_BannerClick(); });
+  EXPECT_THAT(exitClick, testing::ElementsAre(
+                             AnalyticsEvent{"Banner_Click", {{"BannerClick_Menu", "ExitMenu"}}}));
+  EXPECT_THAT(optionClick, testing::ElementsAre(AnalyticsEvent{
+                               "Banner_Click", {{"BannerClick_Menu", "OptionMenu"}}}));
+}
+
 }  // namespace

@@ -2,6 +2,7 @@
 
 #include <gmock/gmock.h>
 
+#include <cstdlib>
 #include <optional>
 #include <random>
 
@@ -186,6 +187,7 @@ TEST_F(CloudDocumentTest, ABadDocumentChangesNothing) {
 }
 
 // Whatever a damaged backup holds, the save takes all of it or none of it, and nothing crashes.
+// ORVALIS_RESTORE_TRIALS sets a longer run by hand.
 TEST_F(CloudDocumentTest, TruncatedAndMutatedDocumentsRestoreWholeOrNotAtAll) {
   FillDistinctly(device);
   const std::string document = BuildCloudDocument(device, kNow);
@@ -194,17 +196,34 @@ TEST_F(CloudDocumentTest, TruncatedAndMutatedDocumentsRestoreWholeOrNotAtAll) {
   otherDevice.Commit();
   // Every value a restore writes is one that this save lacks, so a write shows in the names.
   const std::vector<std::string> before = otherDevice.Names();
+  const char* longer = std::getenv("ORVALIS_RESTORE_TRIALS");
+  const int trials = longer != nullptr ? std::max(1, std::atoi(longer)) : 3000;
   std::mt19937 random(7);
+  const auto anywhere = [&](const std::string& text) {
+    return std::uniform_int_distribution<std::size_t>(0, text.size())(random);
+  };
   int restored = 0;
-  for (int trial = 0; trial < 2000; ++trial) {
+  for (int trial = 0; trial < trials; ++trial) {
     std::string damaged = document;
     if (trial % 2 == 0) {
-      damaged.resize(std::uniform_int_distribution<std::size_t>(0, document.size())(random));
+      damaged.resize(anywhere(document));
     }
-    for (int change = trial % 4; change > 0; --change) {
-      const std::size_t at = std::uniform_int_distribution<std::size_t>(0, damaged.size())(random);
-      const char letter = "\"<>&=/ 0a9,-\x01\xff"[random() % 14];
-      damaged.insert(at, 1, letter);
+    for (int change = trial % 5; change > 0; --change) {
+      const std::size_t at = anywhere(damaged);
+      const char letter = "\"<>&=/ 0a9,.-\x01\xff"[random() % 15];
+      switch (random() % 3) {
+        case 0:
+          damaged.insert(at, 1, letter);
+          break;
+        case 1:
+          damaged.erase(at, 1);
+          break;
+        default:
+          if (at < damaged.size()) {
+            damaged[at] = letter;
+          }
+          break;
+      }
     }
     if (RestoreCloudDocument(damaged, otherDevice)) {
       ++restored;
@@ -220,6 +239,13 @@ TEST_F(CloudDocumentTest, TruncatedAndMutatedDocumentsRestoreWholeOrNotAtAll) {
     otherDevice.Abandon();
   }
   EXPECT_GT(restored, 0);
+  EXPECT_LT(restored, trials);
+  RecordProperty("restored", restored);
+  RecordProperty("refused", trials - restored);
+  if (longer != nullptr) {
+    fmt::print("{} documents: {} restored whole, {} refused\n", trials, restored,
+               trials - restored);
+  }
 }
 
 }  // namespace

@@ -5,6 +5,8 @@
 #include "online/cloud_document.h"
 #include "online/cloud_save_mnger.h"
 #include "online/cloud_values.h"
+#include "platform/services/services.h"
+#include "platform/store/xml.h"
 
 namespace {
 
@@ -31,6 +33,16 @@ class CloudSaveTest : public GameTest {
 
   std::string Backup() { return BuildCloudDocument(game.Save(), DateTime{2000, 1, 1}); }
 
+  static std::vector<std::pair<std::string, std::string>> Values(const std::string& document) {
+    return ParseXml(document, "backup").children.at(0).attributes;
+  }
+
+  static std::size_t PositionOf(std::string_view key) {
+    const auto values = CloudValues();
+    return static_cast<std::size_t>(std::ranges::find(values, key, &CloudValue::key) -
+                                    values.begin());
+  }
+
   void OpenAccountMenu() { Play("tap Go_Option\nwait 0.6\ntap Go_AccountMenu\nwait 0.6"); }
 
   // What a new installation has: the profile, and no save.
@@ -45,18 +57,34 @@ class CloudSaveTest : public GameTest {
 };
 
 TEST_F(CloudSaveTest, AFreshInstallationRestoresEveryValueByItself) {
+  const std::string empty = Backup();
   FillRichSave();
   // Settled: the day's turn has been taken, as it is before any backup a player makes.
   Play("start\nwait 2");
-  const std::string saved = Backup();
+  const auto saved = Values(Backup());
   OpenAccountMenu();
   Play("tap DataSave\nwait 1\nexpect text \"Your progress has been saved.\"");
   DeleteTheSave();
 
   Play("start\nwait 2");
 
-  EXPECT_EQ(Backup(), saved);
+  // Every value of the table, in its place, as it was saved; and the save was a rich one, which
+  // an empty one would not pass for.
+  const auto restored = Values(Backup());
+  const auto fresh = Values(empty);
+  ASSERT_EQ(saved.size(), static_cast<std::size_t>(kCloudValueCount));
+  ASSERT_EQ(restored.size(), saved.size());
+  int differentFromEmpty = 0;
+  for (int position = 0; position < kCloudValueCount; ++position) {
+    const CloudValue& entry = CloudValues()[position];
+    EXPECT_EQ(restored[position].first, entry.attribute);
+    EXPECT_EQ(restored[position].second, saved[position].second) << entry.key;
+    differentFromEmpty += saved[position].second != fresh[position].second ? 1 : 0;
+  }
+  // All but the day's and the week's counters, which the first start of a day sets back.
+  EXPECT_GT(differentFromEmpty, 550);
   EXPECT_EQ(GM->NUM_coin, game.Save().GetInt("coin"));
+  EXPECT_EQ(game.Save().GetText("Mission_1"), saved[PositionOf("Mission_1")].second);
 }
 
 TEST_F(CloudSaveTest, AFreshInstallationWithNothingSavedStartsAnewAndTriesAgainLater) {
@@ -141,6 +169,30 @@ TEST_F(CloudSaveTest, TheLobbyCannotWriteOverARestoreBeforeTheReload) {
   EXPECT_NE(GM, before);
   EXPECT_EQ(game.Save().GetInt("coin"), 700);
   EXPECT_EQ(GM->NUM_coin, 700);
+}
+
+// A backup is outside input: numbers that index the game's tables come back checked, so a restored
+// fighter, drone or flag that does not exist is none and the game goes on.
+TEST_F(CloudSaveTest, ARestoredIndexThatPointsNowhereIsCheckedWhereItIsRead) {
+  Play("veteran 11\nset coin 700\nstart");
+  OpenAccountMenu();
+  Play("tap DataSave\nwait 1\ntap Close_CloudCompleteMenu");
+  PreferenceStore& save = game.Save();
+  save.SetInt("currentPlayer", 99);
+  save.SetInt("currentDrone", -4);
+  save.SetInt("UserFlag", 500);
+  save.SetInt("Select_Flag", 1);
+  save.SetInt("Raid_Plane", 1 << 30);
+  Outside().savedGames->Commit(CloudSaveMnger::kSavedGameName, {.data = Backup()}, {});
+  Play("tap Go_DataLoadMenu\nwait 0.6\ntap DataLoad\nwait 2\nexpect state Lobby");
+
+  EXPECT_GE(GM->NUM_currentPlayer, 0);
+  EXPECT_LT(GM->NUM_currentPlayer, kCraftCount);
+  EXPECT_GE(GM->NUM_currentDrone, 0);
+  EXPECT_LT(GM->NUM_currentDrone, kCraftCount);
+  Play("tap Go_RankingMenu 4\nwait 1\nexpect text \"Choose your country.\"");
+  Play("tap SelectFlag 3\nback\nwait 1\nexpect text \"Pilot\"\nback\nexpect state Lobby");
+  Play("monkey 60");
 }
 
 }  // namespace

@@ -6,8 +6,11 @@
 #include "core/game_mnger.h"
 #include "game_fixture.h"
 #include "online/leaderboard_manager.h"
+#include "online/ranking_menu.h"
 #include "online/ranking_rules.h"
 #include "online/social_mnger.h"
+#include "platform/services/services.h"
+#include "settings/localizing_mnger.h"
 
 namespace {
 
@@ -40,10 +43,24 @@ TEST(RankingRules, ScoresAreShownGroupedOrAsTimes) {
   EXPECT_EQ(GroupedNumber(0), "0");
   EXPECT_EQ(GroupedNumber(1050), "1,050");
   EXPECT_EQ(GroupedNumber(-1234567), "-1,234,567");
+  EXPECT_EQ(GroupedNumber(1234567, "de_DE.UTF-8"), "1.234.567");
+  EXPECT_EQ(GroupedNumber(1234, "fr_FR"), "1\u00A0234");
+  EXPECT_EQ(GroupedNumber(1234, "ja_JP"), "1,234");
   EXPECT_EQ(MinutesAndSeconds(125), "02:05");
   EXPECT_EQ(MinutesAndSeconds(3725), "62:05");
   EXPECT_EQ(CraftSprite("fighter", 7), "fighters/fighter_8");
   EXPECT_EQ(CraftSprite("drone", 9), "icons/question");
+}
+
+TEST(RankingRules, TheListsBottomPaddingFollowsTheScreensShape) {
+  EXPECT_EQ(FittedBottomPadding(1080.0f / 2340.0f, 0.75f, 2000), 1231);
+  EXPECT_EQ(FittedBottomPadding(1536.0f / 2048.0f, 0.75f, 2000), 2000);
+  EXPECT_EQ(FittedBottomPadding(1.6f, 0.75f, 2000), 2000);
+  EXPECT_EQ(FittedBottomPadding(9.0f / 16.0f, 0.75f, 2000), 1500);
+  // Halves go to the even neighbour.
+  EXPECT_EQ(FittedBottomPadding(0.5f, 1.0f, 5), 2);
+  EXPECT_EQ(FittedBottomPadding(0.5f, 0.0f, 2000), 2000);
+  EXPECT_EQ(FittedBottomPadding(-0.5f, 0.75f, 2000), 0);
 }
 
 class LeaderboardTest : public GameTest {
@@ -185,6 +202,150 @@ TEST_F(LeaderboardTest, ABoardThatCannotBeLoadedLeavesTheGameUsable) {
   EXPECT_TRUE(GM->OK_ConnectErrorPopup);
   Play("tap Close_ConnectErrorMenu\nservice cloud ok\ntap Go_RankingMenu 4");
   Play("wait 1\nexpect text \"Pilot\"");
+}
+
+TEST_F(LeaderboardTest, TheRaidsPanelOpensOverTheRaidMenuAndGoesBackToIt) {
+  Play("veteran 45\nset UserFlag 15\nset Raid_BestScore3 24999\nstart\ntap Go_Map\nwait 0.5");
+  Play("tap Go_RaidMenu\nwait 0.5\nexpect state RaidMenu");
+  Object* raidMenu = game.Game().scene.Root().Find("OBJ_RaidMene");
+  ASSERT_NE(raidMenu, nullptr);
+
+  GM->rankingMenu->Go_RankingMenu(Ranking_Raid);
+  Play("wait 1");
+  EXPECT_TRUE(GM->OK_raid);
+  EXPECT_FALSE(raidMenu->IsActiveSelf());
+  EXPECT_EQ(GM->leaderboard->leaderboardID, GM->leaderboard->STR_leaderboardID[Ranking_Raid]);
+  EXPECT_EQ(Shown("24,999"), 2);
+  EXPECT_EQ(game.Save().GetInt("MyRank_raid"), 1);
+
+  Play("back");
+  EXPECT_EQ(GM->GS, GameState::RaidMenu);
+  EXPECT_FALSE(GM->OK_raid);
+  EXPECT_FALSE(GM->OK_RankingMenu);
+  EXPECT_TRUE(raidMenu->IsActiveSelf());
+
+  // The explanation opened from the raid menu is the raid's, with the menu's score beside it.
+  const std::string raidScore = raidMenu->Find("raidScore")->Get<Label>()->Text();
+  GM->rankingMenu->Go_ScoreInfo();
+  Play("wait 0.6");
+  EXPECT_EQ(Shown(raidScore), 2);
+  EXPECT_EQ(Shown(GM->LocalMng->STR_raid[4]), 1);
+  Play("tap Close_ScoreInfo\nexpect state RaidMenu");
+}
+
+// The endless result screen hands its ranking area over by name; here it is built by hand.
+TEST_F(LeaderboardTest, TheEndlessResultScreenGetsItsRowsAndKeepsThem) {
+  Play("veteran 25\nset UserFlag 210\nset InfinityRoket_BestScore 125\nstart");
+  LeaderboardManager& boards = *GM->leaderboard;
+  Object* area = GM->object->AddChild("OBJ_RankingMenuGroup");
+  Object* list = area->AddChild("list");
+  Object* loading = area->AddChild("loading");
+  area->AddChild("signIn")->Hide();
+  list->Hide();
+  for (int index = 0; index < 4; ++index) {
+    Object* line = list->AddChild("row");
+    RankRow* row = line->Add<RankRow>();
+    row->flag_ = line->AddChild("flag")->Add<Image>();
+    row->rank_ = line->AddChild("rank")->Add<Label>();
+    row->name_ = line->AddChild("name")->Add<Label>();
+    row->score_ = line->AddChild("score")->Add<Label>();
+    boards.OBJ_InfinityRankGroup[index] = row;
+  }
+  boards.OBJ_RankingMenuGroup = area;
+
+  GM->GS = GameState::InfinityResult;
+  GM->NUM_infinityMode = Infinity_Roket;
+  boards.NUM_RankingType = Ranking_InfinityRocket;
+  boards.leaderboardID = boards.STR_leaderboardID[Ranking_InfinityRocket];
+  boards.OK_InfinityRankCheck = true;
+  boards.AttemptToDisplayLeaderboard();
+  Play("wait 1");
+
+  EXPECT_FALSE(GM->OBJ_LoadingMenu->IsActiveSelf());
+  EXPECT_EQ(boards.scoresToDisplay, 3);
+  EXPECT_TRUE(list->IsActiveSelf());
+  EXPECT_FALSE(loading->IsActiveSelf());
+  // A board of one: its entry, and the player's own row; no empty lines between.
+  for (int index : {0, 3}) {
+    const RankRow& row = *boards.OBJ_InfinityRankGroup[index];
+    EXPECT_TRUE(row.object->IsActiveSelf()) << index;
+    EXPECT_EQ(row.score_->Text(), "02:05");
+    EXPECT_EQ(row.name_->Text(), "Pilot");
+    EXPECT_EQ(row.flag_->sprite.Name(), "flags/210");
+    EXPECT_EQ(game.Save().GetInt(fmt::format("InfinityRocketRank_Rank{}", index)), 1);
+    EXPECT_EQ(game.Save().GetInt(fmt::format("InfinityRocketRank_Score{}", index)), 125);
+    EXPECT_EQ(game.Save().GetInt(fmt::format("InfinityRocketRank_Contry{}", index)), 210);
+    EXPECT_EQ(game.Save().GetText(fmt::format("InfinityRocketRank_Name{}", index)), "Pilot");
+  }
+  EXPECT_FALSE(boards.OBJ_InfinityRankGroup[1]->object->IsActiveSelf());
+  EXPECT_FALSE(boards.OBJ_InfinityRankGroup[2]->object->IsActiveSelf());
+  EXPECT_EQ(game.Save().GetInt("MyRank_infinityRoket"), 1);
+  EXPECT_FALSE(game.Save().Has("InfinityRocketRank_Rank1"));
+  EXPECT_FALSE(game.Save().Has("InfinityBombRank_Rank0"));
+}
+
+TEST_F(LeaderboardTest, AnotherFlagCanBeChosenFromThePanel) {
+  Play("veteran 11\nset UserFlag 82\nstart\ntap Go_RankingMenu 4\nwait 1");
+  Play("tap Change_RankingFlag\nwait 0.5\nexpect text \"Choose your country.\"");
+  EXPECT_FALSE(GM->OK_backLock);
+  Play("tap SelectFlag 7\ntap Close_RankingFlagMenu\nwait 1");
+  EXPECT_EQ(game.Save().GetInt("UserFlag"), 7);
+  EXPECT_TRUE(GM->OK_RankingMenu);
+  Play("back\nexpect state Lobby\nexpect no-button Change_RankingFlag");
+}
+
+// Another player's value is outside input: what it names that does not exist shows a placeholder,
+// and the name is drawn as it came, tags and all.
+class OtherPlayersBoards : public Leaderboards {
+ public:
+  void Report(const std::string&, std::int64_t, std::function<void(bool)> answer) override {
+    if (answer) {
+      answer(true);
+    }
+  }
+  void LoadTop(const std::string&, int, std::function<void(Entries)> answer) override {
+    answer(std::vector<LeaderboardEntry>{
+        {"rex", PackWorldValue({.points = 9000, .flag = 999, .fighter = 9, .drone = 8}), 1},
+        {"ann", PackWorldValue({.points = 800, .flag = 12, .fighter = 2, .drone = 3}), 2}});
+  }
+  void LoadOwn(const std::string&, std::function<void(Entries)> answer) override {
+    answer(std::vector<LeaderboardEntry>{});
+  }
+  void LoadNames(const std::vector<std::string>&, std::function<void(Names)> answer) override {
+    answer(std::vector<std::string>{"<color=red>Rex</color>"});
+  }
+};
+
+TEST_F(LeaderboardTest, OtherPlayersRowsShowOnlyWhatExists) {
+  Play("veteran 11\nset UserFlag 9\nset WorldRank3_Score 50\nstart\ntap Go_RankingMenu 4\nwait 1");
+  EXPECT_EQ(Shown("50"), 2);
+  Outside().leaderboards = std::make_shared<OtherPlayersBoards>();
+  GM->rankingMenu->Go_RankingMenu(Ranking_WorldSeason2);
+  Play("wait 1");
+
+  EXPECT_EQ(Shown("<color=red>Rex</color>"), 1);
+  EXPECT_EQ(Shown("Unknown"), 1);
+  EXPECT_EQ(Shown("9,000"), 1);
+  // The player has no score on this board, so the earlier board's own row is gone.
+  EXPECT_EQ(Shown("50"), 0);
+  const auto pictures = [&](const std::string& sprite) {
+    int count = 0;
+    for (const Image* image : game.Game().scene.Root().FindAll<Image>()) {
+      count += image->object->IsActive() && image->sprite && image->sprite.Name() == sprite;
+    }
+    return count;
+  };
+  EXPECT_EQ(pictures("flags/211"), 1);
+  EXPECT_EQ(pictures("flags/12"), 1);
+
+  // The panel's explanation button carries a question mark of its own.
+  const int marks = pictures("icons/question");
+  Play("tap GetUserInfo 0\nwait 0.6\nexpect text \"No.1\"");
+  EXPECT_EQ(pictures("icons/question"), marks + 2);
+  Play("tap Close_GetUserInfo\ntap GetUserInfo 1\nwait 0.6");
+  EXPECT_EQ(pictures("icons/question"), marks);
+  EXPECT_EQ(pictures("fighters/fighter_3"), 1);
+  EXPECT_EQ(pictures("drones/drone_4"), 1);
 }
 
 }  // namespace

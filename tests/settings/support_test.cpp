@@ -1,6 +1,6 @@
 #include "settings/support.h"
 
-#include <gtest/gtest.h>
+#include <gmock/gmock.h>
 
 #include "game_fixture.h"
 #include "settings/settings_prefs.h"
@@ -96,6 +96,12 @@ TEST_F(SupportTest, FewerStarsOnlyClose) {
   Play("drag -420 -70 -100 -70 0.3\ntap Go_ReviewRate\nexpect state OptionMenu");
   EXPECT_EQ(kReviewPref.Get(), 0);
   EXPECT_TRUE(game.world.openedLinks.empty());
+  // The closing reports the stars given.
+  ASSERT_FALSE(game.world.events.empty());
+  const AnalyticsEvent& rating = game.world.events.back();
+  EXPECT_EQ(rating.name, "Review_Star");
+  EXPECT_TRUE(std::get<std::string>(rating.parameters.at(0).value).starts_with("Star_"));
+  EXPECT_NE(std::get<std::string>(rating.parameters.at(0).value), "Star_0");
 }
 
 TEST_F(SupportTest, TheSupportButtonAndTheLinksOpenTheirAddresses) {
@@ -106,6 +112,14 @@ TEST_F(SupportTest, TheSupportButtonAndTheLinksOpenTheirAddresses) {
   EXPECT_EQ(game.world.openedLinks[1], "https://store.example.com/maker");
   EXPECT_EQ(game.world.openedLinks[2], "https://store.example.com/pelmora");
   EXPECT_EQ(game.world.openedLinks[3], "https://video.example.com/orvalis/8");
+  // The other game's page and the numbered videos are reported, with the menu they were in.
+  std::vector<std::string> menus;
+  for (const AnalyticsEvent& event : game.world.events) {
+    if (event.name == "Banner_Click") {
+      menus.push_back(std::get<std::string>(event.parameters.at(0).value));
+    }
+  }
+  EXPECT_THAT(menus, testing::ElementsAre("OptionMenu", "Watch_YouTube"));
 }
 
 }  // namespace
