@@ -17,6 +17,7 @@
 #include "online/leaderboard_manager.h"
 #include "online/online_prefs.h"
 #include "online/ranking_menu.h"
+#include "online/service_wait.h"
 #include "online/social_mnger.h"
 #include "platform/engine/application.h"
 #include "platform/engine/random.h"
@@ -67,7 +68,8 @@ void GameMode_Infinity::Bind(Binder& bind) {
        Btn_InfinityGamePlayGem, gemPrice_, gemCount_, TXT_sliderMedal, infinityMain_slider,
        mainReward_, mainClaimed_, mainReady_, boxReady_, OBJ_RewardInfoPopup, TXT_InfinityBestScore,
        newRecord_, TXT_InfinityScoreTxt, TXT_InfinityScore, slider, TXT_sliderScore, goal_,
-       goalReached_, goalLabel_, signInNotice_, rankingList_, OBJ_InfinityRankGroup);
+       goalReached_, goalLabel_, signInNotice_, rankingList_, loadingView_, boardButton_,
+       OBJ_InfinityRankGroup);
   OPERATIONS(&GameMode_Infinity::Go_InfinityMenu, &GameMode_Infinity::Close_InfinityMenu,
              &GameMode_Infinity::Go_InfinityResult, &GameMode_Infinity::Close_InfinityResult,
              &GameMode_Infinity::GameStart_infinityGem, &GameMode_Infinity::Get_InfinityMainReward,
@@ -142,6 +144,8 @@ void GameMode_Infinity::Go_InfinityResult(int infinity) {
   Shown(OBJ_InfinityMenu, false);
   Shown(OBJ_InfinityResultMenu, true);
   Write(TXT_InfinityScoreTxt, GM->LocalMng->STR_Ranking[2] + ": ");
+  Shown(boardButton_[0], infinity == Infinity_Bomb);
+  Shown(boardButton_[1], infinity == Infinity_Roket);
   Check_Score();
   Check_GamePlayCount();
   // The board is fetched on the first visit of the day, and whenever nothing of it is kept.
@@ -163,7 +167,19 @@ void GameMode_Infinity::ChooseBoard() {
   boards.NUM_RankingType =
       GM->NUM_infinityMode == Infinity_Roket ? Ranking_InfinityRocket : Ranking_InfinityBomb;
   boards.leaderboardID = boards.STR_leaderboardID[boards.NUM_RankingType];
-  boards.infinityRankRows = OBJ_InfinityRankGroup;
+}
+
+void GameMode_Infinity::ShowRankingPart(const Ref<Object>& part) {
+  for (const Ref<Object>* each : {&rankingList_, &loadingView_, &signInNotice_}) {
+    Shown(*each, *each == part);
+  }
+}
+
+// A board that never came leaves the rows kept from the last one.
+void GameMode_Infinity::HideLoading() {
+  if (loadingView_ != nullptr && loadingView_->IsActiveSelf()) {
+    Get_UserRanking();
+  }
 }
 
 void GameMode_Infinity::Check_LeaderboardLogin() {
@@ -171,13 +187,13 @@ void GameMode_Infinity::Check_LeaderboardLogin() {
     Go_RankingInfinity();
     return;
   }
-  Shown(signInNotice_, true);
-  Shown(rankingList_, false);
+  ShowRankingPart(signInNotice_);
 }
 
 void GameMode_Infinity::Go_RankingInfinity() {
-  Shown(signInNotice_, false);
-  Shown(rankingList_, true);
+  // The leaderboard layer puts the list in place of the loading view when the rows come.
+  ShowRankingPart(loadingView_);
+  CallAfter(kServiceAnswerSeconds, &GameMode_Infinity::HideLoading);
   for (auto& row : OBJ_InfinityRankGroup) {
     Shown(row, false);
   }
@@ -198,8 +214,7 @@ void GameMode_Infinity::Get_UserRanking() {
   const auto& scores = rocket ? kInfinityRocketScorePref : kInfinityBombScorePref;
   const auto& flags = rocket ? kInfinityRocketFlagPref : kInfinityBombFlagPref;
   const auto& names = rocket ? kInfinityRocketNamePref : kInfinityBombNamePref;
-  Shown(signInNotice_, false);
-  Shown(rankingList_, true);
+  ShowRankingPart(rankingList_);
   for (int row = 0; row < 4; ++row) {
     RankRow* shown = OBJ_InfinityRankGroup[row];
     if (shown == nullptr) {

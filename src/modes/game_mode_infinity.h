@@ -60,8 +60,11 @@ class GameMode_Infinity : public Component {
  private:
   std::string Prefix() const;
   std::string ScoreText(int score) const;
-  // Points the leaderboard layer at the sub-mode's board and at this screen's rows.
+  // Points the leaderboard layer at the sub-mode's board.
   void ChooseBoard();
+  // The ranking area's list, loading view or sign-in notice.
+  void ShowRankingPart(const Ref<Object>& part);
+  void HideLoading();
   void ShowWeekBar(int value);
   void MarkGoals(int reached);
   void MarkClaimed(int claimed);
@@ -93,6 +96,9 @@ class GameMode_Infinity : public Component {
   std::array<Ref<Label>, 5> goalLabel_;
   Ref<Object> signInNotice_;
   Ref<Object> rankingList_;
+  Ref<Object> loadingView_;
+  // The full board of bomb defence and of rocket dodge; the screen shows the one of its sub-mode.
+  std::array<Ref<Object>, 2> boardButton_;
   // The board's top three and the player's own row.
   std::array<Ref<RankRow>, 4> OBJ_InfinityRankGroup;
 };
