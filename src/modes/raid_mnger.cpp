@@ -58,6 +58,7 @@ void RaidMnger::Bind(Binder& bind) {
        OBJ_StartMenu, OBJ_CompleteMenu, bossHpSlider, TXT_bossHp, TXT_riadMessage,
        TXT_raidBestScore, TXT_raidScore, BTN_reward, rewardPaid_, rewardReady_, IMG_buff, TXT_timer,
        bossTimeSlider);
+  BIND_OPTIONAL(raidIcon_);
 }
 
 void RaidMnger::OnStart() {
@@ -86,6 +87,15 @@ void RaidMnger::RaidLoad() {
     }
   }
   MarkPaid();
+  ColourMapIcon(RaidOpen() && NUM_bossDamage < static_cast<float>(NUM_bossHp));
+}
+
+void RaidMnger::ColourMapIcon(bool open) {
+  constexpr Color kStanding{212 / 255.0f, 0, 254 / 255.0f, 1};
+  constexpr Color kFallen{130 / 255.0f, 150 / 255.0f, 160 / 255.0f, 1};
+  if (raidIcon_ != nullptr) {
+    raidIcon_->color = open ? kStanding : kFallen;
+  }
 }
 
 void RaidMnger::ShowDamage() {
@@ -140,6 +150,9 @@ void RaidMnger::BossHpCheck() {
   Shown(OBJ_StartMenu, !fallen);
   Shown(OBJ_CompleteMenu, fallen);
   Write(TXT_riadMessage, GM->LocalMng->STR_raid[fallen ? 1 : 0]);
+  if (fallen) {
+    ColourMapIcon(false);
+  }
   RestartRoutine(&RaidMnger::BossHpCounting);
 }
 
