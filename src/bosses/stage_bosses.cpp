@@ -354,7 +354,7 @@ const BossTable kBoss14{
     .revealWhenGone = {P1(0), P1(1), C(2)},
     .reveal = {Off_(C(0)), On_(C(1)), On_(P2(0)), On_(P2(1)), {HolderSink, {}, -3, 5}},
     .breakOpen = {{StopSpawners},
-                  Sink_(-6, 10),
+                  Sink_(-1.5f, 10),
                   Off_(P3(0)),
                   On_(P3(1)),
                   {GunOn, M(1)},

@@ -132,6 +132,19 @@ TEST_F(SideBossTest, TheRaidBossGoesDownItsLadderStoresItsDamageAndOnlyOnceItWas
       << "removed at once, it keeps the cycle's damage";
   Play("restart");
 
+  // One blow from the top band to below the fourth threshold: the tail of the third phase finds
+  // its band passed and starts none of its weapons, which nothing would stop.
+  boss = Bring<EnemyBossRaid_01>("templates/bosses/raid");
+  Pass(0.2);
+  Enemy* struck = boss->object->Get<Enemy>();
+  struck->OK_shield = false;
+  struck->OnDamage(struck->hpSlider->Max() * 0.7f);
+  Pass(2.5);
+  EXPECT_FALSE(boss->OBJ_weaponType2[0]->IsActiveSelf());
+  EXPECT_FALSE(boss->OBJ_mainWeapon[1]->IsActiveSelf());
+  EXPECT_TRUE(boss->OBJ_weaponType3[0]->IsActiveSelf()) << "the sweep of its own band began";
+  Play("restart");
+
   boss = Bring<EnemyBossRaid_01>("templates/bosses/raid");
   Pass(0.2);
   Enemy& body = *boss->object->Get<Enemy>();
@@ -152,6 +165,28 @@ TEST_F(SideBossTest, TheRaidBossGoesDownItsLadderStoresItsDamageAndOnlyOnceItWas
   Destroy(holder);
   game.Step(2);
   EXPECT_FLOAT_EQ(kRaidBossDamagePref.Get(), pool) << "a destroyed boss has taken the whole pool";
+}
+
+// What a stage counts on a boss dropping must be what its pieces really drop when shot away.
+TEST_F(SideBossTest, EachBossCountsTheCoinsOfItsPiecesAsItsOwnDropOfPieces) {
+  Bring<EnemyBossMode_01>("templates/bosses/mission");
+  Object* shelf = GM->OBJ_tempCurrentLevel->AddChild("shelf");
+  shelf->SetActive(false);
+  std::vector<std::string> bosses{"first", "mission", "raid"};
+  for (int number = 1; number <= 14; ++number) {
+    bosses.push_back(fmt::format("boss{:02}", number));
+  }
+  for (const std::string& name : bosses) {
+    SCOPED_TRACE(name);
+    Object* boss = Template("templates/bosses/" + name).Instantiate(shelf);
+    int pieces = 0;
+    for (const Enemy* piece : boss->FindAll<Enemy>()) {
+      if (piece->OK_weapon) {
+        pieces += piece->NUM_dropCoin + piece->NUM_dropCoin2;
+      }
+    }
+    EXPECT_EQ(boss->Get<Enemy>()->NUM_bossDropCoin, pieces);
+  }
 }
 
 TEST(RaidBars, TheTopBarEmptiesFirstThenTheMiddleThenTheLowest) {

@@ -6,6 +6,8 @@
 #include <fmt/format.h>
 
 #include "bosses/boss_kit.h"
+#include "bosses/mission_boss.h"
+#include "bosses/raid_boss.h"
 #include "bosses/stage1_boss.h"
 #include "bosses/stage_bosses.h"
 #include "core/game_mnger.h"
@@ -14,6 +16,8 @@
 #include "enemies/enemy_waves.h"
 #include "fighter/player.h"
 #include "game_fixture.h"
+#include "modes/game_mode.h"
+#include "modes/raid_mnger.h"
 #include "online/social_mnger.h"
 
 namespace {
@@ -127,12 +131,56 @@ void BreakShield(StageBoss& boss, const std::function<void(double)>& pass) {
   }
 }
 
-TEST_F(BossTest, EachStageBossGoesThroughItsPhasesToOneStageClearAndItsAchievement) {
-  for (int number = 1; number <= 14; ++number) {
-    SCOPED_TRACE(number);
+// How a fight is started and taken through its phases down to the boss's last blow.
+enum class Arena : unsigned char { Stage, FirstStage, Mission, Raid };
+
+struct Fight {
+  int number;  // the boss's own number, or the stage it ends
+  Arena arena;
+};
+
+// A boss's phases, one after the other, down to the blow that beats it. The stage bosses' tables
+// say what each phase shows; the side bosses' own rules do the rest.
+class BossFightTest : public BossTest {
+ protected:
+  // Returns the achievement the fight should report, or nothing.
+  std::string TakeThroughPhases(const Fight& fight) {
+    switch (fight.arena) {
+      case Arena::Stage:
+        return StageBossPhases(fight.number);
+      case Arena::FirstStage:
+        FirstBossPhases();
+        return {};
+      case Arena::Mission:
+        MissionBossPhases();
+        return {};
+      case Arena::Raid:
+        RaidBossPhases();
+        return {};
+    }
+    return {};
+  }
+
+  void FlyMode(const char* taps) {
+    Play(fmt::format("veteran 35\nset energy 100\nstart\ntap Go_Map\nwait 1\n{}", taps));
+    ASSERT_TRUE(game.RunUntil(
+        [] { return GM->GS == GameState::Gameplay && GM->OBJ_tempCurrentLevel && GM->player; },
+        10));
+    for (SetActiveEnemyGroup* wave : GM->OBJ_tempCurrentLevel->FindAll<SetActiveEnemyGroup>()) {
+      if (!wave->OK_boss) {
+        Destroy(wave->object);
+      }
+    }
+    GM->NUM_destroyEnemies = GM->NUM_allEnemies - 1;
+  }
+
+  std::string StageBossPhases(int number) {
     Fly(10 * number);
     StageBoss* boss = Arrived<StageBoss>();
-    ASSERT_NE(boss, nullptr);
+    if (boss == nullptr) {
+      ADD_FAILURE() << "no boss came";
+      return {};
+    }
     Enemy& body = BodyOf(*boss);
     const BossTable& table = boss->Table();
     EXPECT_FLOAT_EQ(boss->NUM_bossTargetHp, boss->hpSlider->Max() * table.pageShare);
@@ -146,7 +194,7 @@ TEST_F(BossTest, EachStageBossGoesThroughItsPhasesToOneStageClearAndItsAchieveme
     EXPECT_TRUE(body.OK_shield) << "the shield is asserted again within a poll tick";
 
     BreakShield(*boss, [this](double seconds) { Pass(seconds); });
-    ASSERT_FALSE(body.OK_shield) << "the shield falls once every gate is gone";
+    EXPECT_FALSE(body.OK_shield) << "the shield falls once every gate is gone";
     Pass(1.3);
     EXPECT_TRUE(boss->OBJ_BossHpBar->IsActiveSelf());
     ExpectShown(*boss, table.breakOpen, "break-open");
@@ -155,28 +203,126 @@ TEST_F(BossTest, EachStageBossGoesThroughItsPhasesToOneStageClearAndItsAchieveme
     }
 
     body.OnDamage(body.hpSlider->Value() - boss->NUM_bossTargetHp);
-    ASSERT_FLOAT_EQ(body.hpSlider->Value(), boss->NUM_bossTargetHp);
+    EXPECT_FLOAT_EQ(body.hpSlider->Value(), boss->NUM_bossTargetHp);
     Pass(0.3);
     ExpectShown(*boss, table.page, "page");
     if (boss->OBJ_wreck) {
       EXPECT_TRUE(boss->OBJ_wreck->IsActiveSelf());
     }
-
     Pass(2);
     body.OnDamage(body.hpSlider->Max() * 2);
     Pass(0.2);
     EXPECT_FLOAT_EQ(Time::Scale(), 0.6f) << "the destruction begins in slow motion";
     EXPECT_FALSE(GM->OK_stageClear) << "the boss, not its death, clears the stage";
     Pass(2.5);
-    EXPECT_TRUE(GM->OK_stageClear);
+    EXPECT_TRUE(GM->OK_stageClear) << "at the fifth blast";
     Pass(1.2);
     EXPECT_FALSE(boss->object->IsActiveSelf()) << "the boss is hidden at the end";
-    EXPECT_FLOAT_EQ(Time::Scale(), 1);
+    return std::string(AchievementIdentifier(table.achievement));
+  }
+
+  void FirstBossPhases() {
+    Fly(1);
+    auto* boss = Arrived<EnemyBoss01_level1>();
+    ASSERT_NE(boss, nullptr);
+    Enemy& body = BodyOf(*boss);
+    Pass(0.5);
+    EXPECT_TRUE(body.OK_shield);
+    for (const int gate : {1, 2}) {
+      boss::EnemyOf(boss->OBJ_weapon[gate])->EnemyDestroy(1);
+    }
+    Pass(0.5);
+    EXPECT_FALSE(body.OK_shield);
+    EXPECT_TRUE(boss->OBJ_weapon[3]->IsActiveSelf()) << "the second gun set";
+    body.OnDamage(body.hpSlider->Value() - boss->NUM_bossTargetHp);
+    Pass(0.3);
+    EXPECT_TRUE(GM->OK_stageClear) << "beaten at half, it clears the stage itself";
+    EXPECT_TRUE(boss->OBJ_DestroyMainGun->IsActiveSelf());
+    Pass(4);
+  }
+
+  void MissionBossPhases() {
+    FlyMode(
+        "tap Go_SpecialMission\ntap Go_SpecialMissionSelect 1\ntap Select_Difficulty 0\n"
+        "tap Go_Buff\ntap GameStart_Buff");
+    EnemyBossMode_01* boss = nullptr;
+    game.RunUntil(
+        [&] {
+          GM->player->OK_shield = true;
+          const auto found = GM->OBJ_tempCurrentLevel->FindAll<EnemyBossMode_01>();
+          boss = found.empty() || !found.front()->IsLive() ? nullptr : found.front();
+          return boss != nullptr;
+        },
+        40);
+    ASSERT_NE(boss, nullptr);
+    GM->player->PlayerShotStop();
+    Pass(1);
+    EXPECT_TRUE(boss->EN->OK_shield) << "down below the clouds";
+    Pass(6.5);
+    EXPECT_FALSE(boss->EN->OK_shield) << "risen and open";
+    boss->EN->OnDamage(boss->slider_bossHp->Max() * 2);
+    Pass(0.2);
+    EXPECT_TRUE(GM->gameMode->OK_missionComplete);
+    EXPECT_FLOAT_EQ(Time::Scale(), 0.6f);
+    EXPECT_FALSE(GM->OK_stageClear);
+    Pass(2.5);
+    EXPECT_TRUE(GM->OK_stageClear);
+    Pass(1.2);
+    EXPECT_FALSE(boss->object->IsActiveSelf());
+  }
+
+  void RaidBossPhases() {
+    FlyMode(
+        "tap Go_RaidMenu true\nwait 2\ntap Go_PlaneMenu\ntap SelectPlane 0\n"
+        "tap Go_DroneMenu\ntap SelectDrone 0\ntap Go_Buff\ntap GameStart_Buff");
+    EnemyBossRaid_01* boss = nullptr;
+    game.RunUntil(
+        [&] {
+          GM->player->OK_shield = true;
+          const auto found = GM->OBJ_tempCurrentLevel->FindAll<EnemyBossRaid_01>();
+          boss = found.empty() || !found.front()->IsLive() ? nullptr : found.front();
+          return boss != nullptr && boss->AttackPhase > 0 && !BodyOf(*boss).OK_shield;
+        },
+        40);
+    ASSERT_NE(boss, nullptr) << "it comes on and the field lets it be hurt";
+    GM->player->PlayerShotStop();
+    Enemy& body = BodyOf(*boss);
+    EXPECT_FLOAT_EQ(body.hpSlider->Max(), GM->raid->NUM_bossHp) << "the pool, from its HP base";
+    for (const float share : {0.85f, 0.75f, 0.6f, 0.3f, 0.1f}) {
+      body.OnDamage(body.hpSlider->Value() - share * body.hpSlider->Max());
+      Pass(2.5);
+      EXPECT_EQ(boss->AttackPhase, share > 0.7f ? (share > 0.8f ? 1 : 2) : 3) << share;
+    }
+    body.OnDamage(body.hpSlider->Max());
+    Pass(0.2);
+    EXPECT_TRUE(GM->raid->OK_bossDestroy);
+    EXPECT_FALSE(GM->OK_stageClear);
+    Pass(2.5);
+    EXPECT_TRUE(GM->OK_stageClear);
+    Pass(1.2);
+    EXPECT_FALSE(boss->object->IsActiveSelf());
+  }
+};
+
+TEST_F(BossFightTest, EachBossGoesThroughItsPhasesToOneStageClearAndReportsItsAchievement) {
+  std::vector<Fight> fights{{1, Arena::FirstStage}, {0, Arena::Mission}, {0, Arena::Raid}};
+  for (int number = 1; number <= 14; ++number) {
+    fights.push_back({number, Arena::Stage});
+  }
+  std::vector<std::string> before;
+  for (const Fight& fight : fights) {
+    SCOPED_TRACE(fmt::format("boss {} of arena {}", fight.number, static_cast<int>(fight.arena)));
+    const std::string achievement = TakeThroughPhases(fight);
+    EXPECT_FLOAT_EQ(Time::Scale(), 1) << "the time scale is back at 1";
     EXPECT_EQ(GM->NUM_destroyEnemies, GM->NUM_allEnemies) << "the boss is counted once";
     EXPECT_TRUE(game.RunUntil([] { return GM->GS == GameState::StageClear; }, 10));
-    const std::vector<std::string> unlocked = Unlocked();
-    EXPECT_NE(std::find(unlocked.begin(), unlocked.end(), AchievementIdentifier(table.achievement)),
-              unlocked.end());
+    const std::vector<std::string> after = Unlocked();
+    if (achievement.empty()) {
+      EXPECT_EQ(after, before) << "this boss reports no achievement";
+    } else {
+      EXPECT_NE(std::find(after.begin(), after.end(), achievement), after.end());
+    }
+    before = after;
     Play("restart");
   }
 }

@@ -1,5 +1,6 @@
 #include "core/game_mnger.h"
 #include "core/run_end.h"
+#include "enemies/enemy_waves.h"
 #include "game_fixture.h"
 #include "modes/game_mode.h"
 
@@ -59,6 +60,12 @@ TEST_F(SpecialMissionTest, TheFifthEscapeEndsTheBlockadeAsFailed) {
 
 TEST_F(SpecialMissionTest, TheBossHuntsClockEndsTheRunAtZero) {
   Play("set playerLevel1 80\nset droneLevel1 80\nset playerGrade1 6" + Flying(1));
+  // The hunted bomber never comes, so only the clock can end the hunt.
+  for (SetActiveEnemyGroup* wave : GM->OBJ_tempCurrentLevel->FindAll<SetActiveEnemyGroup>()) {
+    if (wave->OK_boss) {
+      Destroy(wave->object);
+    }
+  }
   Play("fly 200\nuntil SpecialMissionSelect 30\nwait 3\nexpect value sMissionResult_1 1");
   EXPECT_LE(GM->gameMode->remaining, 0);
 }

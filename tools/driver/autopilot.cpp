@@ -96,7 +96,20 @@ void Autopilot::Look() {
       if (collider->GetLayer() == kEnemyLayer && (enemy == nullptr || !enemy->OK_shield)) {
         enemies_.push_back(bounds.Centre());
       }
-      threats_.push_back({bounds.Centre(), VelocityOf(*collider), RadiusOf(*collider)});
+      // A long box, a boss's hull most of all, is a row of circles along its length, so that
+      // its ends keep the fighter off as well as its middle does.
+      const float radius = RadiusOf(*collider);
+      const Vec2 size = bounds.Size();
+      const int circles =
+          collider->radius > 0 || radius <= 0
+              ? 1
+              : static_cast<int>(std::ceil(std::max(size.x, size.y) / (2 * radius)));
+      const Vec2 along =
+          size.x > size.y ? Vec2(size.x - 2 * radius, 0) : Vec2(0, size.y - 2 * radius);
+      for (int circle = 0; circle < circles; ++circle) {
+        const float at = circles == 1 ? 0.5f : static_cast<float>(circle) / (circles - 1);
+        threats_.push_back({bounds.min + Vec2(radius) + along * at, VelocityOf(*collider), radius});
+      }
     }
   }
   // A rocket strike shows its lane before it fires: the lane is to be left until the strike has

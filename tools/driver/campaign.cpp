@@ -6,10 +6,16 @@
 #include <algorithm>
 #include <cstdio>
 #include <map>
+#include <optional>
+#include <set>
 #include <thread>
 
 #include <fmt/format.h>
 
+#include "bosses/mission_boss.h"
+#include "bosses/raid_boss.h"
+#include "bosses/stage1_boss.h"
+#include "bosses/stage_boss.h"
 #include "core/game_mnger.h"
 #include "core/layers.h"
 #include "core/level_select.h"
@@ -20,6 +26,7 @@
 #include "driver/script.h"
 #include "fighter/player.h"
 #include "hangar/hangar_rules.h"
+#include "modes/mode_rules.h"
 #include "platform/engine/game_time.h"
 #include "platform/ui/slider.h"
 
@@ -68,13 +75,57 @@ int DroneGradeFor(int level) {
   return kTopGrade;
 }
 
+// The fighter and drone of the run, at the levels recommended for a stage and difficulty, with
+// at least the grade given.
+std::string CraftScript(int fighterIndex, int stage, int difficulty, int leastGrade = 0) {
+  const int fighter = fighterIndex + 1;
+  const int fighterLevel = RecommendedFighterLevel(stage, difficulty);
+  const int droneLevel = RecommendedDroneLevel(stage, difficulty);
+  auto [grade, plus] = FighterGradeFor(fighterLevel);
+  if (grade < leastGrade) {
+    grade = leastGrade;
+    plus = false;
+  }
+  return fmt::format(
+      "set currentPlayer {0}\nset currentDrone {0}\n"
+      "set playerUnlock{1} 1\nset playerLevel{1} {2}\nset playerGrade{1} {3}\n"
+      "set playerGradePlus{1} {4}\n"
+      "set droneUnlock{1} 1\nset droneLevel{1} {5}\nset droneGrade{1} {6}\n",
+      fighterIndex, fighter, fighterLevel, grade, plus ? 1 : 0, droneLevel,
+      DroneGradeFor(droneLevel));
+}
+
+// The first special mission on one of its rows, by the mode's menus, from a save that has
+// opened the missions; or a raid run on a fresh pool.
+std::string ModeSetUpScript(const CampaignRun& run) {
+  constexpr int kMissionsOpen = 20;
+  constexpr int kRaidOpens = 30;
+  std::string script = "set CheckGDPR 1\nset energy 999\n";
+  if (run.mode == CampaignRun::Mode::Mission) {
+    const MissionDifficulty& row = *MissionDifficultyOf(run.difficulty);
+    script += fmt::format("stages 1 {} 3\n", std::max(kMissionsOpen, row.stage));
+    script += CraftScript(0, row.stage, row.difficulty, row.grade);
+    script += fmt::format(
+        "start\ntap Go_Map\nwait 1\ntap Go_SpecialMission\ntap Go_SpecialMissionSelect 1\n"
+        "tap Select_Difficulty {}\ntap Go_Buff\ntap GameStart_Buff\nuntil Gameplay\n",
+        run.difficulty);
+    return script;
+  }
+  script += fmt::format("stages 1 {} 3\n", kRaidOpens);
+  script += CraftScript(0, kRaidOpens, 0);
+  script +=
+      "start\ntap Go_Map\nwait 1\ntap Go_RaidMenu true\nwait 2\ntap Go_PlaneMenu\n"
+      "tap SelectPlane 0\ntap Go_DroneMenu\ntap SelectDrone 0\ntap Go_Buff\n"
+      "tap GameStart_Buff\nuntil Gameplay\n";
+  return script;
+}
+
 // A player who has cleared everything before the stage on every difficulty, and the stage itself
 // up to the difficulty before this one, with the recommended fighter and drone.
 std::string SetUpScript(const CampaignRun& run) {
-  const int fighter = run.fighter + 1;
-  const int fighterLevel = RecommendedFighterLevel(run.stage, run.difficulty);
-  const int droneLevel = RecommendedDroneLevel(run.stage, run.difficulty);
-  const auto [grade, plus] = FighterGradeFor(fighterLevel);
+  if (run.mode != CampaignRun::Mode::Stage) {
+    return ModeSetUpScript(run);
+  }
   std::string script = "set CheckGDPR 1\nset energy 999\n";
   const int lastCleared = run.planeStage != 0 ? run.stage : run.stage - 1;
   if (lastCleared >= 1) {
@@ -85,13 +136,7 @@ std::string SetUpScript(const CampaignRun& run) {
   }
   script += run.planeStage != 0 ? fmt::format("set PlaneStage_{} {}\n", run.stage, run.difficulty)
                                 : fmt::format("set {} {}\n", run.stage, run.difficulty);
-  script += fmt::format(
-      "set currentPlayer {0}\nset currentDrone {0}\n"
-      "set playerUnlock{1} 1\nset playerLevel{1} {2}\nset playerGrade{1} {3}\n"
-      "set playerGradePlus{1} {4}\n"
-      "set droneUnlock{1} 1\nset droneLevel{1} {5}\nset droneGrade{1} {6}\n",
-      run.fighter, fighter, fighterLevel, grade, plus ? 1 : 0, droneLevel,
-      DroneGradeFor(droneLevel));
+  script += CraftScript(run.fighter, run.stage, run.difficulty);
   script += fmt::format("start\ntap Go_Map\nwait 0.5\ntap SelectLevel {}{}\n",
                         run.planeStage != 0 ? "plane" : "", run.stage);
   script += "tap GameStart\nuntil Gameplay\n";
@@ -113,6 +158,133 @@ bool EnemyInView() {
   return false;
 }
 
+// The boss in play, whichever kind it is, once it has come on: its bar, the HP at which its fight
+// is won, and the shares of its HP at which a phase has begun and is worth a picture.
+struct BossInPlay {
+  const Slider* bar = nullptr;
+  float beatenAt = 0;
+  std::vector<std::pair<float, const char*>> phases;
+};
+
+std::optional<BossInPlay> FindBoss() {
+  if (!GM->OBJ_tempCurrentLevel) {
+    return std::nullopt;
+  }
+  const Object& level = *GM->OBJ_tempCurrentLevel;
+  for (const StageBoss* boss : level.FindAll<StageBoss>()) {
+    if (boss->IsLive() && boss->hpSlider) {
+      const float page = boss->Table().pageShare;
+      return BossInPlay{boss->hpSlider.Get(), 0, {{0.97f, "open"}, {page - 0.05f, "page"}}};
+    }
+  }
+  for (const EnemyBoss01_level1* boss : level.FindAll<EnemyBoss01_level1>()) {
+    if (boss->IsLive() && boss->hpSlider) {
+      return BossInPlay{boss->hpSlider.Get(), boss->NUM_bossTargetHp, {{0.97f, "open"}}};
+    }
+  }
+  for (const EnemyBossMode_01* boss : level.FindAll<EnemyBossMode_01>()) {
+    if (boss->IsLive() && boss->slider_bossHp) {
+      return BossInPlay{boss->slider_bossHp.Get(), 0, {{0.97f, "open"}, {0.5f, "half"}}};
+    }
+  }
+  for (const EnemyBossRaid_01* boss : level.FindAll<EnemyBossRaid_01>()) {
+    if (boss->IsLive() && boss->hpSlider && boss->AttackPhase > 0) {
+      return BossInPlay{boss->hpSlider.Get(),
+                        0,
+                        {{0.95f, "band1"},
+                         {0.85f, "band2"},
+                         {0.75f, "band3"},
+                         {0.6f, "band4"},
+                         {0.3f, "band5"},
+                         {0.1f, "band6"}}};
+    }
+  }
+  return std::nullopt;
+}
+
+// Follows the boss through a run: when it came, when it was beaten, and a picture of each phase.
+class BossWatch {
+ public:
+  BossWatch(Simulation& simulation, std::filesystem::path shots, std::string name)
+      : simulation_(simulation), shots_(std::move(shots)), name_(std::move(name)) {}
+
+  void Look(double start) {
+    if (beaten_ || Time::Frame() % kFramesPerLook != 0) {
+      return;
+    }
+    const std::optional<BossInPlay> boss = FindBoss();
+    if (!boss) {
+      return;
+    }
+    const double now = Time::RealNow();
+    if (!arrived_) {
+      arrived_ = now;
+      arrivedInPlay_ = now - start;
+      fighterHpPercent_ =
+          PercentOf(std::max(0.0f, GM->Slider_playerHp->Value()), GM->Slider_playerHp->Max());
+    }
+    const float max = boss->bar->Max();
+    const float hp = boss->bar->Value();
+    hpPercent_ = PercentOf(hp, max);
+    if (hp <= boss->beatenAt) {
+      beaten_ = now;
+      return;
+    }
+    if (shots_.empty()) {
+      return;
+    }
+    if (!entryShot_ && now - *arrived_ >= kEntryShotAfter) {
+      entryShot_ = true;
+      Picture("entry");
+    }
+    for (const auto& [share, phase] : boss->phases) {
+      if (hp <= share * max && taken_.insert(phase).second) {
+        dueShots_.push_back({now + kPhaseShotAfter, phase});
+      }
+    }
+    std::erase_if(dueShots_, [&](const auto& due) {
+      if (now < due.first) {
+        return false;
+      }
+      Picture(due.second);
+      return true;
+    });
+  }
+
+  void Report(CampaignResult& result) const {
+    if (arrived_) {
+      result.bossArrived = arrivedInPlay_;
+      result.bossHpPercent = hpPercent_;
+      result.fighterHpAtBoss = fighterHpPercent_;
+      if (beaten_) {
+        result.bossSeconds = *beaten_ - *arrived_;
+        result.bossHpPercent = 0;
+      }
+    }
+  }
+
+ private:
+  static constexpr int kFramesPerLook = 6;
+  static constexpr double kEntryShotAfter = 8;
+  static constexpr double kPhaseShotAfter = 2.5;
+
+  void Picture(std::string_view phase) {
+    simulation_.Screenshot(shots_ / fmt::format("{}_{}.png", name_, phase));
+  }
+
+  Simulation& simulation_;
+  std::filesystem::path shots_;
+  std::string name_;
+  std::optional<double> arrived_;
+  double arrivedInPlay_ = 0;
+  std::optional<double> beaten_;
+  int hpPercent_ = 100;
+  int fighterHpPercent_ = 0;
+  bool entryShot_ = false;
+  std::set<std::string_view> taken_;
+  std::vector<std::pair<double, std::string_view>> dueShots_;
+};
+
 Player* FighterComponent() {
   return GM->OBJ_Player ? GM->OBJ_Player->TryGet<Player>() : nullptr;
 }
@@ -125,13 +297,38 @@ std::vector<CampaignRun> CampaignRuns(const CampaignOptions& options) {
     planes[plane.stage] = plane;
   }
   std::vector<CampaignRun> runs;
-  for (int stage = options.from; stage <= options.to; ++stage) {
+  const auto planeStagesBefore = [&](int stage) {
     std::vector<int> before;
     for (const auto& [planeStage, plane] : planes) {
       if (planeStage < stage) {
         before.push_back(planeStage);
       }
     }
+    return before;
+  };
+  if (options.bosses) {
+    for (int stage = options.from; stage <= options.to; ++stage) {
+      if (stage == 1 || stage % 10 == 0) {
+        for (int difficulty = 0; difficulty < 3; ++difficulty) {
+          runs.push_back({fmt::format("Stage_{:03}", stage), stage, 0, 0, difficulty,
+                          planeStagesBefore(stage)});
+        }
+      }
+    }
+    for (int row = 0; row < kMissionDifficulties; ++row) {
+      runs.push_back({"Stage(Mode)_01",
+                      MissionDifficultyOf(row)->stage,
+                      0,
+                      0,
+                      row,
+                      {},
+                      CampaignRun::Mode::Mission});
+    }
+    runs.push_back({"StageRaid", 30, 0, 0, 0, {}, CampaignRun::Mode::Raid});
+    return runs;
+  }
+  for (int stage = options.from; stage <= options.to; ++stage) {
+    const std::vector<int> before = planeStagesBefore(stage);
     for (int difficulty = 0; difficulty < 3; ++difficulty) {
       runs.push_back({fmt::format("Stage_{:03}", stage), stage, 0, 0, difficulty, before});
     }
@@ -155,8 +352,14 @@ CampaignResult FlyCampaignRun(const CampaignRun& run, const CampaignOptions& opt
   std::optional<double> lastSeen;
   const double start = Time::Now();
   double emptiest = 0;
-  bool shot = options.shots.empty();
+  bool shot = options.shots.empty() || options.bosses;
+  BossWatch boss(simulation, options.shots,
+                 fmt::format("{}_{}", run.mode == CampaignRun::Mode::Mission ? "Mission" : run.name,
+                             run.difficulty));
   pilot.beforeStep = [&] {
+    if (options.bosses) {
+      boss.Look(start);
+    }
     if (!shot && Time::Now() - start >= options.shotAt) {
       shot = true;
       simulation.Screenshot(std::filesystem::path(options.shots) /
@@ -185,6 +388,7 @@ CampaignResult FlyCampaignRun(const CampaignRun& run, const CampaignOptions& opt
   result.coinsPercent = PercentOf(GM->NUM_earnedCoins, GM->NUM_GetCoinsMission);
   result.hpPercent =
       PercentOf(std::max(0.0f, GM->Slider_playerHp->Value()), GM->Slider_playerHp->Max());
+  boss.Report(result);
   simulation.Quit();
   return result;
 }
@@ -223,7 +427,12 @@ int FlyCampaign(const CampaignOptions& options) {
           line = fmt::format("{},{},{},{:.1f},{},{},{}", runs[next].name, runs[next].difficulty,
                              result.outcome, result.seconds, result.killsPercent,
                              result.coinsPercent, result.hpPercent);
-          line += options.gaps ? fmt::format(",{:.1f}\n", result.emptySeconds) : "\n";
+          line += options.gaps ? fmt::format(",{:.1f}", result.emptySeconds) : "";
+          line += options.bosses ? fmt::format(",{:.1f},{},{:.1f},{}", result.bossArrived,
+                                               result.fighterHpAtBoss, result.bossSeconds,
+                                               result.bossHpPercent)
+                                 : "";
+          line += "\n";
         } catch (const std::exception& problem) {
           fmt::print(stderr, "{} on difficulty {}: {}\n", runs[next].name, runs[next].difficulty,
                      problem.what());
@@ -253,8 +462,9 @@ int FlyCampaign(const CampaignOptions& options) {
                                    : fmt::format("{},{},stuck,0,0,0,0\n", run.name, run.difficulty);
     children.erase(child);
   }
-  fmt::print("template,difficulty,outcome,seconds,kills_percent,coins_percent,hp_percent{}\n",
-             options.gaps ? ",empty_seconds" : "");
+  fmt::print("template,difficulty,outcome,seconds,kills_percent,coins_percent,hp_percent{}{}\n",
+             options.gaps ? ",empty_seconds" : "",
+             options.bosses ? ",boss_arrived,hp_percent_at_boss,boss_seconds,boss_hp_percent" : "");
   for (const std::string& line : lines) {
     fmt::print("{}", line);
     if (line.find(",cleared,") == std::string::npos) {

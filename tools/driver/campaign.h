@@ -20,6 +20,10 @@ struct CampaignOptions {
   double shotAt = 30;
   // Game seconds after which a run that is still in play counts as stuck.
   double limit = 400;
+  // Only the stages that end with a boss, then the first special mission on each of its
+  // difficulties and a raid run; adds the boss's arrival and the length of its fight, and with
+  // `shots` a picture of each of its phases instead of one of the run.
+  bool bosses = false;
 };
 
 struct CampaignRun {
@@ -27,9 +31,11 @@ struct CampaignRun {
   int stage = 0;
   int planeStage = 0;  // 0 for an ordinary stage
   int fighter = 0;     // zero-based: the one a plane stage asks for
-  int difficulty = 0;
+  int difficulty = 0;  // of a special mission, its row (0 to 4)
   // The plane stages hung from earlier stages, which a player this far has cleared as well.
   std::vector<int> planeStagesBefore;
+  enum class Mode : unsigned char { Stage, Mission, Raid };
+  Mode mode = Mode::Stage;
 };
 
 struct CampaignResult {
@@ -39,6 +45,12 @@ struct CampaignResult {
   int coinsPercent = 0;
   int hpPercent = 0;
   double emptySeconds = 0;
+  // Seconds of play until the boss came, and from then until it was beaten; below 0 when it did
+  // not come or was not beaten.
+  double bossArrived = -1;
+  double bossSeconds = -1;
+  int bossHpPercent = 100;  // what it had left at the end
+  int fighterHpAtBoss = 0;  // percent, when the boss came
 };
 
 // The runs of the stages FROM to TO, in map order, each on the three difficulties.

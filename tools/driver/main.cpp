@@ -73,6 +73,8 @@ void AddCampaign(CLI::App& line) {
   campaign->add_option("--shot-at", options->shotAt, "Seconds of play before the picture");
   campaign->add_option("--processes", options->processes, "Runs at once; one per core if 0");
   campaign->add_option("--limit", options->limit, "Seconds of play before a run counts as stuck");
+  campaign->add_flag("--bosses", options->bosses,
+                     "Only the boss fights, with their lengths and a picture of each phase");
   campaign->add_option("RANGE", *range, "FROM TO, the stages to fly")->expected(0, 2);
   campaign->callback([options, range] {
     if (range->size() == 1) {
