@@ -10,6 +10,7 @@
 #include "hangar/roster.h"
 #include "hangar/skill_info.h"
 #include "modes/mode_menus.h"
+#include "modes/weekly_boss.h"
 #include "rewards/random_box.h"
 #include "rewards/reward_menus.h"
 #include "settings/localizing_mnger.h"
@@ -167,6 +168,7 @@ void HangarMenu::Go_UpgradeMenuFromMap() {
 }
 
 void HangarMenu::Go_UpgradeMenuFromMode() {
+  GM->modeMenus->CoverSpecialMissionSelect(true);
   Go_UpgradeMunu();
   GM->GS = GameState::UpgradeMenu_Mode;
   GM->OBJ_IconBtn[IconBtn_HangarShortcut]->Hide();
@@ -175,6 +177,7 @@ void HangarMenu::Go_UpgradeMenuFromMode() {
 }
 
 void HangarMenu::Go_UpgradeMenuFromWeekly() {
+  GM->weeklyBoss->OBJ_WeeklyBossSelect->Hide();
   Go_UpgradeMunu();
   GM->GS = GameState::UpgradeMenu_Weekly;
   GM->OBJ_IconBtn[IconBtn_HangarShortcut]->Hide();
@@ -217,6 +220,8 @@ void HangarMenu::Close_UpgradeMenuFromWeekly() {
   LeaveTab();
   GM->GS = GameState::WeeklyBossSelect;
   GM->OBJ_IconBtn[IconBtn_HangarShortcut]->Show();
+  // Back to the boss card whose picks led here.
+  GM->weeklyBoss->OBJ_WeeklyBossSelect->Show();
 }
 
 void HangarMenu::Go_UpgradeFromPlanePopup() {

@@ -18,8 +18,12 @@
 #include "modes/raid_mnger.h"
 #include "online/leaderboard_manager.h"
 #include "platform/engine/random.h"
+#include "rewards/event_manager.h"
+#include "rewards/event_mission.h"
+#include "rewards/quest_manager.h"
 #include "settings/localizing_mnger.h"
 #include "shop/admob_ad_manager.h"
+#include "shop/medal_shop.h"
 
 REGISTER_COMPONENT(ChallengeMode);
 
@@ -145,6 +149,8 @@ void ChallengeMode::Challenge_Reset() {
   }
   StartChallenge();
   Challenge_RandomBuff();
+  // The medal shop sells for the challenges' medals and turns its day with them.
+  GM->medalShop->MedalShop_Reset();
 }
 
 void ChallengeMode::Challenge_MissionCheck() {
@@ -464,6 +470,9 @@ Routine ChallengeMode::Challenge_Result() {
   Shown(OBJ_ChallengeFaild[i], false);
   Shown(replayButton_[i], false);
   Shown(OBJ_ChallengeComplete[i], true);
+  GM->questManager->Check_Quest(QuestCounter_Challenge);
+  GM->questManager->Set_Quest();
+  GM->eventManager->newYear->AddProgress(NewYearMission_Challenge, 1);
   GM->NUM_challenge = Challenge_None;
   co_await WaitForSeconds(0.3f);
   GM->OK_backLock = false;

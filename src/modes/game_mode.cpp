@@ -9,8 +9,12 @@
 #include "fighter/player.h"
 #include "modes/mode_prefs.h"
 #include "modes/mode_rules.h"
+#include "modes/reward_reveal.h"
 #include "online/leaderboard_manager.h"
 #include "platform/engine/game_time.h"
+#include "rewards/event_manager.h"
+#include "rewards/event_mission.h"
+#include "rewards/quest_manager.h"
 #include "settings/localizing_mnger.h"
 #include "shop/admob_ad_manager.h"
 
@@ -42,8 +46,8 @@ void Write(const Ref<Label>& label, const std::string& text) {
 
 void GameMode::Bind(Binder& bind) {
   BIND(OBJ_startBtnLock, OBJ_selectMenu, OBJ_resultMenu, OBJ_selectDifficult, OBJ_reward,
-       rewardAmount_, cardPlay_, cardCleared_, cardFailed_, TXT_sMissionResult, TXT_NeedEnergyMode,
-       TXT_bossTimer, TXT_escape, timerPanel_, escapePanel_, Eff_Replay);
+       rewardAmount_, rewardBurst_, cardPlay_, cardCleared_, cardFailed_, TXT_sMissionResult,
+       TXT_NeedEnergyMode, TXT_bossTimer, TXT_escape, timerPanel_, escapePanel_, Eff_Replay);
   OPERATIONS(&GameMode::Select_Difficulty, &GameMode::PlayBtn_Lock, &GameMode::sMission_RePlayAD);
 }
 
@@ -106,6 +110,10 @@ void GameMode::Select_Difficulty(int diff) {
 
 void GameMode::PlayBtn_Lock() {
   GM->AS_cancel->Play();
+  if (OBJ_startBtnLock != nullptr) {
+    KillTweens(OBJ_startBtnLock);
+    ShakePosition(OBJ_startBtnLock, 1, 5, 10, 90, true);
+  }
 }
 
 void GameMode::BeginRun() {
@@ -206,6 +214,7 @@ Routine GameMode::GameMode_Result() {
   const auto reveal = [this](int icon) {
     Shown(OBJ_reward[icon], true);
     GM->AS_enemyMissileDamage->Play();
+    RevealBurst(OBJ_reward[icon], rewardBurst_[icon]);
   };
   const bool complete = OK_missionComplete;
   if (mission >= SMission_Mode1 && mission <= SMission_Mode4) {
@@ -248,6 +257,9 @@ Routine GameMode::GameMode_Result() {
     if (NUM_reward3 + coins > 0) {
       GM->wallet->CoinEarnedCounting(NUM_reward3 + coins);
     }
+    GM->questManager->Check_Quest(QuestCounter_SpecialMission);
+    GM->questManager->Set_Quest();
+    GM->eventManager->newYear->AddProgress(NewYearMission_SpecialMission, 1);
   } else {
     co_await WaitForSeconds(0.2f);
     if (OBJ_reward[Icon_RunCoins] != nullptr) {
@@ -262,6 +274,7 @@ Routine GameMode::GameMode_Result() {
   OK_missionComplete = false;
   co_await WaitForSeconds(0.2f);
   GM->OBJ_IconBtn[IconBtn_Back]->Show();
+  GM->OBJ_IconBtn[IconBtn_HangarShortcut]->Show();
   GM->OK_backLock = false;
   co_await WaitForSeconds(0.5f);
   Shown(timerPanel_, false);

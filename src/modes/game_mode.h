@@ -58,6 +58,7 @@ class GameMode : public Component {
   std::array<Ref<Object>, 5> OBJ_selectDifficult;
   std::array<Ref<Object>, 4> OBJ_reward;
   std::array<Ref<Label>, 4> rewardAmount_;
+  std::array<Ref<Object>, 4> rewardBurst_;
   std::array<Ref<Object>, 4> cardPlay_;
   std::array<Ref<Object>, 4> cardCleared_;
   std::array<Ref<Object>, 4> cardFailed_;

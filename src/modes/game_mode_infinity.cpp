@@ -17,6 +17,7 @@
 #include "online/leaderboard_manager.h"
 #include "online/online_prefs.h"
 #include "online/ranking_menu.h"
+#include "online/service_wait.h"
 #include "online/social_mnger.h"
 #include "platform/engine/application.h"
 #include "platform/engine/random.h"
@@ -66,8 +67,9 @@ void GameMode_Infinity::Bind(Binder& bind) {
   BIND(OBJ_InfinityMenu, OBJ_InfinityResultMenu, resultTitle_, Btn_InfinityGamePlay, freeCount_,
        Btn_InfinityGamePlayGem, gemPrice_, gemCount_, TXT_sliderMedal, infinityMain_slider,
        mainReward_, mainClaimed_, mainReady_, boxReady_, OBJ_RewardInfoPopup, TXT_InfinityBestScore,
-       newRecord_, TXT_InfinityScore, slider, TXT_sliderScore, goal_, goalReached_, goalLabel_,
-       signInNotice_, rankingList_, rankRow_, rankPlace_, rankName_, rankScore_);
+       newRecord_, TXT_InfinityScoreTxt, TXT_InfinityScore, slider, TXT_sliderScore, goal_,
+       goalReached_, goalLabel_, signInNotice_, rankingList_, loadingView_, boardButton_,
+       OBJ_InfinityRankGroup);
   OPERATIONS(&GameMode_Infinity::Go_InfinityMenu, &GameMode_Infinity::Close_InfinityMenu,
              &GameMode_Infinity::Go_InfinityResult, &GameMode_Infinity::Close_InfinityResult,
              &GameMode_Infinity::GameStart_infinityGem, &GameMode_Infinity::Get_InfinityMainReward,
@@ -141,42 +143,97 @@ void GameMode_Infinity::Go_InfinityResult(int infinity) {
   GM->NUM_needEnergy = kEndlessEnergy;
   Shown(OBJ_InfinityMenu, false);
   Shown(OBJ_InfinityResultMenu, true);
+  Write(TXT_InfinityScoreTxt, GM->LocalMng->STR_Ranking[2] + ": ");
+  Shown(boardButton_[0], infinity == Infinity_Bomb);
+  Shown(boardButton_[1], infinity == Infinity_Roket);
   Check_Score();
   Check_GamePlayCount();
-  const Pref<int>& renewal =
-      infinity == Infinity_Roket ? kInfinityRoketRenewalPref : kInfinityBombRenewalPref;
+  // The board is fetched on the first visit of the day, and whenever nothing of it is kept.
+  const bool rocket = infinity == Infinity_Roket;
+  const Pref<int>& renewal = rocket ? kInfinityRoketRenewalPref : kInfinityBombRenewalPref;
+  const bool kept = (rocket ? kInfinityRocketRankPref : kInfinityBombRankPref)[0].Exists();
   if (renewal.Get() > 0) {
     renewal.Set(0);
+    Check_LeaderboardLogin();
+  } else if (kept) {
+    Get_UserRanking();
+  } else {
+    Check_LeaderboardLogin();
   }
-  Get_UserRanking();
+}
+
+void GameMode_Infinity::ChooseBoard() {
+  LeaderboardManager& boards = *GM->leaderboard;
+  boards.NUM_RankingType =
+      GM->NUM_infinityMode == Infinity_Roket ? Ranking_InfinityRocket : Ranking_InfinityBomb;
+  boards.leaderboardID = boards.STR_leaderboardID[boards.NUM_RankingType];
+}
+
+void GameMode_Infinity::ShowRankingPart(const Ref<Object>& part) {
+  for (const Ref<Object>* each : {&rankingList_, &loadingView_, &signInNotice_}) {
+    Shown(*each, *each == part);
+  }
+}
+
+// A board that never came leaves the rows kept from the last one.
+void GameMode_Infinity::HideLoading() {
+  if (loadingView_ != nullptr && loadingView_->IsActiveSelf()) {
+    Get_UserRanking();
+  }
+}
+
+void GameMode_Infinity::Check_LeaderboardLogin() {
+  if (SocialMnger::OK_Login) {
+    Go_RankingInfinity();
+    return;
+  }
+  ShowRankingPart(signInNotice_);
+}
+
+void GameMode_Infinity::Go_RankingInfinity() {
+  // The leaderboard layer puts the list in place of the loading view when the rows come.
+  ShowRankingPart(loadingView_);
+  CallAfter(kServiceAnswerSeconds, &GameMode_Infinity::HideLoading);
+  for (auto& row : OBJ_InfinityRankGroup) {
+    Shown(row, false);
+  }
+  ChooseBoard();
+  LeaderboardManager& boards = *GM->leaderboard;
+  boards.LbScore = EndlessPref(Prefix(), "BestScore").Count();
+  if (RankRow* own = OBJ_InfinityRankGroup[3]) {
+    own->score_->SetText(ScoreText(boards.LbScore));
+    own->SetOwn();
+  }
+  boards.OK_InfinityRankCheck = true;
+  boards.AttemptToDisplayLeaderboard();
 }
 
 void GameMode_Infinity::Get_UserRanking() {
   const bool rocket = GM->NUM_infinityMode == Infinity_Roket;
   const auto& ranks = rocket ? kInfinityRocketRankPref : kInfinityBombRankPref;
   const auto& scores = rocket ? kInfinityRocketScorePref : kInfinityBombScorePref;
+  const auto& flags = rocket ? kInfinityRocketFlagPref : kInfinityBombFlagPref;
   const auto& names = rocket ? kInfinityRocketNamePref : kInfinityBombNamePref;
-  bool any = false;
+  ShowRankingPart(rankingList_);
   for (int row = 0; row < 4; ++row) {
-    const bool cached = ranks[row].Exists();
-    any = any || cached;
-    Shown(rankRow_[row], cached);
-    if (cached) {
-      Write(rankPlace_[row], std::to_string(ranks[row].Get()));
-      Write(rankName_[row], names[row].Get());
-      Write(rankScore_[row], ScoreText(scores[row].Get()));
+    RankRow* shown = OBJ_InfinityRankGroup[row];
+    if (shown == nullptr) {
+      continue;
     }
+    if (!ranks[row].Exists()) {
+      shown->object->Hide();
+      continue;
+    }
+    shown->Fill(flags[row].Get(), ranks[row].Get(), names[row].Get(), ScoreText(scores[row].Get()));
   }
-  Shown(rankingList_, any);
-  Shown(signInNotice_, !any && !SocialMnger::OK_Login);
+  if (OBJ_InfinityRankGroup[3] != nullptr) {
+    OBJ_InfinityRankGroup[3]->SetOwn();
+  }
 }
 
 void GameMode_Infinity::ReportBest() {
-  LeaderboardManager& boards = *GM->leaderboard;
-  boards.NUM_RankingType =
-      GM->NUM_infinityMode == Infinity_Roket ? Ranking_InfinityRocket : Ranking_InfinityBomb;
-  boards.leaderboardID = boards.STR_leaderboardID[boards.NUM_RankingType];
-  boards.ReportScoreToLeaderboard();
+  ChooseBoard();
+  GM->leaderboard->ReportScoreToLeaderboard();
 }
 
 void GameMode_Infinity::Close_InfinityResult() {
@@ -298,6 +355,7 @@ Routine GameMode_Infinity::Infinity_ScoreCount() {
   if (score > tmep_BestScore) {
     tmep_BestScore = score;
     Write(TXT_InfinityBestScore, GM->LocalMng->Text("common.best") + ": " + ScoreText(score));
+    Check_LeaderboardLogin();
     Shown(newRecord_, true);
   }
 

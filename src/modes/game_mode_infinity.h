@@ -5,6 +5,8 @@
 
 #include "platform/platform.h"
 
+class RankRow;
+
 // The two endless modes: their menu with the infinity-medal track, each sub-mode's screen with its
 // day's runs and its week, the rocket clock, the count that ends a run, and the resets.
 class GameMode_Infinity : public Component {
@@ -36,7 +38,10 @@ class GameMode_Infinity : public Component {
   // The shared reward panel closes the information popup with itself.
   void HideRewardInfo();
 
-  // The boards' rows last fetched for the sub-mode shown.
+  // The sub-mode's board: fetched now when signed in, or the sign-in notice.
+  void Check_LeaderboardLogin();
+  void Go_RankingInfinity();
+  // The board's rows last fetched for the sub-mode shown.
   void Get_UserRanking();
   // Offers the sub-mode's best to its board.
   void ReportBest();
@@ -55,6 +60,11 @@ class GameMode_Infinity : public Component {
  private:
   std::string Prefix() const;
   std::string ScoreText(int score) const;
+  // Points the leaderboard layer at the sub-mode's board.
+  void ChooseBoard();
+  // The ranking area's list, loading view or sign-in notice.
+  void ShowRankingPart(const Ref<Object>& part);
+  void HideLoading();
   void ShowWeekBar(int value);
   void MarkGoals(int reached);
   void MarkClaimed(int claimed);
@@ -77,6 +87,7 @@ class GameMode_Infinity : public Component {
   Ref<Object> OBJ_RewardInfoPopup;
   Ref<Label> TXT_InfinityBestScore;
   Ref<Object> newRecord_;
+  Ref<Label> TXT_InfinityScoreTxt;
   Ref<Label> TXT_InfinityScore;
   Ref<Slider> slider;
   Ref<Label> TXT_sliderScore;
@@ -85,8 +96,9 @@ class GameMode_Infinity : public Component {
   std::array<Ref<Label>, 5> goalLabel_;
   Ref<Object> signInNotice_;
   Ref<Object> rankingList_;
-  std::array<Ref<Object>, 4> rankRow_;
-  std::array<Ref<Label>, 4> rankPlace_;
-  std::array<Ref<Label>, 4> rankName_;
-  std::array<Ref<Label>, 4> rankScore_;
+  Ref<Object> loadingView_;
+  // The full board of bomb defence and of rocket dodge; the screen shows the one of its sub-mode.
+  std::array<Ref<Object>, 2> boardButton_;
+  // The board's top three and the player's own row.
+  std::array<Ref<RankRow>, 4> OBJ_InfinityRankGroup;
 };

@@ -232,3 +232,7 @@ Object* ModeMenus::MenuOf(GameState state) const {
       return nullptr;
   }
 }
+
+void ModeMenus::CoverSpecialMissionSelect(bool covered) {
+  SetShown(OBJ_SMissionSelectMenu, !covered);
+}

@@ -23,6 +23,9 @@ class ModeMenus : public Component {
   // it; null in any other state. The medal shop covers it.
   Object* MenuOf(GameState state) const;
 
+  // The hangar opened from a mission's panel stands in its place until it closes.
+  void CoverSpecialMissionSelect(bool covered);
+
   void Bind(Binder& bind) override;
 
  private:

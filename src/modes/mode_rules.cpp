@@ -190,6 +190,38 @@ std::array<int, 5> EndlessGoals(int infinityMode) {
   return {200, 400, 600, 800, 1000};
 }
 
+double RocketStrikeTime(int strike) {
+  constexpr int kSteadyFrom = 141;
+  const double i = std::max(strike, 0);
+  if (strike < kSteadyFrom) {
+    return 2.4 * i - 0.006 * i * (i - 1);
+  }
+  return RocketStrikeTime(kSteadyFrom - 1) + 2.4 - 0.012 * (kSteadyFrom - 1) +
+         0.7 * (i - kSteadyFrom);
+}
+
+std::vector<RocketStrike> RocketStrikesAt(int strike) {
+  constexpr std::array<float, 7> kLanes{-3, 2, -1, 3, 0, -2, 1};
+  constexpr std::array<float, 5> kThirdLanes{4, -4, 0, 3.5f, -3.5f};
+  const int i = std::max(strike, 0);
+  const float x = kLanes[i % kLanes.size()];
+  std::vector<RocketStrike> strikes;
+  // Tracking rockets after a minute, second strikes after a minute and a half, laser rockets
+  // after two and third strikes after four.
+  const bool tracking = i >= 25 && i % 4 == 0;
+  strikes.push_back({tracking ? RocketStrike::Tracking : RocketStrike::Rocket, x, 14, 0});
+  if (i >= 160 && i % 3 == 2) {
+    strikes.push_back({RocketStrike::Rocket, kThirdLanes[i % kThirdLanes.size()], 14, 0.25f});
+  }
+  if (i >= 60 && i % 8 == 5) {
+    strikes.push_back({RocketStrike::Laser, 0, 2, 0.3f});
+  }
+  if (i >= 40 && i % 2 == 1) {
+    strikes.push_back({RocketStrike::Rocket, -x, 14, 0.5f});
+  }
+  return strikes;
+}
+
 std::string MinutesSeconds(int seconds) {
   const int inHour = std::max(seconds, 0) % 3600;
   return fmt::format("{:02}:{:02}", inHour / 60, inHour % 60);
@@ -271,11 +303,11 @@ BossReward BossRewardOf(int kind, int card) {
   }
   const int pieces = card < 2 ? 1 : 2;
   switch (kind) {
-    case 0:
+    case BossWeek_MonThu:
       reward.coins = std::array{1000, 1500, 1500, 2000}[card];
       reward.fighterPieces = pieces;
       break;
-    case 1:
+    case BossWeek_TueFri:
       reward.gems = std::array{4, 5, 5, 6}[card];
       reward.dronePieces = pieces;
       break;

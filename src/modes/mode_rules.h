@@ -8,6 +8,9 @@
 
 // The side modes' numbers: day states, draws, goals and rewards. Nothing here needs a scene.
 
+// The New Year missions that the challenges and the special missions count for.
+enum NewYearMission : int { NewYearMission_Challenge = 3, NewYearMission_SpecialMission = 4 };
+
 // The day of one playable unit: a challenge, a special mission, a boss card.
 enum DailyResult : int { DailyResult_Open, DailyResult_Failed, DailyResult_Cleared };
 
@@ -61,6 +64,8 @@ inline constexpr int kRaidPool = 27200;
 inline constexpr int kRaidEnergy = 6;
 inline constexpr int kRaidTiers = 5;
 inline constexpr int kRaidTierRankingPoints = 50;
+// The boss felled within the cycle's first two days also does the secret quest's task.
+inline constexpr float kRaidSecretQuestSeconds = 172800;
 
 // Whether the cycle's damage reaches the next unpaid tier (20, 40, ... 100 % of the pool).
 bool RaidTierReady(float damage, int pool, int paidTiers);
@@ -119,6 +124,17 @@ EndlessButtons EndlessButtonsFor(int runsToday, int freeRunsShown);
 std::array<int, 5> EndlessGoals(int infinityMode);
 inline constexpr std::array<int, 5> kEndlessGoalMedals{22, 24, 26, 28, 30};
 
+// Rocket dodge's strikes, numbered from 0: when each falls and what falls with it. They come ever
+// closer, one every 2.4 s at first and one every 0.7 s from the 141st on, and never stop.
+double RocketStrikeTime(int strike);
+struct RocketStrike {
+  enum Kind { Rocket, Tracking, Laser } kind;
+  float x;
+  float y;
+  float delay;
+};
+std::vector<RocketStrike> RocketStrikesAt(int strike);
+
 // Seconds as minutes and seconds; hours are dropped, as the clock shows them.
 std::string MinutesSeconds(int seconds);
 // The step of the score's count-up: about twenty steps above 20, else one by one.
@@ -154,6 +170,8 @@ bool WeekIsOver(const std::string& storedDate, DateTime now);
 
 // --- Day-of-week bosses -------------------------------------------------------------------------
 
+// The three kinds of boss, by the weekdays they are open besides Sunday.
+enum BossWeek : int { BossWeek_MonThu, BossWeek_TueFri, BossWeek_WedSat };
 inline constexpr int kBossKinds = 3;
 inline constexpr int kBossCards = 4;
 inline constexpr int kBossRankingPoints = 40;

@@ -1,6 +1,7 @@
 #include "modes/raid_mnger.h"
 
 #include <cmath>
+#include <utility>
 
 #include <fmt/format.h>
 
@@ -13,6 +14,7 @@
 #include "modes/mode_prefs.h"
 #include "online/leaderboard_manager.h"
 #include "platform/engine/random.h"
+#include "rewards/quest_manager.h"
 #include "settings/localizing_mnger.h"
 
 REGISTER_COMPONENT(RaidMnger);
@@ -56,6 +58,7 @@ void RaidMnger::Bind(Binder& bind) {
        OBJ_StartMenu, OBJ_CompleteMenu, bossHpSlider, TXT_bossHp, TXT_riadMessage,
        TXT_raidBestScore, TXT_raidScore, BTN_reward, rewardPaid_, rewardReady_, IMG_buff, TXT_timer,
        bossTimeSlider);
+  BIND_OPTIONAL(raidIcon_);
 }
 
 void RaidMnger::OnStart() {
@@ -84,6 +87,15 @@ void RaidMnger::RaidLoad() {
     }
   }
   MarkPaid();
+  ColourMapIcon(RaidOpen() && NUM_bossDamage < static_cast<float>(NUM_bossHp));
+}
+
+void RaidMnger::ColourMapIcon(bool open) {
+  constexpr Color kStanding{212 / 255.0f, 0, 254 / 255.0f, 1};
+  constexpr Color kFallen{130 / 255.0f, 150 / 255.0f, 160 / 255.0f, 1};
+  if (raidIcon_ != nullptr) {
+    raidIcon_->color = open ? kStanding : kFallen;
+  }
 }
 
 void RaidMnger::ShowDamage() {
@@ -138,6 +150,9 @@ void RaidMnger::BossHpCheck() {
   Shown(OBJ_StartMenu, !fallen);
   Shown(OBJ_CompleteMenu, fallen);
   Write(TXT_riadMessage, GM->LocalMng->STR_raid[fallen ? 1 : 0]);
+  if (fallen) {
+    ColourMapIcon(false);
+  }
   RestartRoutine(&RaidMnger::BossHpCounting);
 }
 
@@ -155,7 +170,14 @@ Routine RaidMnger::BossHpCounting() {
   }
   shownDamage = NUM_bossDamage;
   ShowDamage();
-  OK_bossDestroy = false;
+  if (std::exchange(OK_bossDestroy, false)) {
+    // The cycle's bar still shows the moment the run was started from the menu.
+    if (bossTimeSlider == nullptr || bossTimeSlider->Value() <= kRaidSecretQuestSeconds) {
+      GM->questManager->Check_SecretQuest(SecretQuest_RaidBoss);
+    }
+    GM->questManager->Check_Quest(QuestCounter_Raid);
+    GM->questManager->Set_Quest();
+  }
   Write(TXT_raidScore, GM->LocalMng->STR_Ranking[2] + ": " +
                            Thousands(static_cast<long long>(std::max(added, 0.0f))));
   MarkPaid();

@@ -61,6 +61,8 @@ class RaidMnger : public Component {
  private:
   void ShowDamage();
   void MarkPaid();
+  // The map's raid icon: bright while the boss stands, grey once it has fallen or is out of reach.
+  void ColourMapIcon(bool open);
 
   int cycle_ = 0;
   int runCycle_ = 0;
@@ -73,4 +75,5 @@ class RaidMnger : public Component {
   std::array<Ref<Object>, kRaidTiers> rewardPaid_;
   std::array<Ref<Object>, kRaidTiers> rewardReady_;
   std::array<Ref<Image>, 4> IMG_buff;
+  Ref<Image> raidIcon_;
 };

@@ -9,6 +9,7 @@
 #include "core/wallet.h"
 #include "modes/craft_picker.h"
 #include "modes/mode_prefs.h"
+#include "modes/reward_reveal.h"
 #include "online/leaderboard_manager.h"
 #include "platform/engine/application.h"
 #include "platform/engine/random.h"
@@ -41,6 +42,12 @@ void Shown(const Ref<Object>& part, bool shown) {
   }
 }
 
+// A fighter can be grown in the hangar before a fight; the medal shop waits in the kinds' menu.
+void ShowSelectSlots(bool select) {
+  GM->OBJ_IconBtn[IconBtn_HangarShortcut]->SetActive(select);
+  GM->OBJ_IconBtn[IconBtn_MedalShopShortcut]->SetActive(!select);
+}
+
 }  // namespace
 
 void WeeklyBoss::Bind(Binder& bind) {
@@ -48,7 +55,7 @@ void WeeklyBoss::Bind(Binder& bind) {
        startCover_, openMark_, dayLine_, cardPicture_, cardLock_, cardLockText_, cardWon_,
        cardLost_, cardSelected_, TXT_MenuName, OBJ_ReadyMenu, pickerArea_, startGroup_,
        closedPlate_, replayOffer_, OBJ_CompleteMenu, TXT_NeedEnergyWeekly, OBJ_Reward,
-       rewardAmount_, Eff_Replay);
+       rewardAmount_, rewardBurst_, Eff_Replay);
   OPERATIONS(&WeeklyBoss::Select_WeeklyBoss, &WeeklyBoss::Select_BossLevel,
              &WeeklyBoss::Close_WeeklyBoss, &WeeklyBoss::WeeklyBoss_RePlayAD,
              &WeeklyBoss::PlayBtn_Lock);
@@ -112,6 +119,7 @@ void WeeklyBoss::Select_WeeklyBoss(int week) {
   }
   OK_alreadyCheck = true;
   GM->OBJ_IconBtn[IconBtn_Back]->Show();
+  ShowSelectSlots(true);
   Shown(OBJ_WeeklyBossSelect, true);
   Shown(startCover_, true);
   const int card = kWeeklyBossSelectPref[week + 1].Index(kBossCards);
@@ -143,11 +151,11 @@ void WeeklyBoss::Select_BossLevel(int level) {
     }
   };
   switch (BossWeek) {
-    case 0:
+    case BossWeek_MonThu:
       show(Icon_Coin, std::to_string(reward.coins));
       show(Icon_FighterPiece, fmt::format("X{}", reward.fighterPieces));
       break;
-    case 1:
+    case BossWeek_TueFri:
       show(Icon_Gem, std::to_string(reward.gems));
       show(Icon_DronePiece, fmt::format("X{}", reward.dronePieces));
       break;
@@ -166,6 +174,7 @@ void WeeklyBoss::Select_BossLevel(int level) {
 
 void WeeklyBoss::Close_WeeklyBoss() {
   GM->GS = GameState::WeeklyBoss;
+  ShowSelectSlots(false);
   Shown(OBJ_WeeklyBossSelect, false);
   kWeeklyBossSelectPref[BossWeek + 1].Set(LevelDiff);
   OK_planeEquip = false;
@@ -245,13 +254,17 @@ Routine WeeklyBoss::ResultShow() {
   Shown(OBJ_ReadyMenu, false);
   Shown(OBJ_CompleteMenu, true);
   const int coins = GM->NUM_earnedCoins;
+  if (rewardAmount_[Icon_RunCoins] != nullptr) {
+    rewardAmount_[Icon_RunCoins]->SetText(std::to_string(coins));
+  }
   const auto reveal = [this](int icon) {
     GM->AS_enemyMissileDamage->Play();
     Shown(OBJ_Reward[icon], true);
+    RevealBurst(OBJ_Reward[icon], rewardBurst_[icon]);
   };
   co_await WaitForSeconds(0.5f);
   switch (BossWeek) {
-    case 0:
+    case BossWeek_MonThu:
       reveal(Icon_Coin);
       co_await WaitForSeconds(0.13f);
       reveal(Icon_FighterPiece);
@@ -261,7 +274,7 @@ Routine WeeklyBoss::ResultShow() {
       co_await WaitForSeconds(1);
       GM->rewardPanel->Get_PlanePiece(Random::Int(0, kCraftCount), reward.fighterPieces);
       break;
-    case 1:
+    case BossWeek_TueFri:
       reveal(Icon_Gem);
       GM->wallet->GemEarnedCounting(reward.gems);
       co_await WaitForSeconds(0.13f);
@@ -272,7 +285,7 @@ Routine WeeklyBoss::ResultShow() {
       co_await WaitForSeconds(1);
       GM->rewardPanel->Get_DronePiece(Random::Int(0, kCraftCount), reward.dronePieces);
       break;
-    case 2:
+    case BossWeek_WedSat:
       reveal(Icon_Medal);
       co_await WaitForSeconds(0.13f);
       reveal(Icon_FighterKey);
@@ -291,9 +304,6 @@ Routine WeeklyBoss::ResultShow() {
     default:
       break;
   }
-  if (rewardAmount_[Icon_RunCoins] != nullptr) {
-    rewardAmount_[Icon_RunCoins]->SetText(std::to_string(coins));
-  }
   Save_BossComplete();
   Load_BossComplete();
   OK_planeEquip = false;
@@ -301,6 +311,7 @@ Routine WeeklyBoss::ResultShow() {
   co_await WaitForSeconds(1);
   GM->OK_backLock = false;
   GM->OBJ_IconBtn[IconBtn_Back]->Show();
+  ShowSelectSlots(true);
   Shown(Eff_Replay, false);
   OK_WeeklyBossClear = false;
   GM->leaderboard->Set_WorldRankingScore(kBossRankingPoints);
@@ -310,6 +321,7 @@ void WeeklyBoss::WeeklyBoss_Faild() {
   GM->GS = GameState::WeeklyBossSelect;
   GM->AS_Unlock->Play();
   Shown(OBJ_WeeklyBossSelect, true);
+  ShowSelectSlots(true);
   Load_BossComplete();
   OK_planeEquip = false;
   Shown(OBJ_selectPlaneIcon, false);

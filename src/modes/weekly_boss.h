@@ -86,5 +86,6 @@ class WeeklyBoss : public Component {
   Ref<Label> TXT_NeedEnergyWeekly;
   std::array<Ref<Object>, 8> OBJ_Reward;
   std::array<Ref<Label>, 8> rewardAmount_;
+  std::array<Ref<Object>, 8> rewardBurst_;
   Ref<Object> Eff_Replay;
 };

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <set>
+#include <string>
 
 #include "modes/mode_rules.h"
 #include "platform/engine/random.h"
@@ -164,6 +165,41 @@ TEST(ModeRules, EndlessScoresCountUpAndPayTheWeeksGoals) {
   EXPECT_EQ(WeeklyGoalPay(5000, 5, bombs).medals, 0);
   EXPECT_EQ(WeeklyGoalPay(5000, 9, bombs).medals, 0);
   EXPECT_EQ(WeeklyGoalPay(900, 3, EndlessGoals(2)).medals, 28 + 30);
+}
+
+TEST(ModeRules, RocketStrikesComeEverCloserAndNeverStop) {
+  EXPECT_DOUBLE_EQ(RocketStrikeTime(0), 0);
+  EXPECT_NEAR(RocketStrikeTime(1), 2.4, 1e-9);
+  double gap = 2.5;
+  for (int strike = 1; strike < 2000; ++strike) {
+    const double next = RocketStrikeTime(strike) - RocketStrikeTime(strike - 1);
+    ASSERT_LE(next, gap + 1e-9) << "strike " << strike;
+    ASSERT_GE(next, 0.7 - 1e-9) << "strike " << strike;
+    gap = next;
+  }
+  EXPECT_NEAR(gap, 0.7, 1e-9);
+
+  const auto kinds = [](int strike) {
+    std::string shown;
+    for (const RocketStrike& next : RocketStrikesAt(strike)) {
+      shown += "RTL"[next.kind];
+    }
+    return shown;
+  };
+  EXPECT_EQ(kinds(24), "R");
+  EXPECT_EQ(kinds(28), "T");
+  EXPECT_EQ(kinds(41), "RR");
+  EXPECT_EQ(kinds(61), "RLR");
+  EXPECT_EQ(kinds(170), "RR");
+  EXPECT_EQ(kinds(167), "RRR");
+  for (const int strike : {167, 1000, 12345}) {
+    float delay = 0;
+    for (const RocketStrike& next : RocketStrikesAt(strike)) {
+      EXPECT_GE(next.delay, delay) << "in the order they fall";
+      EXPECT_LT(next.delay, 0.7f) << "before the next strike";
+      delay = next.delay;
+    }
+  }
 }
 
 TEST(ModeRules, MainTrackAndPrizeBox) {
