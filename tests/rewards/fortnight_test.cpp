@@ -101,13 +101,19 @@ class FortnightTest : public GameTest {
   }
 
   // Closes what a claim opened: the reward panel, a supply box's show after the wheel, the
-  // membership offer. Done once nothing has come up for a few seconds.
+  // membership offer. Done once nothing has come up for a few seconds; a show that offers no
+  // button at all is still playing, and is waited out (up to half a minute).
   void Dismiss(int quietSeconds = 8) {
-    for (int quiet = 0; quiet < quietSeconds;) {
+    for (int quiet = 0, waited = 0; quiet < quietSeconds;) {
       const int step = std::min(2, quietSeconds);
       Play(fmt::format("wait {}", step));
+      waited += step;
+      const std::vector<NamedButton> buttons = TappableButtons();
+      if (buttons.empty() && waited < 30) {
+        continue;
+      }
       quiet += step;
-      for (const NamedButton& button : TappableButtons()) {
+      for (const NamedButton& button : buttons) {
         if (kClosers.contains(button.operation)) {
           Play(fmt::format("tap {}", button.Name()));
           quiet = 0;
