@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "core/back_key.h"
 #include "core/buff.h"
 #include "core/core_prefs.h"
 #include "core/game_mnger.h"
@@ -125,10 +126,12 @@ void GameMode_Infinity::Go_InfinityMenu() {
 
 void GameMode_Infinity::Close_InfinityMenu() {
   Shown(OBJ_InfinityMenu, false);
-  GM->GS = GameState::MapMenu;
   GM->OBJ_IconBtn[IconBtn_Back]->Hide();
   GM->OBJ_IconBtn[IconBtn_HangarShortcut]->Show();
+  GM->GS = GameState::MapMenu;
   GM->stageMap->On_MapMenu();
+  // The map's own back button comes again once the key's short lock ends.
+  GM->backKey->LockBriefly();
 }
 
 void GameMode_Infinity::Go_InfinityResult(int infinity) {
