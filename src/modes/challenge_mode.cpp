@@ -13,6 +13,7 @@
 #include "hangar/hangar_prefs.h"
 #include "hangar/hangar_rules.h"
 #include "modes/mode_menus.h"
+#include "modes/mode_parts.h"
 #include "modes/mode_prefs.h"
 #include "modes/mode_rules.h"
 #include "modes/raid_mnger.h"
@@ -31,24 +32,6 @@ namespace {
 
 constexpr Color kMissionGrey{180 / 255.0f, 190 / 255.0f, 200 / 255.0f, 1};
 constexpr Color kMissionGreen{0, 1, 0, 1};
-
-template <class T>
-void Shown(const Ref<T>& part, bool shown) {
-  if (part == nullptr) {
-    return;
-  }
-  if constexpr (std::is_same_v<T, Object>) {
-    part->SetActive(shown);
-  } else {
-    part->object->SetActive(shown);
-  }
-}
-
-void Write(const Ref<Label>& label, const std::string& text) {
-  if (label != nullptr) {
-    label->SetText(text);
-  }
-}
 
 void PlaceX(const Ref<Object>& part, float x) {
   if (part != nullptr) {

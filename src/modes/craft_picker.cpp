@@ -6,6 +6,7 @@
 #include "core/game_mnger.h"
 #include "hangar/hangar_prefs.h"
 #include "modes/challenge_mode.h"
+#include "modes/mode_parts.h"
 #include "modes/mode_prefs.h"
 #include "modes/raid_mnger.h"
 #include "modes/weekly_boss.h"
@@ -14,28 +15,10 @@ REGISTER_COMPONENT(CraftPicker);
 
 namespace {
 
-template <class T>
-void Shown(const Ref<T>& part, bool shown) {
-  if (part == nullptr) {
-    return;
-  }
-  if constexpr (std::is_same_v<T, Object>) {
-    part->SetActive(shown);
-  } else {
-    part->object->SetActive(shown);
-  }
-}
-
 void ShowPicture(const Ref<Image>& image, Sprite sprite) {
   if (image != nullptr) {
     image->sprite = sprite;
     image->object->SetActive(true);
-  }
-}
-
-void Usable(const Ref<Button>& button, bool usable) {
-  if (button != nullptr) {
-    button->SetInteractable(usable);
   }
 }
 
@@ -150,33 +133,7 @@ void CraftPicker::SelectPlane(int NUM_plane) {
     GM->AS_cancel->Play();
     return;
   }
-  GM->AS_click->Play();
-  switch (GM->GS) {
-    case GameState::RaidMenu: {
-      RaidMnger& raid = *GM->raid;
-      raid.NUM_raidPlane = NUM_plane;
-      raid.OK_planeEquip = true;
-      ShowPicture(raid.IMG_planeIcon, IMG_AirplanePiece(NUM_plane));
-      Shown(raid.OBJ_selectPlaneIcon, true);
-      Usable(raid.BTN_raidStart, raid.OK_droneEquip);
-      break;
-    }
-    case GameState::ChallengeMapselect:
-      GM->challengeMode->Select_Plane(NUM_plane);
-      break;
-    case GameState::WeeklyBossSelect: {
-      WeeklyBoss& boss = *GM->weeklyBoss;
-      boss.NUM_weeklyPlane = NUM_plane;
-      boss.OK_planeEquip = true;
-      ShowPicture(boss.IMG_planeIcon, IMG_AirplanePiece(NUM_plane));
-      Shown(boss.OBJ_selectPlaneIcon, true);
-      boss.Check_LevelClear();
-      break;
-    }
-    default:
-      break;
-  }
-  Close_SelectMenu();
+  Lend(NUM_plane, false);
 }
 
 void CraftPicker::SelectDrone(int NUM_drone) {
@@ -184,26 +141,47 @@ void CraftPicker::SelectDrone(int NUM_drone) {
     GM->AS_cancel->Play();
     return;
   }
+  Lend(NUM_drone, true);
+}
+
+void CraftPicker::Lend(int craft, bool drone) {
   GM->AS_click->Play();
+  const Sprite picture = drone ? IMG_DronePiece(craft) : IMG_AirplanePiece(craft);
+  // The raid and the day-of-week boss keep a lent craft in the same shape of slot.
+  const auto fill = [&](int& index, bool& equipped, const Ref<Image>& icon,
+                        const Ref<Object>& mark) {
+    index = craft;
+    equipped = true;
+    ShowPicture(icon, picture);
+    Shown(mark, true);
+  };
   switch (GM->GS) {
     case GameState::RaidMenu: {
       RaidMnger& raid = *GM->raid;
-      raid.NUM_raidDrone = NUM_drone;
-      raid.OK_droneEquip = true;
-      ShowPicture(raid.IMG_droneIcon, IMG_DronePiece(NUM_drone));
-      Shown(raid.OBJ_selectDroneIcon, true);
-      Usable(raid.BTN_raidStart, raid.OK_planeEquip);
+      if (drone) {
+        fill(raid.NUM_raidDrone, raid.OK_droneEquip, raid.IMG_droneIcon, raid.OBJ_selectDroneIcon);
+      } else {
+        fill(raid.NUM_raidPlane, raid.OK_planeEquip, raid.IMG_planeIcon, raid.OBJ_selectPlaneIcon);
+      }
+      Usable(raid.BTN_raidStart, raid.OK_planeEquip && raid.OK_droneEquip);
       break;
     }
     case GameState::ChallengeMapselect:
-      GM->challengeMode->Select_Drone(NUM_drone);
+      if (drone) {
+        GM->challengeMode->Select_Drone(craft);
+      } else {
+        GM->challengeMode->Select_Plane(craft);
+      }
       break;
     case GameState::WeeklyBossSelect: {
       WeeklyBoss& boss = *GM->weeklyBoss;
-      boss.NUM_weeklyDrone = NUM_drone;
-      boss.OK_droneEquip = true;
-      ShowPicture(boss.IMG_droneIcon, IMG_DronePiece(NUM_drone));
-      Shown(boss.OBJ_selectDroneIcon, true);
+      if (drone) {
+        fill(boss.NUM_weeklyDrone, boss.OK_droneEquip, boss.IMG_droneIcon,
+             boss.OBJ_selectDroneIcon);
+      } else {
+        fill(boss.NUM_weeklyPlane, boss.OK_planeEquip, boss.IMG_planeIcon,
+             boss.OBJ_selectPlaneIcon);
+      }
       boss.Check_LevelClear();
       break;
     }

@@ -24,6 +24,8 @@ class CraftPicker : public Component {
   bool PlaneUsable(int fighter) const;
 
  private:
+  // Puts the chosen fighter or drone into the slot of the mode shown, and closes the picker.
+  void Lend(int craft, bool drone);
   bool PlaneUsedToday(int fighter) const;
   void DrawPlanes();
   void DrawDrones();

@@ -7,6 +7,7 @@
 #include "core/run_end.h"
 #include "core/wallet.h"
 #include "fighter/player.h"
+#include "modes/mode_parts.h"
 #include "modes/mode_prefs.h"
 #include "modes/mode_rules.h"
 #include "modes/reward_reveal.h"
@@ -23,24 +24,6 @@ REGISTER_COMPONENT(GameMode);
 namespace {
 
 enum RewardIcon : int { Icon_Gem, Icon_Medal, Icon_Coin, Icon_RunCoins };
-
-template <class T>
-void Shown(const Ref<T>& part, bool shown) {
-  if (part == nullptr) {
-    return;
-  }
-  if constexpr (std::is_same_v<T, Object>) {
-    part->SetActive(shown);
-  } else {
-    part->object->SetActive(shown);
-  }
-}
-
-void Write(const Ref<Label>& label, const std::string& text) {
-  if (label != nullptr) {
-    label->SetText(text);
-  }
-}
 
 }  // namespace
 

@@ -12,6 +12,7 @@
 #include "core/run_hud.h"
 #include "core/stage_map.h"
 #include "core/wallet.h"
+#include "modes/mode_parts.h"
 #include "modes/mode_prefs.h"
 #include "modes/mode_rules.h"
 #include "modes/weekly_boss.h"
@@ -35,31 +36,6 @@ constexpr Color kShortGems{60 / 255.0f, 25 / 255.0f, 60 / 255.0f, 1};
 
 const Pref<int>& RunsOf(int infinity) {
   return infinity == Infinity_Roket ? kInfinityRoketPlayPref : kInfinityBombPlayPref;
-}
-
-template <class T>
-void Shown(const Ref<T>& part, bool shown) {
-  if (part != nullptr) {
-    part->object->SetActive(shown);
-  }
-}
-
-void Shown(const Ref<Object>& part, bool shown) {
-  if (part != nullptr) {
-    part->SetActive(shown);
-  }
-}
-
-void Write(const Ref<Label>& label, const std::string& text) {
-  if (label != nullptr) {
-    label->SetText(text);
-  }
-}
-
-void Usable(const Ref<Button>& button, bool usable) {
-  if (button != nullptr) {
-    button->SetInteractable(usable);
-  }
 }
 
 }  // namespace

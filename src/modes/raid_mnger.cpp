@@ -11,6 +11,7 @@
 #include "core/reward_panel.h"
 #include "core/stage_start.h"
 #include "modes/craft_picker.h"
+#include "modes/mode_parts.h"
 #include "modes/mode_prefs.h"
 #include "online/leaderboard_manager.h"
 #include "platform/engine/random.h"
@@ -20,24 +21,6 @@
 REGISTER_COMPONENT(RaidMnger);
 
 namespace {
-
-template <class T>
-void Shown(const Ref<T>& part, bool shown) {
-  if (part == nullptr) {
-    return;
-  }
-  if constexpr (std::is_same_v<T, Object>) {
-    part->SetActive(shown);
-  } else {
-    part->object->SetActive(shown);
-  }
-}
-
-void Write(const Ref<Label>& label, const std::string& text) {
-  if (label != nullptr) {
-    label->SetText(text);
-  }
-}
 
 std::string Thousands(long long number) {
   std::string digits = std::to_string(number);

@@ -8,6 +8,7 @@
 #include "core/reward_panel.h"
 #include "core/wallet.h"
 #include "modes/craft_picker.h"
+#include "modes/mode_parts.h"
 #include "modes/mode_prefs.h"
 #include "modes/reward_reveal.h"
 #include "online/leaderboard_manager.h"
@@ -35,12 +36,6 @@ enum RewardIcon : int {
   Icon_DroneKey,
   Icon_RunCoins
 };
-
-void Shown(const Ref<Object>& part, bool shown) {
-  if (part != nullptr) {
-    part->SetActive(shown);
-  }
-}
 
 // A fighter can be grown in the hangar before a fight; the medal shop waits in the kinds' menu.
 void ShowSelectSlots(bool select) {

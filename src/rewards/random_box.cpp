@@ -1,5 +1,7 @@
 #include "rewards/random_box.h"
 
+#include <iterator>
+
 #include "core/core_prefs.h"
 #include "core/game_mnger.h"
 #include "core/lobby.h"
@@ -11,6 +13,7 @@
 #include "platform/services/services.h"
 #include "rewards/daily_mission.h"
 #include "rewards/daily_reward.h"
+#include "rewards/prizes.h"
 #include "rewards/rewards_prefs.h"
 #include "rewards/roulette.h"
 #include "settings/localizing_mnger.h"
@@ -25,47 +28,16 @@ constexpr int kFreeSpinCoins = 4000;
 constexpr float kFreeSpinDegrees = 1710;
 constexpr float kFreeSpinSeconds = 4;
 
+// The wheel's twelve pieces, clockwise from the top.
+constexpr Prize kWheelPrizes[] = {
+    {Prize::Gems, 50},    {Prize::DroneKeys, 3}, {Prize::PlaneBox5},    {Prize::Gems, 10},
+    {Prize::Medals, 300}, {Prize::DroneBox},     {Prize::Coins, 20000}, {Prize::PlaneBox},
+    {Prize::Stones, 1},   {Prize::Coins, 4000},  {Prize::DroneBox5},    {Prize::PlaneKeys, 3},
+};
+
 void PayWheelPiece(int piece) {
-  RewardPanel& panel = *GM->rewardPanel;
-  switch (piece) {
-    case 0:
-      panel.Get_GemPopup(50);
-      break;
-    case 1:
-      panel.Get_KeyDrone(3);
-      break;
-    case 2:
-      GM->supplyGacha->Go_SupplyShuffle5_Free();
-      break;
-    case 3:
-      panel.Get_GemPopup(10);
-      break;
-    case 4:
-      panel.Get_MedalPopup(300);
-      break;
-    case 5:
-      GM->supplyGacha->Go_SupplyShuffleDrone1_Free();
-      break;
-    case 6:
-      panel.Get_CoinPopup(20000);
-      break;
-    case 7:
-      GM->supplyGacha->Go_SupplyShuffle1_Free();
-      break;
-    case 8:
-      panel.Get_StonePopup(1);
-      break;
-    case 9:
-      panel.Get_CoinPopup(4000);
-      break;
-    case 10:
-      GM->supplyGacha->Go_SupplyShuffleDrone5_Free();
-      break;
-    case 11:
-      panel.Get_KeyPlane(3);
-      break;
-    default:
-      break;
+  if (piece >= 0 && piece < static_cast<int>(std::size(kWheelPrizes))) {
+    PayPrize(kWheelPrizes[piece]);
   }
 }
 
@@ -76,6 +48,43 @@ void CountRoulette() {
 }
 
 }  // namespace
+
+void PayPrize(const Prize& prize) {
+  RewardPanel& panel = *GM->rewardPanel;
+  SupplyGacha& boxes = *GM->supplyGacha;
+  switch (prize.kind) {
+    case Prize::Gems:
+      panel.Get_GemPopup(prize.amount);
+      break;
+    case Prize::Coins:
+      panel.Get_CoinPopup(prize.amount);
+      break;
+    case Prize::Medals:
+      panel.Get_MedalPopup(prize.amount);
+      break;
+    case Prize::Stones:
+      panel.Get_StonePopup(prize.amount);
+      break;
+    case Prize::PlaneKeys:
+      panel.Get_KeyPlane(prize.amount);
+      break;
+    case Prize::DroneKeys:
+      panel.Get_KeyDrone(prize.amount);
+      break;
+    case Prize::PlaneBox:
+      boxes.Go_SupplyShuffle1_Free();
+      break;
+    case Prize::PlaneBox5:
+      boxes.Go_SupplyShuffle5_Free();
+      break;
+    case Prize::DroneBox:
+      boxes.Go_SupplyShuffleDrone1_Free();
+      break;
+    case Prize::DroneBox5:
+      boxes.Go_SupplyShuffleDrone5_Free();
+      break;
+  }
+}
 
 Object* RandomBox::LobbyIconBar() {
   return GM->OBJ_IconBtn[IconBtn_Back]->Parent();

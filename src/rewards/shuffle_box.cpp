@@ -1,9 +1,12 @@
 #include "rewards/random_box.h"
 
+#include <iterator>
+
 #include "core/game_mnger.h"
 #include "core/reward_panel.h"
 #include "hangar/supply_gacha.h"
 #include "rewards/daily_reward.h"
+#include "rewards/prizes.h"
 #include "rewards/rewards_prefs.h"
 #include "settings/vibration.h"
 
@@ -14,28 +17,16 @@ namespace {
 
 constexpr int kShuffleSteps = 15;
 
+// The six slots, in the order the highlight visits them.
+constexpr Prize kShufflePrizes[] = {
+    {Prize::Gems, 15}, {Prize::Coins, 5000},  {Prize::PlaneBox},
+    {Prize::DroneBox}, {Prize::PlaneKeys, 3}, {Prize::DroneKeys, 3},
+};
+
 void PayShuffleSlot(int slot) {
-  RewardPanel& panel = *GM->rewardPanel;
-  switch (slot) {
-    case 0:
-      panel.Get_GemPopup(15);
-      break;
-    case 1:
-      panel.Get_CoinPopup(5000);
-      break;
-    case 2:
-      GM->supplyGacha->Go_SupplyShuffle1_Free();
-      break;
-    case 3:
-      GM->supplyGacha->Go_SupplyShuffleDrone1_Free();
-      break;
-    case 4:
-      panel.Get_KeyPlane(3);
-      break;
-    default:
-      panel.Get_KeyDrone(3);
-      break;
-  }
+  // Any slot outside the first five pays the last.
+  const int last = static_cast<int>(std::size(kShufflePrizes)) - 1;
+  PayPrize(kShufflePrizes[slot >= 0 && slot < last ? slot : last]);
 }
 
 }  // namespace

@@ -1,0 +1,22 @@
+#pragma once
+
+// A prize of the wheel or the shuffle box: what it is, and how many.
+struct Prize {
+  enum Kind {
+    Gems,
+    Coins,
+    Medals,
+    Stones,
+    PlaneKeys,
+    DroneKeys,
+    PlaneBox,
+    PlaneBox5,
+    DroneBox,
+    DroneBox5
+  };
+  Kind kind;
+  int amount = 0;
+};
+
+// Pays a prize through the shared reward panel, or opens its free supply box.
+void PayPrize(const Prize& prize);
