@@ -246,14 +246,7 @@ Routine EnemyBossRaid_01::BossDestroy() {
           [this] {
             return OBJ_mainWeapon[0]->Position() + Vec3{0, -1, -1};
           },
-      .vibrator =
-          [this](bool on) {
-            if (on) {
-              StartRoutine(&EnemyBossRaid_01::BossDestroyVibrator);
-            } else {
-              StopRoutine(&EnemyBossRaid_01::BossDestroyVibrator);
-            }
-          },
+      .vibrator = [this](bool on) { SwitchRoutine(&EnemyBossRaid_01::BossDestroyVibrator, on); },
   });
 }
 

@@ -196,14 +196,7 @@ Routine StageBoss::BossDestroy() {
       .first = [this] { Run(table_.ruin); },
       .blastCentre = [this] { return PlaceOf(table_.blastCentre); },
       .endPlace = [this] { return PlaceOf(table_.endCentre) + table_.endOffset; },
-      .vibrator =
-          [this](bool on) {
-            if (on) {
-              StartRoutine(&StageBoss::BossDestroyVibrator);
-            } else {
-              StopRoutine(&StageBoss::BossDestroyVibrator);
-            }
-          },
+      .vibrator = [this](bool on) { SwitchRoutine(&StageBoss::BossDestroyVibrator, on); },
       .last = [this] { GM->social->SetAchievement(AchievementIdentifier(table_.achievement)); },
   });
 }

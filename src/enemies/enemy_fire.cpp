@@ -42,6 +42,21 @@ Quat TurnToward(Vec3 from, Vec3 to) {
   return FromAngle(AngleOf(Vec2(to.x - from.x, to.y - from.y)));
 }
 
+void MuteIfEffectsMuted(SoundSource* sound) {
+  if (sound != nullptr && GM->NUM_sfx == Sound_Muted) {
+    sound->mute = true;
+  }
+}
+
+Routine TurnTowardFighter(Object& gun, Ref<Object>& target, const float& rate) {
+  target = GM->Target;
+  while (target) {
+    gun.SetRotation(Slerp(gun.Rotation(), TurnToward(gun.Position(), target->Position()),
+                          std::min(Time::Delta() * rate, 1.0f)));
+    co_await NextFrame();
+  }
+}
+
 void EnemyFire::Bind(Binder& bind) {
   BIND(NUM_BulletType, OK_Missile, NUM_MissileType, NUM_beginningTime, NUM_fireTime,
        SemiAutoShotTime, NUM_bullet, POS_firePosition, OK_homing, OK_homingRealtime,
@@ -77,9 +92,7 @@ void EnemyFire::EnemyFire_Start() {
     CallAfter(NUM_shotOffTime, &EnemyFire::ShotOff);
   }
   EnemyAtkSetting();
-  if (AS && GM->NUM_sfx == 1) {
-    AS->mute = true;
-  }
+  MuteIfEffectsMuted(AS);
 }
 
 void EnemyFire::EnemyAtkSetting() {
@@ -200,11 +213,5 @@ void EnemyFire::Shoot(Heading heading, bool effect) {
 }
 
 Routine EnemyFire::PlayerHoming() {
-  Target = GM->Target;
-  while (Target) {
-    object->SetRotation(Slerp(object->Rotation(),
-                              TurnToward(object->Position(), Target->Position()),
-                              std::min(Time::Delta() * NUM_homingSpeed, 1.0f)));
-    co_await NextFrame();
-  }
+  co_await TurnTowardFighter(*object, Target, NUM_homingSpeed);
 }

@@ -84,3 +84,10 @@ float GunSpeedFactor(int difficulty, float own);
 
 // The turn about z that points an object's up axis from `from` at `to`.
 Quat TurnToward(Vec3 from, Vec3 to);
+
+// A gun made while sound effects are muted stays silent for its whole life.
+void MuteIfEffectsMuted(SoundSource* sound);
+
+// Turns `gun` toward the fighter every frame, at `rate` (read afresh each frame), for as long as
+// there is a fighter; `target` holds the fighter it follows.
+Routine TurnTowardFighter(Object& gun, Ref<Object>& target, const float& rate);

@@ -1,8 +1,6 @@
 // The smaller enemy weapons: a gun that turns toward the fighter between bursts, a launcher of
 // small drones, and a flame that hurts the fighter on contact and then rests a moment.
 
-#include <algorithm>
-
 #include "core/game_mnger.h"
 #include "core/layers.h"
 #include "core/play_field.h"
@@ -35,9 +33,7 @@ class EnemyFire_Cross : public Component {
     NUM_bullet += difficulty;
     NUM_fireTime *= factor;
     SemiAutoShotTime *= factor;
-    if (AS && GM->NUM_sfx == 1) {
-      AS->mute = true;
-    }
+    MuteIfEffectsMuted(AS);
   }
 
   void ShotOff() { StopRoutine(&EnemyFire_Cross::SemiAutoFire); }
@@ -46,13 +42,8 @@ class EnemyFire_Cross : public Component {
 
  private:
   void Homing(bool on) {
-    if (!OK_homing) {
-      return;
-    }
-    if (on) {
-      StartRoutine(&EnemyFire_Cross::PlayerHoming);
-    } else {
-      StopRoutine(&EnemyFire_Cross::PlayerHoming);
+    if (OK_homing) {
+      SwitchRoutine(&EnemyFire_Cross::PlayerHoming, on);
     }
   }
 
@@ -91,15 +82,7 @@ class EnemyFire_Cross : public Component {
     ++NUM_bulletCount;
   }
 
-  Routine PlayerHoming() {
-    Target = GM->Target;
-    while (Target) {
-      object->SetRotation(Slerp(object->Rotation(),
-                                TurnToward(object->Position(), Target->Position()),
-                                std::min(Time::Delta() * NUM_homingSpeed, 1.0f)));
-      co_await NextFrame();
-    }
-  }
+  Routine PlayerHoming() { co_await TurnTowardFighter(*object, Target, NUM_homingSpeed); }
 
   Ref<SoundSource> AS;
   Ref<Object> OBJ_fireEffect;

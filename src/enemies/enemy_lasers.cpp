@@ -49,15 +49,6 @@ bool FighterInPlay() {
   return GM->player && !GM->player->OK_Pdestroyed && GM->GS == GameState::Gameplay;
 }
 
-Routine TurnTowardFighter(Object& gun, Ref<Object>& target, const float& rate) {
-  target = GM->Target;
-  while (target) {
-    gun.SetRotation(Slerp(gun.Rotation(), TurnToward(gun.Position(), target->Position()),
-                          std::min(Time::Delta() * rate, 1.0f)));
-    co_await NextFrame();
-  }
-}
-
 }  // namespace
 
 std::vector<Vec3> BouncingPath(Vec3 start, Vec2 origin, Vec2 direction,
@@ -121,9 +112,7 @@ void EnemyFire_LaserLine::OnStart() {
   NUM_bullet += difficulty;
   NUM_fireTime *= factor;
   SemiAutoShotTime *= factor;
-  if (AS && GM->NUM_sfx == 1) {
-    AS->mute = true;
-  }
+  MuteIfEffectsMuted(AS);
 }
 
 void EnemyFire_LaserLine::OnDisable() {
@@ -163,13 +152,8 @@ void EnemyFire_LaserLine::Shot() {
 }
 
 void EnemyFire_LaserLine::Homing(bool on) {
-  if (!OK_homing) {
-    return;
-  }
-  if (on) {
-    StartRoutine(&EnemyFire_LaserLine::PlayerHoming);
-  } else {
-    StopRoutine(&EnemyFire_LaserLine::PlayerHoming);
+  if (OK_homing) {
+    SwitchRoutine(&EnemyFire_LaserLine::PlayerHoming, on);
   }
 }
 
@@ -272,9 +256,7 @@ void EnemyFire_LaserShot::OnStart() {
     CallAfter(NUM_shotOffTime, &EnemyFire_LaserShot::ShotOff);
   }
   NUM_fireTime *= 1 - 0.1f * static_cast<float>(difficulty);
-  if (AS && GM->NUM_sfx == 1) {
-    AS->mute = true;
-  }
+  MuteIfEffectsMuted(AS);
 }
 
 void EnemyFire_LaserShot::OnDisable() {
@@ -302,13 +284,8 @@ void EnemyFire_LaserShot::ShotOff() {
 }
 
 void EnemyFire_LaserShot::Homing(bool on) {
-  if (!OK_homing) {
-    return;
-  }
-  if (on) {
-    StartRoutine(&EnemyFire_LaserShot::PlayerHoming);
-  } else {
-    StopRoutine(&EnemyFire_LaserShot::PlayerHoming);
+  if (OK_homing) {
+    SwitchRoutine(&EnemyFire_LaserShot::PlayerHoming, on);
   }
 }
 

@@ -51,6 +51,17 @@ class Component : public Referable {
     StartRoutine(routine, std::move(arguments)...);
   }
 
+  // Starts the routine when `on`, else stops every routine of that name: for a behaviour that a
+  // flag turns on and off, such as a gun's turning toward the fighter.
+  template <class Self>
+  void SwitchRoutine(Routine (Self::*routine)(), bool on) {
+    if (on) {
+      StartRoutine(routine);
+    } else {
+      StopRoutine(routine);
+    }
+  }
+
   void StopAllRoutines();
 
   // Delayed calls use game time, stack, and outlive deactivation.
