@@ -241,6 +241,10 @@ Routine Bombs::Bomb01() {
         .With(Ease::Linear)
         .Delay(kFlights[index][1]);
   }
+  co_await SlowMotionBlast(group);
+}
+
+Routine Bombs::SlowMotionBlast(Object* group) {
   Time::SetScale(0.3f);
   co_await WaitForSeconds(0.5f);
   Time::SetScale(1);
@@ -296,12 +300,7 @@ Routine Bombs::Bomb03() {
     co_await WaitForSeconds(kLaunchGaps[index]);
     Launch(*group->Child(index));
   }
-  Time::SetScale(0.3f);
-  co_await WaitForSeconds(0.5f);
-  Time::SetScale(1);
-  RestartRoutine(&Bombs::Bomb01_Bomb);
-  co_await WaitForSeconds(3);
-  group->Hide();
+  co_await SlowMotionBlast(group);
 }
 
 // A heavy bomb falls away from the camera, spinning, and bursts into a mushroom cloud.

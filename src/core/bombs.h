@@ -46,6 +46,8 @@ class Bombs : public Component {
   Routine Bomb07();
   Routine Bomb08();
   Routine Bomb01_Bomb();
+  // After the flyers of a show: a moment of slow motion, the common blast, and the show put away.
+  Routine SlowMotionBlast(Object* group);
   Routine BombExplosion_player4_2();
   Routine BombCooltime();
   Routine SkillCooltime();
