@@ -250,38 +250,6 @@ void BulletLaserLine::OnUpdate() {
                       (EndPosition - position) * std::clamp(Time::Delta() * 3, 0.0f, 1.0f));
 }
 
-void BulletPooler::Bind(Binder& bind) {
-  BIND(OBJ_pooledObject, NUM_pooledAmount, OK_willGrow);
-}
-
-void BulletPooler::OnCreate() {
-  current = this;
-}
-
-void BulletPooler::OnStart() {
-  tempAllBullet = object->AddChild("BulletGroup");
-  pooledObjects.clear();
-  for (int copy = 0; copy < NUM_pooledAmount; ++copy) {
-    Object* made = OBJ_pooledObject.InstantiateInactive(tempAllBullet);
-    made->Hide();
-    pooledObjects.emplace_back(made);
-  }
-}
-
-Object* BulletPooler::GetPooledObject() {
-  for (Object* pooled : pooledObjects) {
-    if (pooled != nullptr && !pooled->IsActive()) {
-      return pooled;
-    }
-  }
-  if (!OK_willGrow) {
-    return nullptr;
-  }
-  Object* made = OBJ_pooledObject.Instantiate(tempAllBullet);
-  pooledObjects.emplace_back(made);
-  return made;
-}
-
 // A marker that projectile templates may carry.
 class BulletDestroy : public Component {};
 
@@ -295,5 +263,4 @@ REGISTER_COMPONENT(BulletRandomMove);
 REGISTER_COMPONENT(BulletXmoving);
 REGISTER_COMPONENT(BulletZigzag);
 REGISTER_COMPONENT(BulletLaserLine);
-REGISTER_COMPONENT(BulletPooler);
 REGISTER_COMPONENT(BulletDestroy);
