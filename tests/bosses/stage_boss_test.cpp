@@ -76,14 +76,6 @@ class BossTest : public GameTest {
     GM->player->PlayerShotStop();
     return found;
   }
-
-  std::vector<std::string> Unlocked() {
-    std::vector<std::string> identifiers;
-    Outside().achievements->LoadUnlocked(
-        [&](const Achievements::Identifiers& found) { identifiers = found.value_or(identifiers); });
-    Play("wait 0.1");
-    return identifiers;
-  }
 };
 
 Enemy& BodyOf(const Component& boss) {

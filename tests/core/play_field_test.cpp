@@ -8,15 +8,7 @@ namespace {
 
 class PlayFieldTest : public GameTest {
  protected:
-  void SetUp() override {
-    Play("veteran 11\nstart\ntap Go_Map\nwait 0.5\ntap SelectLevel 1\ntap GameStart");
-    // Stage 1's own waves are taken away, so that only what the test makes flies.
-    ASSERT_TRUE(game.RunUntil([] { return static_cast<bool>(GM->OBJ_tempCurrentLevel); }, 10));
-    for (const auto& wave : GM->OBJ_tempCurrentLevel->Children()) {
-      wave->Hide();
-    }
-    Play("until Gameplay\nwait 7");
-  }
+  void SetUp() override { FlyEmptyStageOne(); }
 
   PlayField& field() { return *GM->playField; }
 };

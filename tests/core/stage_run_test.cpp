@@ -54,11 +54,8 @@ class StageRunTest : public GameTest {
       Play(fmt::format("tap SelectLevel {}", stage));
     }
     Play("tap GameStart\nuntil Gameplay");
-    // The stage's own waves are taken away: these runs are about records, not about enemies.
-    ASSERT_TRUE(game.RunUntil([] { return static_cast<bool>(GM->OBJ_tempCurrentLevel); }, 10));
-    for (const auto& wave : GM->OBJ_tempCurrentLevel->Children()) {
-      wave->Hide();
-    }
+    // These runs are about records, not about enemies.
+    EmptyTheStage();
     Play("wait 7");
   }
 

@@ -26,14 +26,6 @@ class TutorialTest : public GameTest {
   }
 
   bool ShopTabShown() const { return GM->OBJ_IconBtn[IconBtn_Shop]->IsActive(); }
-
-  std::vector<std::string> Unlocked() {
-    std::vector<std::string> identifiers;
-    Outside().achievements->LoadUnlocked(
-        [&](const Achievements::Identifiers& found) { identifiers = found.value_or(identifiers); });
-    Play("wait 0.1");
-    return identifiers;
-  }
 };
 
 TEST_F(TutorialTest, TheUpgradeLessonFollowsTheHangarToItsEndAndLeadsToTheSecondFlight) {

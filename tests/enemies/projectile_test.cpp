@@ -2,7 +2,7 @@
 
 #include "core/game_mnger.h"
 #include "enemies/bullet.h"
-#include "enemies/bullet_movers.h"
+#include "enemies/bullet_pooler.h"
 #include "enemies/enemy.h"
 #include "enemies/enemy_waves.h"
 #include "game_fixture.h"

@@ -14,9 +14,7 @@ class StrikeTest : public GameTest {
     Play("veteran 11\nstart\ntap Go_Map\nwait 0.5\ntap SelectLevel 1\ntap GameStart");
     Play("until Gameplay");
     ASSERT_TRUE(game.RunUntil([] { return GM->player && GM->Slider_playerHp->Share() >= 1; }, 10));
-    for (const auto& wave : GM->OBJ_tempCurrentLevel->Children()) {
-      wave->Hide();
-    }
+    EmptyTheStage();
     fighter_ = GM->player;
     fighter_->PlayerShotStop();
     fighter_->object->SetPosition({0, -5, 0});

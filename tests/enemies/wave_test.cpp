@@ -19,9 +19,7 @@ class WaveTest : public GameTest {
     // The test decides who is shot down.
     GM->player->PlayerShotStop();
     GM->player->MissileShotStop();
-    for (const auto& wave : GM->OBJ_tempCurrentLevel->Children()) {
-      wave->Hide();
-    }
+    EmptyTheStage();
     GM->NUM_allEnemies = GM->NUM_destroyEnemies = GM->NUM_PlayerDestroyEnemies = 0;
     GM->NUM_sawEnemies = GM->NUM_GetCoinsMission = 0;
   }
