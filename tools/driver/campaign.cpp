@@ -7,25 +7,18 @@
 #include <cstdio>
 #include <map>
 #include <optional>
-#include <set>
 #include <thread>
 
 #include <fmt/format.h>
 
-#include "bosses/mission_boss.h"
-#include "bosses/raid_boss.h"
-#include "bosses/stage1_boss.h"
-#include "bosses/stage_boss.h"
 #include "core/game_mnger.h"
-#include "core/layers.h"
 #include "core/level_select.h"
 #include "core/stage_map.h"
 #include "core/stage_rules.h"
 #include "driver/autopilot.h"
 #include "driver/hub_fields.h"
+#include "driver/run_watches.h"
 #include "driver/script.h"
-#include "enemies/enemy.h"
-#include "enemies/enemy_move.h"
 #include "enemies/enemy_waves.h"
 #include "fighter/player.h"
 #include "hangar/hangar_rules.h"
@@ -145,231 +138,6 @@ std::string SetUpScript(const CampaignRun& run) {
   script += "tap GameStart\nuntil Gameplay\n";
   return script;
 }
-
-// Whether any enemy, saw or mine is in view.
-bool EnemyInView() {
-  const Rect view = Camera::View();
-  for (const Layer layer : {kEnemyLayer, kSawLayer, kMineLayer, kAirplaneObjLayer}) {
-    for (const Collider* collider : Physics::OnLayer(layer)) {
-      const Rect bounds = collider->Bounds();
-      if (bounds.max.y >= view.min.y && bounds.min.y <= view.max.y && bounds.max.x >= view.min.x &&
-          bounds.min.x <= view.max.x) {
-        return true;
-      }
-    }
-  }
-  return false;
-}
-
-// Counts the wave members that come into being already in view, rather than flying in.
-class PopInWatch {
- public:
-  void Look() {
-    const Rect view = Camera::View();
-    for (const Layer layer : {kEnemyLayer, kSawLayer, kMineLayer, kAirplaneObjLayer}) {
-      for (const Collider* collider : Physics::OnLayer(layer)) {
-        const EnemyMove* member = collider->object->FindInParents<EnemyMove>();
-        if (member == nullptr || member->object->FindInParents<SetActiveEnemyGroup>() == nullptr ||
-            !seen_.insert(member->object).second) {
-          continue;
-        }
-        // A sliver at the edge is how a craft flies in; a body wholly inside has popped up.
-        const Rect bounds = collider->Bounds();
-        if (bounds.min.y > view.min.y && bounds.max.y < view.max.y && bounds.min.x > view.min.x &&
-            bounds.max.x < view.max.x) {
-          ++popped;
-        }
-      }
-    }
-  }
-
-  int popped = 0;
-
- private:
-  std::set<const Object*> seen_;
-};
-
-// Names the counted enemies that leave the play area alive: those a player could not shoot down.
-class EscapeWatch {
- public:
-  struct Escape {
-    std::string enemy;  // the template's name without its folder
-    double at;          // seconds of play
-    Vec2 position;      // where it was last seen
-  };
-
-  void Look(double playSeconds) {
-    std::map<const Object*, Seen> now;
-    for (const Collider* collider : Physics::OnLayer(kEnemyLayer)) {
-      const Enemy* enemy = collider->object->TryGet<Enemy>();
-      const EnemyMove* member = collider->object->FindInParents<EnemyMove>();
-      if (enemy != nullptr && member != nullptr && !enemy->OK_boss && enemy->hpSlider) {
-        const std::string& name = member->OBJ_Enemy.Name();
-        now[collider->object] = {name.substr(name.rfind('/') + 1),
-                                 Vec2(collider->object->Position()), enemy->hpSlider->Value()};
-      }
-    }
-    const int left = GM->NUM_destroyEnemies - GM->NUM_PlayerDestroyEnemies;
-    if (left > leftBefore_) {
-      for (const auto& [object, seen] : seen_) {
-        if (!now.contains(object) && seen.hp > 0) {
-          escapes.push_back({seen.enemy, playSeconds, seen.position});
-        }
-      }
-    }
-    leftBefore_ = left;
-    seen_ = std::move(now);
-  }
-
-  std::vector<Escape> escapes;
-
- private:
-  struct Seen {
-    std::string enemy;
-    Vec2 position;
-    float hp;
-  };
-  std::map<const Object*, Seen> seen_;
-  int leftBefore_ = 0;
-};
-
-// Whether the stage in play holds back a boss until its waves are over.
-bool StageHasABoss() {
-  for (const SetActiveEnemyGroup* group :
-       GM->OBJ_tempCurrentLevel->FindAll<SetActiveEnemyGroup>()) {
-    if (group->OK_boss) {
-      return true;
-    }
-  }
-  return false;
-}
-
-// The boss in play, whichever kind it is, once it has come on: its bar, the HP at which its fight
-// is won, and the shares of its HP at which a phase has begun and is worth a picture.
-struct BossInPlay {
-  const Slider* bar = nullptr;
-  float beatenAt = 0;
-  std::vector<std::pair<float, const char*>> phases;
-};
-
-std::optional<BossInPlay> FindBoss() {
-  if (!GM->OBJ_tempCurrentLevel) {
-    return std::nullopt;
-  }
-  const Object& level = *GM->OBJ_tempCurrentLevel;
-  for (const StageBoss* boss : level.FindAll<StageBoss>()) {
-    if (boss->IsLive() && boss->hpSlider) {
-      const float page = boss->Table().pageShare;
-      return BossInPlay{boss->hpSlider.Get(), 0, {{0.97f, "open"}, {page - 0.05f, "page"}}};
-    }
-  }
-  for (const EnemyBoss01_level1* boss : level.FindAll<EnemyBoss01_level1>()) {
-    if (boss->IsLive() && boss->hpSlider) {
-      return BossInPlay{boss->hpSlider.Get(), boss->NUM_bossTargetHp, {{0.97f, "open"}}};
-    }
-  }
-  for (const EnemyBossMode_01* boss : level.FindAll<EnemyBossMode_01>()) {
-    if (boss->IsLive() && boss->slider_bossHp) {
-      return BossInPlay{boss->slider_bossHp.Get(), 0, {{0.97f, "open"}, {0.5f, "half"}}};
-    }
-  }
-  for (const EnemyBossRaid_01* boss : level.FindAll<EnemyBossRaid_01>()) {
-    if (boss->IsLive() && boss->hpSlider && boss->AttackPhase > 0) {
-      return BossInPlay{boss->hpSlider.Get(),
-                        0,
-                        {{0.95f, "band1"},
-                         {0.85f, "band2"},
-                         {0.75f, "band3"},
-                         {0.6f, "band4"},
-                         {0.3f, "band5"},
-                         {0.1f, "band6"}}};
-    }
-  }
-  return std::nullopt;
-}
-
-// Follows the boss through a run: when it came, when it was beaten, and a picture of each phase.
-class BossWatch {
- public:
-  BossWatch(Simulation& simulation, std::filesystem::path shots, std::string name)
-      : simulation_(simulation), shots_(std::move(shots)), name_(std::move(name)) {}
-
-  void Look(double start) {
-    if (beaten_ || Time::Frame() % kFramesPerLook != 0) {
-      return;
-    }
-    const std::optional<BossInPlay> boss = FindBoss();
-    if (!boss) {
-      return;
-    }
-    const double now = Time::RealNow();
-    if (!arrived_) {
-      arrived_ = now;
-      arrivedInPlay_ = now - start;
-      fighterHpPercent_ =
-          PercentOf(std::max(0.0f, GM->Slider_playerHp->Value()), GM->Slider_playerHp->Max());
-    }
-    const float max = boss->bar->Max();
-    const float hp = boss->bar->Value();
-    hpPercent_ = PercentOf(hp, max);
-    if (hp <= boss->beatenAt) {
-      beaten_ = now;
-      return;
-    }
-    if (shots_.empty()) {
-      return;
-    }
-    if (!entryShot_ && now - *arrived_ >= kEntryShotAfter) {
-      entryShot_ = true;
-      Picture("entry");
-    }
-    for (const auto& [share, phase] : boss->phases) {
-      if (hp <= share * max && taken_.insert(phase).second) {
-        dueShots_.push_back({now + kPhaseShotAfter, phase});
-      }
-    }
-    std::erase_if(dueShots_, [&](const auto& due) {
-      if (now < due.first) {
-        return false;
-      }
-      Picture(due.second);
-      return true;
-    });
-  }
-
-  void Report(CampaignResult& result) const {
-    if (arrived_) {
-      result.bossArrived = arrivedInPlay_;
-      result.bossHpPercent = hpPercent_;
-      result.fighterHpAtBoss = fighterHpPercent_;
-      if (beaten_) {
-        result.bossSeconds = *beaten_ - *arrived_;
-        result.bossHpPercent = 0;
-      }
-    }
-  }
-
- private:
-  static constexpr int kFramesPerLook = 6;
-  static constexpr double kEntryShotAfter = 8;
-  static constexpr double kPhaseShotAfter = 2.5;
-
-  void Picture(std::string_view phase) {
-    simulation_.Screenshot(shots_ / fmt::format("{}_{}.png", name_, phase));
-  }
-
-  Simulation& simulation_;
-  std::filesystem::path shots_;
-  std::string name_;
-  std::optional<double> arrived_;
-  double arrivedInPlay_ = 0;
-  std::optional<double> beaten_;
-  int hpPercent_ = 100;
-  int fighterHpPercent_ = 0;
-  bool entryShot_ = false;
-  std::set<std::string_view> taken_;
-  std::vector<std::pair<double, std::string_view>> dueShots_;
-};
 
 Player* FighterComponent() {
   return GM->OBJ_Player ? GM->OBJ_Player->TryGet<Player>() : nullptr;
