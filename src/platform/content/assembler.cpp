@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <map>
+#include <ranges>
 
 #include <fmt/core.h>
 
@@ -55,8 +56,8 @@ std::unique_ptr<Object> Assembler::Assemble(const Blueprint& root) {
   for (const PendingAction& pending : pendingActions_) {
     Resolve(pending);
   }
-  for (auto place = places_.rbegin(); place != places_.rend(); ++place) {
-    for (const auto& component : place->object->Components()) {
+  for (const auto& place : std::views::reverse(places_)) {
+    for (const auto& component : place.object->Components()) {
       component->OnLoaded();
     }
   }

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <iterator>
+#include <ranges>
 #include <utility>
 
 #include <fmt/core.h>
@@ -211,9 +212,9 @@ std::string Expander::Evaluate(const std::string& text, const Scope& scope) cons
     return text;
   }
   return Substitute(text, [&](std::string_view name) -> const std::string* {
-    for (auto variable = scope.variables.rbegin(); variable != scope.variables.rend(); ++variable) {
-      if (variable->name == name) {
-        return &variable->value;
+    for (const auto& variable : std::views::reverse(scope.variables)) {
+      if (variable.name == name) {
+        return &variable.value;
       }
     }
     const auto constant = library_.constants_.find(name);

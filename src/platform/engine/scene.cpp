@@ -30,6 +30,7 @@ void Scene::StartComponents() {
 
 void Scene::Update() {
   // By index, because an update may enable more components.
+  // NOLINTNEXTLINE(modernize-loop-convert)
   for (std::size_t index = 0, count = running_.size(); index < count; ++index) {
     Component* component = running_[index];
     if (component != nullptr && component->live_ && component->updates_) {
@@ -39,6 +40,8 @@ void Scene::Update() {
 }
 
 void Scene::LateUpdate() {
+  // By index, for the same reason as in Update.
+  // NOLINTNEXTLINE(modernize-loop-convert)
   for (std::size_t index = 0, count = running_.size(); index < count; ++index) {
     Component* component = running_[index];
     if (component != nullptr && component->live_ && component->lateUpdates_) {

@@ -105,6 +105,7 @@ void Tweens::Step() {
     }
   }
   // By index, because a callback may add tweens.
+  // NOLINTNEXTLINE(modernize-loop-convert)
   for (std::size_t index = 0, count = tweens_.size(); index < count; ++index) {
     Tween& tween = *tweens_[index];
     if (!tween.target_) {

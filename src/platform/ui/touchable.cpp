@@ -1,6 +1,7 @@
 #include "platform/ui/touchable.h"
 
 #include <algorithm>
+#include <ranges>
 
 #include "platform/content/binder.h"
 #include "platform/engine/engine.h"
@@ -26,8 +27,8 @@ Touchable* Frontmost(const Object& object, Vec2 point) {
   if (!object.IsActive() || (object.TryGet<Clip>() != nullptr && !Contains(object, point))) {
     return nullptr;
   }
-  for (auto child = object.Children().rbegin(); child != object.Children().rend(); ++child) {
-    if (Touchable* found = Frontmost(**child, point)) {
+  for (const auto& child : std::views::reverse(object.Children())) {
+    if (Touchable* found = Frontmost(*child, point)) {
       return found;
     }
   }
@@ -51,8 +52,8 @@ ScrollView* ListAround(const Touchable& touchable, Vec2 movement) {
 
 Touchable* TouchRouter::TouchableAt(Vec2 point) {
   const auto& roots = Engine::Current().scene.Root().Children();
-  for (auto root = roots.rbegin(); root != roots.rend(); ++root) {
-    if (Touchable* found = Frontmost(**root, point)) {
+  for (const auto& root : std::views::reverse(roots)) {
+    if (Touchable* found = Frontmost(*root, point)) {
       return found;
     }
   }
