@@ -90,6 +90,7 @@ bool Scheduler::IsWaiting(const Component& owner, MemberName name) {
 
 void Scheduler::Step() {
   // By index, because what runs here starts more.
+  // NOLINTNEXTLINE(modernize-loop-convert)
   for (std::size_t index = 0, count = entries_.size(); index < count; ++index) {
     RunningRoutine& entry = *entries_[index];
     if (entry.owner == nullptr || !IsDue(entry)) {
@@ -114,7 +115,7 @@ void Scheduler::DiscardEnded() {
 
 void Scheduler::Resume(RunningRoutine& entry) {
   entry.innermost.resume();
-  if (entry.routine->handle_.done()) {
+  if (!entry.routine || entry.routine->handle_.done()) {
     End(entry);
   }
 }

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <chrono>
+#include <memory>
 #include <optional>
 #include <stdexcept>
 
@@ -123,9 +124,10 @@ struct Window::State {
   std::unique_ptr<SDL_Window, decltype(&SDL_DestroyWindow)> window{nullptr, SDL_DestroyWindow};
   std::unique_ptr<SDL_Renderer, decltype(&SDL_DestroyRenderer)> renderer{nullptr,
                                                                          SDL_DestroyRenderer};
-  std::optional<TextureCache> textures;
-  std::optional<Painter> painter;
-  std::optional<FramesInFlight> frames;
+  // Made once the renderer is, and held for the window's life.
+  std::unique_ptr<TextureCache> textures;
+  std::unique_ptr<Painter> painter;
+  std::unique_ptr<FramesInFlight> frames;
   // The scene read ahead, and the pictures that it names.
   const Blueprint* coming = nullptr;
   std::vector<std::pair<const std::string*, bool>> foreseen;
@@ -257,9 +259,10 @@ Window::Window(Kind kind, const std::string& title, Assets& assets)
   if (!state_->renderer) {
     Fail("The game needs OpenGL, which this display does not offer");
   }
-  state_->frames.emplace();
-  state_->textures.emplace(state_->renderer.get(), assets.sprites, assets.typesetter);
-  state_->painter.emplace(*state_->textures);
+  state_->frames = std::make_unique<FramesInFlight>();
+  state_->textures =
+      std::make_unique<TextureCache>(state_->renderer.get(), assets.sprites, assets.typesetter);
+  state_->painter = std::make_unique<Painter>(*state_->textures);
 }
 
 Window::~Window() = default;

@@ -6,6 +6,8 @@
 #include <openssl/x509.h>
 
 #include <future>
+#include <memory>
+#include <optional>
 #include <thread>
 
 #include "platform/scratch_folder.h"
@@ -23,7 +25,7 @@ class TimeServer {
  public:
   TimeServer() {
     SignCertificate();
-    server.emplace(certificate.get(), key.get());
+    server = std::make_unique<httplib::SSLServer>(certificate.get(), key.get());
     Answer("/good", 200, "Tue, 05 Mar 2024 07:08:09 GMT");
     Answer("/later", 200, "Wed, 06 Mar 2024 07:08:09 GMT");
     Answer("/malformed", 200, "2024-03-05 07:08:09");
@@ -85,7 +87,7 @@ class TimeServer {
   std::unique_ptr<X509, decltype(&X509_free)> certificate{X509_new(), X509_free};
   std::promise<void> closing;
   std::shared_future<void> closed = closing.get_future();
-  std::optional<httplib::SSLServer> server;
+  std::unique_ptr<httplib::SSLServer> server;
   int port = 0;
   std::thread thread;
 };
@@ -142,9 +144,10 @@ TEST_F(HttpsTimeTest, ABadServerIsSkipped) {
 TEST_F(HttpsTimeTest, AfterATimeOutTheDeviceAnswers) {
   settings.Override("time.timeout_seconds", "0.2");
   const DateTime before = SystemClock().UtcNow();
-  const DateTime answer = Fetch({server.Url("silent"), "device"}).value();
-  EXPECT_GE(answer, before);
-  EXPECT_LT(answer - before, 3);
+  const std::optional<DateTime> answer = Fetch({server.Url("silent"), "device"});
+  ASSERT_TRUE(answer.has_value());
+  EXPECT_GE(*answer, before);
+  EXPECT_LT(*answer - before, 3);
 }
 
 TEST_F(HttpsTimeTest, QuittingDoesNotWaitForAServer) {

@@ -7,6 +7,7 @@
 
 #include <climits>
 #include <csignal>
+#include <memory>
 
 #include "platform/scratch_folder.h"
 #include "platform/store/database.h"
@@ -41,7 +42,7 @@ class PreferenceStoreTest : public testing::Test {
 
   void Restart() {
     store.reset();
-    store.emplace(folder.path);
+    store = std::make_unique<PreferenceStore>(folder.path);
     store->SetIntegrityKeys({"alpha", "bravo", "charlie"});
   }
 
@@ -54,7 +55,7 @@ class PreferenceStoreTest : public testing::Test {
   }
 
   ScratchFolder folder;
-  std::optional<PreferenceStore> store;
+  std::unique_ptr<PreferenceStore> store;
 };
 
 TEST_F(PreferenceStoreTest, KeepsValuesAndTheirTypesAcrossARestart) {
@@ -87,13 +88,15 @@ TEST_F(PreferenceStoreTest, KeepsValuesAndTheirTypesAcrossARestart) {
 }
 
 TEST_F(PreferenceStoreTest, ATamperedValueReadsAsTheFallbackUntilItIsWrittenAgain) {
+  const char* const coinRowsOverGemRows =
+      "REPLACE INTO preference SELECT replace(name, 'coin', 'gem'), value FROM preference"
+      " WHERE name LIKE 'coin%'";
   for (const char* edit : {
            "UPDATE preference SET value = 999 WHERE name = 'gem'",
            "UPDATE preference SET value = 3 WHERE name = 'gem_used_key'",
            "UPDATE preference SET value = -1 WHERE name = 'gem_used_key'",
            "DELETE FROM preference WHERE name = 'gem_encryption_check'",
-           "REPLACE INTO preference SELECT replace(name, 'coin', 'gem'), value FROM preference"
-           " WHERE name LIKE 'coin%'",
+           coinRowsOverGemRows,
        }) {
     store->SetInt("coin", 5000);
     store->SetInt("gem", 5);
