@@ -180,7 +180,12 @@ Routine Destruction(Ruin ruin) {
 }
 
 float FanStep(int shots) {
-  return shots > 0 ? static_cast<float>(120 / shots) : 0;
+  if (shots <= 0) {
+    return 0;
+  }
+  // Whole degrees: the fan's spread is cut, not shared out exactly.
+  const int degrees = 120 / shots;
+  return static_cast<float>(degrees);
 }
 
 }  // namespace boss

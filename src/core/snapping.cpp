@@ -80,9 +80,11 @@ Routine DragSnapper::Snap(float position) {
   const float start = scrollRect->Position();
   const float end = PositionOfPage(NearestPage(position, itemCount), itemCount);
   const float seconds = std::abs(end - start) / speed;
-  for (float elapsed = 0; elapsed < seconds; elapsed += Time::Delta()) {
+  float elapsed = 0;
+  while (elapsed < seconds) {
     scrollRect->SetPosition(Lerp(start, end, curve.At(elapsed / seconds)));
     co_await NextFrame();
+    elapsed += Time::Delta();
   }
   scrollRect->SetPosition(end);
 }

@@ -173,12 +173,13 @@ void Tutorial::Start_sMission() {
 void Tutorial::FollowUpVictory() {
   const int next = GM->NUM_lastClearLevel;
   const bool easy = GM->NUM_currentDifficulty == Difficulty_Easy;
-  if (next == 2 && !Cleared(2)) {
-    Tutorial_Start();
-  } else if (next == 6 && kStarRewardsTakenPref.Get() <= 0) {
-    Tutorial_Start();
-  } else if (next == kLastStage + 1 && GM->NUM_currentLevel == kLastStage && easy &&
-             GM->challengeMode->NUM_challengeDone[0] == 0) {
+  // A lesson follows the first victory, reaching stage 6 with no star reward taken yet, and a win
+  // of the last stage on Easy while no challenge is done.
+  const bool lessonDue = (next == 2 && !Cleared(2)) ||
+                         (next == 6 && kStarRewardsTakenPref.Get() <= 0) ||
+                         (next == kLastStage + 1 && GM->NUM_currentLevel == kLastStage && easy &&
+                          GM->challengeMode->NUM_challengeDone[0] == 0);
+  if (lessonDue) {
     Tutorial_Start();
   } else if (next == 21 && GM->NUM_currentLevel == 20 && easy && NoSpecialMissionPlayed()) {
     Start_sMission();

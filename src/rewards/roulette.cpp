@@ -40,7 +40,9 @@ void Roulette::Bind(Binder& bind) {
 
 void Roulette::OnCreate() {
   const int count = std::max(static_cast<int>(roulettePieceData.size()), 1);
-  pieceAngle = static_cast<float>(360 / count);
+  // A whole number of degrees a piece.
+  const int degrees = 360 / count;
+  pieceAngle = static_cast<float>(degrees);
   halfPieceAngle = pieceAngle / 2;
   halfPieceAngleWithPaddings = 0.75f * halfPieceAngle;
   accumulatedWeight = AccumulateWeights(roulettePieceData);

@@ -162,7 +162,10 @@ Routine HeroPacks::Check_HeroPackTime() {
   const DateTime end = start->AddDays(kBonusDays);
   const bool open = end - today > 0 && Outside().device->IsTimeAutomatic();
   ShowBonus(open);
-  while (open) {
+  if (!open) {
+    co_return;
+  }
+  for (;;) {
     const std::int64_t left = end - Outside().clock->Now();
     if (left <= 0) {
       ShowBonus(false);

@@ -129,8 +129,10 @@ void Autopilot::Look() {
       continue;
     }
     constexpr float kLaneHalfWidth = 0.9f;
-    for (float y = view.min.y; y <= view.max.y; y += kLaneHalfWidth) {
+    float y = view.min.y;
+    while (y <= view.max.y) {
       threats_.push_back({Vec2(strike->Position().x, y), Vec2(0), kLaneHalfWidth});
+      y += kLaneHalfWidth;
     }
   }
   strikesSeen_ = std::move(stillShown);
