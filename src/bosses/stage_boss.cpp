@@ -307,6 +307,7 @@ Routine StageBoss::Timetable(int index) {
   for (const TimetableSpec::Row& row : table_.timetables.at(index).rows) {
     Run([&row] {
       std::vector<Step> shown;
+      shown.reserve(row.shown.size());
       for (const Piece piece : row.shown) {
         shown.push_back({Verb::On, piece});
       }

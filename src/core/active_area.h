@@ -10,6 +10,6 @@ class ActiveArea : public Component {
   void OnTriggerExit(Collider& other) override;
 
  private:
-  static void EnemyLeft(Object& enemy);
-  static void SawLeft(Object& saw);
+  static void EnemyLeft(Object& leaving);
+  static void SawLeft(Object& leaving);
 };

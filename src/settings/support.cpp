@@ -226,7 +226,7 @@ void Support::Go_Moregame() {
   Open(Config().Text("links.maker_page"));
 }
 
-void Support::Go_Youtube(std::string URL) {
+void Support::Go_Youtube(const std::string& URL) {
   Open(URL);
 }
 

@@ -54,7 +54,7 @@ class Support : public Component {
   void Go_KoreanTerms();
   void Go_Pelmora();
   void Go_Moregame();
-  void Go_Youtube(std::string URL);
+  void Go_Youtube(const std::string& URL);
   void Go_Youtube_Old(int num);
 
   // The text of the option menu's version label.

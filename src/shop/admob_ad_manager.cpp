@@ -129,13 +129,13 @@ void AdmobAdManager::AdFailed_Message() {
   if (GM->GS != GameState::Gameplay) {
     StartRoutine(&AdmobAdManager::Lock_AdBtn);
   }
-  _ShowAndroidToastMessage(GM->LocalMng->STR_toastMessage);
+  ShowAndroidToastMessage(GM->LocalMng->STR_toastMessage);
   GM->social->Event_BugReport(BugType_AdLoadFailed, "");
   LoadAd_RewardAd();
   object->Get<VideoAds_AdsInitializer>()->InitializeAds();
 }
 
-void AdmobAdManager::_ShowAndroidToastMessage(const std::string& message) {
+void AdmobAdManager::ShowAndroidToastMessage(const std::string& message) {
   toastText_->SetText(message);
   CancelCall(&AdmobAdManager::Hide_Toast);
   OBJ_ToastUi->Show();

@@ -39,7 +39,7 @@ class AdmobAdManager : public Component {
 
   // Neither network could show one: a toast, and the free rewards locked for a while.
   void AdFailed_Message();
-  void _ShowAndroidToastMessage(const std::string& message);
+  void ShowAndroidToastMessage(const std::string& message);
   void Hide_Toast();
 
   // Advertisements are removed in the VIP edition, and once the first-purchase reward is taken.

@@ -67,7 +67,7 @@ void InApp_Store::Answered(const std::string& product, PurchaseOutcome outcome) 
       UnlockContent(product);
       break;
     case PurchaseOutcome::Failed:
-      GM->adMnger->_ShowAndroidToastMessage(GM->LocalMng->Text("purchase.failed"));
+      GM->adMnger->ShowAndroidToastMessage(GM->LocalMng->Text("purchase.failed"));
       break;
     case PurchaseOutcome::Cancelled:
       break;

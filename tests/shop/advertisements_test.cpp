@@ -121,9 +121,9 @@ TEST_F(AdvertisementsTest, RemovedAdvertisementsShowNoInterstitial) {
 }
 
 TEST_F(AdvertisementsTest, AToastShownAgainStaysTwoSecondsFromTheSecondShowing) {
-  GM->adMnger->_ShowAndroidToastMessage("First");
+  GM->adMnger->ShowAndroidToastMessage("First");
   Play("wait 1.5");
-  GM->adMnger->_ShowAndroidToastMessage("Second");
+  GM->adMnger->ShowAndroidToastMessage("Second");
   Play("wait 1.5\nexpect text \"Second\"\nwait 0.6\nexpect no-text \"Second\"");
 }
 

@@ -134,7 +134,7 @@ class SlowFrames {
 void Launch(benchmark::State& state) {
   std::vector<double> firstFrames;
   std::vector<double> mainScenes;
-  for (auto _ : state) {
+  for (auto _ : state) {  // NOLINT(clang-analyzer-deadcode.DeadStores): the benchmark loop
     Simulation game;
     const Clock::time_point start = Clock::now();
     game.StartEngine();
@@ -168,7 +168,7 @@ void Stage(benchmark::State& state) {
   double startFrames = 0;
   std::size_t mostColliders = 0;
   SlowFrames slow(drawn ? "Stage/1" : "Stage/0");
-  for (auto _ : state) {
+  for (auto _ : state) {  // NOLINT(clang-analyzer-deadcode.DeadStores): the benchmark loop
     slow.Begin();
     const Clock::time_point start = Clock::now();
     game.Step();
@@ -204,7 +204,7 @@ void MenuFirstOpening(benchmark::State& state) {
   double slowest = 0;
   double slowestCpu = 0;
   SlowFrames slow("MenuFirstOpening");
-  for (auto _ : state) {
+  for (auto _ : state) {  // NOLINT(clang-analyzer-deadcode.DeadStores): the benchmark loop
     Simulation game;
     // Every frame drawn, as the game draws it; a player's first tap comes a second after the
     // lobby shows at the soonest.
@@ -245,7 +245,7 @@ void MenuFirstOpening(benchmark::State& state) {
 // second, and left through the pause menu for the map.
 void HundredRuns(benchmark::State& state) {
   const int stage = DensestStage();
-  for (auto _ : state) {
+  for (auto _ : state) {  // NOLINT(clang-analyzer-deadcode.DeadStores): the benchmark loop
     Simulation game;
     RunScript(game, fmt::format("veteran {}\nset energy 999\nstart\n", std::max(stage, 11)));
     double tenth = 0;
