@@ -170,7 +170,7 @@ Routine Player::MainShot() {
   const Pattern& pattern = kMainFire[NUM_fighter];
   co_await ReadyGun(-0.15f, 0.12f);
   for (bool second = false;; second = pattern.b && !second) {
-    const Volley& volley = second ? *pattern.b : pattern.a;
+    const Volley& volley = second && pattern.b ? *pattern.b : pattern.a;
     for (int muzzle = 0; muzzle < kMuzzles; ++muzzle) {
       if ((volley.muzzles & (1 << muzzle)) == 0) {
         continue;
@@ -191,7 +191,7 @@ Routine Player::PowerupShot() {
   const Pattern& pattern = kPowerFire[NUM_fighter];
   co_await ReadyGun(-0.19f, 0.1f);
   for (bool second = false;; second = pattern.b && !second) {
-    const Volley& volley = second ? *pattern.b : pattern.a;
+    const Volley& volley = second && pattern.b ? *pattern.b : pattern.a;
     Buzz(10, volley.vibration);
     for (int muzzle = 0; muzzle < kMuzzles; ++muzzle) {
       if ((volley.muzzles & (1 << muzzle)) != 0) {

@@ -192,6 +192,7 @@ void Physics::Tell(Collider& listener, Collider& other, Vec2 normal, Phase phase
                                            &Component::OnTriggerExit};
   const auto tellAllOn = [&](const Object& object) {
     // By index, because a callback may add a component.
+    // NOLINTNEXTLINE(modernize-loop-convert)
     for (std::size_t index = 0; index < object.Components().size(); ++index) {
       Component& component = *object.Components()[index];
       if (!component.IsEnabled()) {

@@ -134,7 +134,7 @@ SaveFolder::Loaded SaveFolder::Load() {
   return {{}, SaveNotice::StartedAfresh};
 }
 
-void SaveFolder::Connect(const Entries& entries) {
+Database& SaveFolder::Connect(const Entries& entries) {
   if (!Lock()) {
     throw std::runtime_error(fmt::format("The folder {} cannot be made.", folder.string()));
   }
@@ -149,10 +149,11 @@ void SaveFolder::Connect(const Entries& entries) {
     rename(draft, saveFile);
     saveIsSound = true;
   }
-  database.emplace(saveFile, Database::Access::Write);
-  database->Run("PRAGMA locking_mode = EXCLUSIVE");
-  database->Run("PRAGMA journal_mode = WAL");
-  database->Run("PRAGMA synchronous = NORMAL");
+  Database& connected = database.emplace(saveFile, Database::Access::Write);
+  connected.Run("PRAGMA locking_mode = EXCLUSIVE");
+  connected.Run("PRAGMA journal_mode = WAL");
+  connected.Run("PRAGMA synchronous = NORMAL");
+  return connected;
 }
 
 void SaveFolder::Store(const Entries& entries, const std::vector<std::string>& changed) {
@@ -161,15 +162,13 @@ void SaveFolder::Store(const Entries& entries, const std::vector<std::string>& c
     rename(WriteDraft(copyFile, entries), copyFile);
   }
   try {
-    if (!database) {
-      Connect(entries);
-    }
-    database->Transaction([&] {
+    Database& connected = database ? *database : Connect(entries);
+    connected.Transaction([&] {
       for (const std::string& name : changed) {
         if (const auto entry = entries.find(name); entry != entries.end()) {
-          Put(*database, name, entry->second);
+          Put(connected, name, entry->second);
         } else {
-          database->Run("DELETE FROM preference WHERE name = ?", {name});
+          connected.Run("DELETE FROM preference WHERE name = ?", {name});
         }
       }
     });

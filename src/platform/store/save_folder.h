@@ -21,7 +21,7 @@ class SaveFolder {
     std::optional<SaveNotice> notice;
   };
 
-  explicit SaveFolder(std::filesystem::path folder);
+  explicit SaveFolder(std::filesystem::path path);
   SaveFolder(const SaveFolder&) = delete;
   SaveFolder& operator=(const SaveFolder&) = delete;
   ~SaveFolder();
@@ -34,7 +34,8 @@ class SaveFolder {
 
  private:
   bool Lock();
-  void Connect(const Entries& entries);
+  // Opens the save for writing, first making it sound again from the entries if it is not.
+  Database& Connect(const Entries& entries);
 
   std::filesystem::path folder;
   std::filesystem::path saveFile;
