@@ -1,7 +1,5 @@
 #include "bosses/raid_boss.h"
 
-#include "modes/mode_prefs.h"
-
 #include <algorithm>
 
 #include "bosses/boss_kit.h"

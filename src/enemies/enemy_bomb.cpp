@@ -1,5 +1,7 @@
 #include "enemies/enemy_bomb.h"
 
+#include <algorithm>
+
 #include "core/game_mnger.h"
 #include "core/play_field.h"
 #include "enemies/enemy.h"
@@ -16,6 +18,7 @@ constexpr int kEasyNormalType2Bullet = 8;
 
 std::vector<int> RingAngles(int count) {
   std::vector<int> angles;
+  angles.reserve(std::max(count, 0));
   for (int index = 0; index < count; ++index) {
     angles.push_back((360 / count) * index);
   }

@@ -125,7 +125,7 @@ TEST_F(SideBossTest, TheRaidBossResumesInTheBandOfItsStoredDamage) {
 }
 
 TEST_F(SideBossTest, TheRaidBossGoesDownItsLadderStoresItsDamageAndOnlyOnceItWasApplied) {
-  auto* boss = Bring<EnemyBossRaid_01>("templates/bosses/raid", 1000);
+  Bring<EnemyBossRaid_01>("templates/bosses/raid", 1000);
   Destroy(holder);
   game.Step(2);
   EXPECT_FLOAT_EQ(kRaidBossDamagePref.Get(), 1000)
@@ -134,7 +134,7 @@ TEST_F(SideBossTest, TheRaidBossGoesDownItsLadderStoresItsDamageAndOnlyOnceItWas
 
   // One blow from the top band to below the fourth threshold: the tail of the third phase finds
   // its band passed and starts none of its weapons, which nothing would stop.
-  boss = Bring<EnemyBossRaid_01>("templates/bosses/raid");
+  auto* boss = Bring<EnemyBossRaid_01>("templates/bosses/raid");
   Pass(0.2);
   Enemy* struck = boss->object->Get<Enemy>();
   struck->OK_shield = false;

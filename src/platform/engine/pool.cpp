@@ -22,6 +22,7 @@ Object* Pool::Spawn(Vec3 position, Quat rotation) {
 
 void Pool::DeactivateAll() {
   // By index, because a copy that is switched off may take another from this pool.
+  // NOLINTNEXTLINE(modernize-loop-convert)
   for (std::size_t index = 0; index < objects_.size(); ++index) {
     if (Object* object = objects_[index]) {
       object->Hide();

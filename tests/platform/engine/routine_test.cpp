@@ -15,47 +15,47 @@ class Sequencer : public Component {
   std::vector<std::int64_t> frames;
 
   Routine Steps(float seconds) {
-    log.push_back("first");
+    log.emplace_back("first");
     co_await WaitForSeconds(seconds);
     frames.push_back(Time::Frame());
-    log.push_back("second");
+    log.emplace_back("second");
     co_await WaitForSeconds(seconds);
-    log.push_back("third");
+    log.emplace_back("third");
   }
 
   Routine RealSteps(float seconds) {
     co_await WaitForRealSeconds(seconds);
-    log.push_back("real");
+    log.emplace_back("real");
   }
 
   Routine Outer() {
-    log.push_back("outer");
+    log.emplace_back("outer");
     co_await Inner();
-    log.push_back("outer again");
+    log.emplace_back("outer again");
   }
 
   Routine Inner() {
     co_await NextFrame();
-    log.push_back("inner");
+    log.emplace_back("inner");
   }
 
   Routine StopsItself() {
-    log.push_back("before");
+    log.emplace_back("before");
     StopRoutine(&Sequencer::StopsItself);
     co_await NextFrame();
-    log.push_back("never");
+    log.emplace_back("never");
   }
 
   // Where calls also write, so that they can be heard after the component is gone.
   std::vector<std::string>* outside = nullptr;
 
   void Tick() {
-    log.push_back("tick");
+    log.emplace_back("tick");
     if (outside != nullptr) {
-      outside->push_back("tick");
+      outside->emplace_back("tick");
     }
   }
-  void Tock() { log.push_back("tock"); }
+  void Tock() { log.emplace_back("tock"); }
 };
 
 class RoutineTest : public testing::Test {
