@@ -93,16 +93,18 @@ void AddCampaign(CLI::App& line) {
 }  // namespace
 
 int main(int argumentCount, char** arguments) {
-  CLI::App line("Runs Orvalis without a window, on a simulated clock. See docs/driver.md.");
   try {
-    line.require_subcommand(1);
-    AddRun(line);
-    AddScreens(line);
-    AddCampaign(line);
-    line.parse(argumentCount, arguments);
-    return 0;
-  } catch (const CLI::ParseError& answer) {
-    return line.exit(answer);
+    CLI::App line("Runs Orvalis without a window, on a simulated clock. See docs/driver.md.");
+    try {
+      line.require_subcommand(1);
+      AddRun(line);
+      AddScreens(line);
+      AddCampaign(line);
+      line.parse(argumentCount, arguments);
+      return 0;
+    } catch (const CLI::ParseError& answer) {
+      return line.exit(answer);
+    }
   } catch (const std::exception& problem) {
     fmt::print(stderr, "{}\n", problem.what());
     return 1;
