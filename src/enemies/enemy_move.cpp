@@ -50,7 +50,8 @@ void EnemyMove::EnemyStart() {
 void EnemyMove::EnemyStart2() {
   Enemy* enemy = nullptr;
   for (const auto& child : object->Children()) {
-    if ((enemy = child->TryGet<Enemy>()) != nullptr) {
+    enemy = child->TryGet<Enemy>();
+    if (enemy != nullptr) {
       break;
     }
   }

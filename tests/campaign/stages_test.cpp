@@ -258,10 +258,12 @@ TEST_F(CampaignStagesTest, EveryEnemyWeaponIsUsed) {
     cast.merge(CastOf(waves));
   }
   std::vector<std::string> carriers;
+  // Each craft, the first boss and the fourteen stage bosses.
+  carriers.reserve(cast.size() + 1 + 14);
   for (const std::string& craft : cast) {
     carriers.push_back("templates/enemies/" + craft);
   }
-  carriers.push_back("templates/bosses/first");
+  carriers.emplace_back("templates/bosses/first");
   for (int boss = 1; boss <= 14; ++boss) {
     carriers.push_back(fmt::format("templates/bosses/boss{:02}", boss));
   }

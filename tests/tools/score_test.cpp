@@ -63,6 +63,7 @@ TEST_F(ScoreTest, PartsRepeatFollowTheChordsAndAreReplacedInALikeSection) {
       "section b like=a\n part lead -:16 F#5:4 Bb2 *:8\n"
       "play a b");
   std::vector<std::pair<double, int>> played;
+  played.reserve(score.notes.size());
   for (const synth::Note& note : score.notes) {
     played.emplace_back(note.start, static_cast<int>(note.pitch));
   }

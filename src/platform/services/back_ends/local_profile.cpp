@@ -21,6 +21,7 @@ const std::string kRanking =
 
 std::vector<LeaderboardEntry> ToEntries(const std::vector<Database::Row>& rows) {
   std::vector<LeaderboardEntry> entries;
+  entries.reserve(rows.size());
   for (const Database::Row& row : rows) {
     entries.push_back({std::get<std::string>(row[0]), std::get<std::int64_t>(row[1]),
                        static_cast<int>(std::get<std::int64_t>(row[2]))});
