@@ -162,7 +162,7 @@ void BossWatch::Look(double start) {
   }
   for (const auto& [share, phase] : boss->phases) {
     if (hp <= share * max && taken_.insert(phase).second) {
-      dueShots_.push_back({now + kPhaseShotAfter, phase});
+      dueShots_.emplace_back(now + kPhaseShotAfter, phase);
     }
   }
   std::erase_if(dueShots_, [&](const auto& due) {
