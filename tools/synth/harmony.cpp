@@ -52,6 +52,7 @@ std::optional<Chord> Chord::Parse(std::string_view symbol) {
 
 std::vector<int> Chord::Voicing(int lowest) const {
   std::vector<int> pitches;
+  pitches.reserve(intervals.size());
   for (int interval : intervals) {
     pitches.push_back(FirstAtOrAbove(lowest, root + interval));
   }

@@ -39,7 +39,8 @@ void AppendQuote(Phrase& phrase, const std::string& word, const Statement& state
   if (!book.contains(name)) {
     statement.Fail(fmt::format("unknown phrase '{}'", name));
   }
-  const Phrase quoted = book.at(name);  // A copy, since a phrase may quote its own beginning.
+  // A copy, since a phrase may quote its own beginning.
+  const Phrase quoted = book.at(name);  // NOLINT(performance-unnecessary-copy-initialization)
   const int times =
       star == std::string::npos ? 1 : WholeNumber(statement, word.substr(star + 1), {1, 64});
   for (int time = 0; time < times; ++time) {

@@ -170,6 +170,7 @@ TEST(RandomTest, TheSameSeedGivesTheSameGame) {
     Simulation game(seed);
     game.StartEngine();
     std::vector<float> numbers;
+    numbers.reserve(8);
     for (int index = 0; index < 8; ++index) {
       numbers.push_back(Random::Float(0, 1));
     }
