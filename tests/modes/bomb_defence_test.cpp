@@ -1,3 +1,4 @@
+#include <fstream>
 #include <string>
 
 #include "core/game_mnger.h"
@@ -14,6 +15,17 @@ int ObjectsBelow(const Object& object) {
     count += ObjectsBelow(*child);
   }
   return count;
+}
+
+// Kilobytes of memory the process holds, for the record.
+std::string ResidentKilobytes() {
+  std::ifstream status("/proc/self/status");
+  for (std::string line; std::getline(status, line);) {
+    if (line.starts_with("VmRSS:")) {
+      return std::to_string(std::stol(line.substr(6)));
+    }
+  }
+  return "?";
 }
 
 // Bomb defence has no last wave. With the fighter kept unharmed and left to its guns, a run
@@ -56,21 +68,26 @@ until Gameplay 10
   PlayUnharmedUntil(600);
   const int atTenMinutes = ObjectsBelow(*GM->OBJ_tempCurrentLevel);
   const int sceneAtTenMinutes = ObjectsBelow(Engine::Current().scene.Root());
+  RecordProperty("rss_kb_at_10_min", ResidentKilobytes());
   // Half an hour and a little: as far as a timetable laid down in advance could reach.
   PlayUnharmedUntil(1850);
   const int placedByThen = GM->NUM_allEnemies;
   const int goneByThen = GM->NUM_destroyEnemies;
   PlayUnharmedUntil(3600);
   const int atTheHour = ObjectsBelow(*GM->OBJ_tempCurrentLevel);
+  const int sceneAtTheHour = ObjectsBelow(Engine::Current().scene.Root());
   RecordProperty("stage_objects_at_10_min", atTenMinutes);
   RecordProperty("stage_objects_at_60_min", atTheHour);
   RecordProperty("scene_objects_at_10_min", sceneAtTenMinutes);
-  RecordProperty("scene_objects_at_60_min", ObjectsBelow(Engine::Current().scene.Root()));
+  RecordProperty("scene_objects_at_60_min", sceneAtTheHour);
+  RecordProperty("rss_kb_at_60_min", ResidentKilobytes());
   EXPECT_GT(GM->NUM_allEnemies, placedByThen + 200) << "waves are still placed";
   EXPECT_GT(GM->NUM_destroyEnemies, goneByThen + 200) << "and flown";
   // The last minutes are denser and their enemies tougher, so more of them are about at once;
   // a timetable laid down in advance would hold fifty minutes' worth.
   EXPECT_LE(atTheHour, 2 * atTenMinutes);
+  // Pools may still find a few more shots and effects to keep, never an hour's worth.
+  EXPECT_LE(sceneAtTheHour, sceneAtTenMinutes + sceneAtTenMinutes / 20);
 
   // Left unshielded against an hour's toughness, the fighter is soon lost.
   Play("fly 300");
