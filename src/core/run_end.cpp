@@ -48,6 +48,10 @@ void RunEnd::StageClearCheck() {
 }
 
 void RunEnd::StageClear() {
+  // Bomb defence has no last wave: it ends with the fighter.
+  if (GM->NUM_infinityMode == Infinity_Bomb) {
+    return;
+  }
   const bool runIsOn = GM->OBJ_tempCurrentLevel && GM->OBJ_tempCurrentLevel->IsActive();
   if (runIsOn && !std::exchange(GM->OK_stageClear, true)) {
     StartRoutine(&RunEnd::StageClear2);

@@ -11,7 +11,7 @@ class RunEnd : public Component {
   // Clears the run if no enemy and no saw is left.
   void StageClearCheck();
 
-  // A run is cleared once; further calls do nothing.
+  // A run is cleared once; further calls do nothing. Bomb defence is never cleared.
   void StageClear();
 
   void Go_Home();

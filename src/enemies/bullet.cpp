@@ -1,5 +1,16 @@
 #include "enemies/bullet.h"
 
+#include <cmath>
+
+namespace {
+
+// Well beyond the play area (13.4 by 24.67 around the middle), where no shot turns back from.
+constexpr float kStrayX = 16;
+constexpr float kStrayY = 24;
+constexpr float kStrayCheckSeconds = 2;
+
+}  // namespace
+
 void Bullet::Bind(Binder& bind) {
   BIND(speed, Atk, Num_hitEff);
 }
@@ -12,6 +23,18 @@ void Bullet::OnLoaded() {
 
 void Bullet::OnEnable() {
   SteerAlongUp(*object, speed);
+  CallRepeating(kStrayCheckSeconds, kStrayCheckSeconds, &Bullet::PutAwayIfStray);
+}
+
+void Bullet::OnDisable() {
+  CancelCall(&Bullet::PutAwayIfStray);
+}
+
+void Bullet::PutAwayIfStray() {
+  const Vec3 at = object->Position();
+  if (std::abs(at.x) > kStrayX || std::abs(at.y) > kStrayY) {
+    object->Hide();
+  }
 }
 
 void SteerAlongUp(Object& object, float speed) {

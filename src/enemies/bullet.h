@@ -20,6 +20,12 @@ class Bullet : public Component {
   void Bind(Binder& bind) override;
   void OnLoaded() override;
   void OnEnable() override;
+  void OnDisable() override;
+
+ private:
+  // A shot fired from a muzzle already past the play area's edge never crosses it, so the area
+  // never puts it away: once it is well clear of the field it goes back to its pool here.
+  void PutAwayIfStray();
 };
 
 // Sets the body's velocity to the object's up axis times `speed`; a degenerate up axis stops it.

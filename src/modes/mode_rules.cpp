@@ -222,6 +222,24 @@ std::vector<RocketStrike> RocketStrikesAt(int strike) {
   return strikes;
 }
 
+int BombMinuteTier(int minute) {
+  return minute < 4 ? 0 : minute < 10 ? 1 : 2;
+}
+
+double BombMinuteLength(int minute) {
+  constexpr double kFull = 60;
+  constexpr double kShortest = 36;
+  return minute < 10 ? kFull : std::max(kShortest, kFull - 2.0 * (minute - 9));
+}
+
+double BombMinuteStart(int minute) {
+  double start = 0;
+  for (int past = 0; past < minute; ++past) {
+    start += BombMinuteLength(past);
+  }
+  return start;
+}
+
 std::string MinutesSeconds(int seconds) {
   const int inHour = std::max(seconds, 0) % 3600;
   return fmt::format("{:02}:{:02}", inHour / 60, inHour % 60);

@@ -135,6 +135,16 @@ struct RocketStrike {
 };
 std::vector<RocketStrike> RocketStrikesAt(int strike);
 
+// Bomb defence's sky comes a minute at a time, numbered from 0, each minute the same ten waves
+// of one of three tiers: light craft for the first four minutes, heavier ones up to the tenth and
+// the meanest from then on. From the tenth on each minute is also 2 s shorter than the last, down
+// to 36 s, so that its waves come ever closer together. It never stops.
+inline constexpr int kBombWavesPerMinute = 10;
+int BombMinuteTier(int minute);
+double BombMinuteLength(int minute);
+// When a minute's first wave is due, in seconds from the run's start.
+double BombMinuteStart(int minute);
+
 // Seconds as minutes and seconds; hours are dropped, as the clock shows them.
 std::string MinutesSeconds(int seconds);
 // The step of the score's count-up: about twenty steps above 20, else one by one.

@@ -202,6 +202,24 @@ TEST(ModeRules, RocketStrikesComeEverCloserAndNeverStop) {
   }
 }
 
+TEST(ModeRules, BombDefenceMinutesGrowMeanerAndShorterAndNeverStop) {
+  EXPECT_EQ(BombMinuteTier(3), 0);
+  EXPECT_EQ(BombMinuteTier(4), 1);
+  EXPECT_EQ(BombMinuteTier(9), 1);
+  EXPECT_EQ(BombMinuteTier(10), 2);
+  EXPECT_EQ(BombMinuteTier(500), 2);
+  EXPECT_DOUBLE_EQ(BombMinuteStart(10), 600);
+  EXPECT_DOUBLE_EQ(BombMinuteLength(10), 58);
+  double length = 60;
+  for (int minute = 1; minute < 300; ++minute) {
+    const double next = BombMinuteStart(minute + 1) - BombMinuteStart(minute);
+    ASSERT_LE(next, length) << "minute " << minute;
+    ASSERT_GE(next, 36) << "minute " << minute;
+    length = next;
+  }
+  EXPECT_DOUBLE_EQ(length, 36);
+}
+
 TEST(ModeRules, MainTrackAndPrizeBox) {
   EXPECT_EQ(MainTrackThreshold(0), 30);
   EXPECT_EQ(MainTrackThreshold(4), 150);

@@ -9,6 +9,7 @@
 #include "core/stage_rules.h"
 #include "game_fixture.h"
 #include "hangar/hangar_rules.h"
+#include "platform/engine/game_time.h"
 
 // The honest autopilot flies each mode's stage, through the mode's own menus, with the fighter and
 // drone a player who has come that far would have, and wins.
@@ -54,7 +55,11 @@ class ModeStageFlight : public GameTest, public testing::WithParamInterface<Mode
         "start\ntap Go_Map\nwait 1",
         stage.progress, stage.level, grade, plus ? 1 : 0, drone, DroneGradeFor(drone)));
     Play(stage.open);
-    Play("tap Go_Buff\ntap GameStart_Buff\nuntil Gameplay 10\nfly 600");
+    Play("tap Go_Buff\ntap GameStart_Buff\nuntil Gameplay 10");
+    const double start = Time::Now();
+    Play("fly 600");
+    RecordProperty("fighter_level", stage.level);
+    RecordProperty("seconds", static_cast<int>(Time::Now() - start));
     EXPECT_EQ(GM->GS, GameState::StageClear) << stage.name << " was not won";
     Play("wait 10");
     Play(stage.done);

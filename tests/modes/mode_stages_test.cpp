@@ -52,10 +52,14 @@ wait 1
 tap Go_InfinityMenu
 )");
   Play("tap Go_InfinityResult " + std::to_string(GetParam()));
-  Play("tap Go_Buff\ntap GameStart_Buff\nuntil Gameplay 10\nfly 3600");
+  Play("tap Go_Buff\ntap GameStart_Buff\nuntil Gameplay 10");
+  const double start = Time::Now();
+  Play("fly 3600");
+  RecordProperty("seconds", static_cast<int>(Time::Now() - start));
   EXPECT_EQ(GM->GS, GameState::Continue);
   Play("wait 20\nuntil InfinityResult 30\nwait 10");
   const char* mode = GetParam() == Infinity_Bomb ? "InfinityBomb_" : "InfinityRoket_";
+  RecordProperty("score", EndlessPref(mode, "Score").Get());
   EXPECT_GT(EndlessPref(mode, "Score").Get(), 60) << "a run lasts";
 }
 
