@@ -124,8 +124,8 @@ void PlayerUpgrade::BuyPlayer() {
 }
 
 void PlayerUpgrade::Upgrade_Player() {
-  craft_upgrade::LevelUp(GM->roster->ShownCard(CraftKind::Fighter),
-                         IsFreeFighterLevel(GM->NUM_PlayerLevel[0], GM->NUM_currentLevel_Plane));
+  CraftCard& card = GM->roster->ShownCard(CraftKind::Fighter);
+  craft_upgrade::LevelUp(card, card.IsFreeLevel());
 }
 
 void PlayerUpgrade::Evolve_Player() {
@@ -148,8 +148,8 @@ void PlayerDroneUpgrade::BuyDrone() {
 }
 
 void PlayerDroneUpgrade::Upgrade_Drone() {
-  craft_upgrade::LevelUp(GM->roster->ShownCard(CraftKind::Drone),
-                         IsFreeDroneLevel(GM->NUM_DroneLevel[0], GM->NUM_currentDrone));
+  CraftCard& card = GM->roster->ShownCard(CraftKind::Drone);
+  craft_upgrade::LevelUp(card, card.IsFreeLevel());
 }
 
 void PlayerDroneUpgrade::Evolve_Drone() {
