@@ -177,7 +177,9 @@ void HangarMenu::Go_UpgradeMenuFromMode() {
 }
 
 void HangarMenu::Go_UpgradeMenuFromWeekly() {
+  // The boss cards stand over the kinds' menu, which would cover the hangar too.
   GM->weeklyBoss->OBJ_WeeklyBossSelect->Hide();
+  GM->modeMenus->CoverWeeklyBoss(true);
   Go_UpgradeMunu();
   GM->GS = GameState::UpgradeMenu_Weekly;
   GM->OBJ_IconBtn[IconBtn_HangarShortcut]->Hide();
@@ -221,6 +223,7 @@ void HangarMenu::Close_UpgradeMenuFromWeekly() {
   GM->GS = GameState::WeeklyBossSelect;
   GM->OBJ_IconBtn[IconBtn_HangarShortcut]->Show();
   // Back to the boss card whose picks led here.
+  GM->modeMenus->CoverWeeklyBoss(false);
   GM->weeklyBoss->OBJ_WeeklyBossSelect->Show();
 }
 
