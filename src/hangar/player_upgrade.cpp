@@ -17,6 +17,14 @@ REGISTER_COMPONENT(PlayerDroneUpgrade);
 
 namespace craft_upgrade {
 
+namespace {
+
+// A stage pays coins until it is cleared on Normal, and gems until it is cleared on Hard.
+constexpr int kCoinsStageRecord = 2;
+constexpr int kGemsStageRecord = 3;
+
+}  // namespace
+
 void Buy(CraftCard& card) {
   if (card.IsOwned()) {
     return;
@@ -42,6 +50,7 @@ void LevelUp(CraftCard& card, bool free) {
     const int price = card.PriceOfLevel();
     if (GM->NUM_coin < price) {
       GM->shopMenus->Go_ShopPopup(Shortage::Coins);
+      GM->shopMenus->OfferRewardStage(kCoinsStageRecord);
       return;
     }
     GM->wallet->CoinSpend(price);
@@ -77,6 +86,7 @@ void Evolve(CraftCard& card, int price) {
       return;
     case EvolveRefusal::Gems:
       GM->shopMenus->Go_ShopPopup(Shortage::Gems);
+      GM->shopMenus->OfferRewardStage(kGemsStageRecord);
       return;
     case EvolveRefusal::Level:
       GM->evolution->ShakeLevelHint();
