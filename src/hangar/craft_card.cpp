@@ -378,7 +378,8 @@ void PlayerSelect::Unlock_PlaneFree() {
     return;
   }
   Roster& roster = *GM->roster;
-  GM->backKey->LockBriefly();
+  // The back key would leave the map under the popup; the popup's own buttons take the fighter.
+  GM->backKey->BackKey_Lock();
   GM->AS_Unlock->Play();
   GM->OK_getPlanePopup = true;
   GM->NUM_tempUiPlayer = index;

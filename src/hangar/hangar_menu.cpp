@@ -1,5 +1,6 @@
 #include "hangar/hangar_menu.h"
 
+#include "core/back_key.h"
 #include "core/game_mnger.h"
 #include "core/icon_bar.h"
 #include "core/lobby.h"
@@ -242,7 +243,7 @@ void HangarMenu::Go_UpgradeFromPlanePopup() {
     return;
   }
   const int fighter = GM->NUM_tempUiPlayer;
-  GM->OK_backLock = false;
+  GM->backKey->BackKey_Unlock();
   GM->OK_getPlanePopup = false;
   GM->roster->OBJ_GetPlanePopup->Hide();
   GM->roster->Fighter(fighter).TakeOwnership(UnlockState_Earned);
@@ -260,6 +261,7 @@ void HangarMenu::Close_GetPlanePopup() {
   PlayerSelect& card = GM->roster->Fighter(GM->NUM_tempUiPlayer);
   card.TakeOwnership(UnlockState_Earned);
   card.AnnounceOwnership();
+  GM->backKey->BackKey_Unlock();
   GM->OK_getPlanePopup = false;
   GM->roster->OBJ_GetPlanePopup->Hide();
 }
