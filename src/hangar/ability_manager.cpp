@@ -102,7 +102,8 @@ void AbilityManager::Check_AbilityAllBtn() {
 }
 
 void AbilityManager::Check_AbilityAlarm() {
-  GM->OBJ_Alarm[Alarm_QuestTab]->Hide();
+  // The quest tab's badge also stands for the quests that wait.
+  GM->OBJ_Alarm[Alarm_QuestTab]->SetActive(GM->questManager->NUM_alarmQuest > 0);
   GM->OBJ_Alarm[Alarm_Ability]->Hide();
   NUM_alarmAbility = 0;
   const int stones = kStonePref.Count();

@@ -98,6 +98,14 @@ int CraftCard::PriceOfLevel() const {
   return IsFighter() ? Get_UpgradeCoin(level) : DroneLevelPrice(level);
 }
 
+bool CraftCard::IsFreeLevel() const {
+  if (index != 0) {
+    return false;
+  }
+  return IsFighter() ? IsFreeFighterLevel(level, GM->NUM_currentLevel_Plane)
+                     : IsFreeDroneLevel(level, GM->NUM_currentDrone);
+}
+
 void CraftCard::Load() {
   const Names names = NamesOf(kind);
   const int number = index + 1;
@@ -291,9 +299,7 @@ void CraftCard::Text() {
   CraftPanel& panel = Panel();
   const LocalizingMnger& texts = *GM->LocalMng;
   needCoins = PriceOfLevel();
-  const bool free = IsFighter()
-                        ? IsFreeFighterLevel(GM->NUM_PlayerLevel[0], GM->NUM_currentLevel_Plane)
-                        : IsFreeDroneLevel(GM->NUM_DroneLevel[0], GM->NUM_currentDrone);
+  const bool free = IsFreeLevel();
   panel.needCoins->SetText(free ? texts.STR_upgrade[12] : fmt::format("{}", needCoins));
   panel.needCoins->color = PriceColor(free || GM->NUM_coin >= needCoins);
   Check_NeedGem();
@@ -372,7 +378,8 @@ void PlayerSelect::Unlock_PlaneFree() {
     return;
   }
   Roster& roster = *GM->roster;
-  GM->backKey->LockBriefly();
+  // The back key would leave the map under the popup; the popup's own buttons take the fighter.
+  GM->backKey->BackKey_Lock();
   GM->AS_Unlock->Play();
   GM->OK_getPlanePopup = true;
   GM->NUM_tempUiPlayer = index;

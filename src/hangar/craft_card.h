@@ -74,6 +74,8 @@ class CraftCard : public Component {
   bool IsEquipped() const;
   int Pieces() const;
   int PriceOfLevel() const;
+  // The first fighter's and the first drone's early levels are a gift of the tutorial.
+  bool IsFreeLevel() const;
 
   void Load();
   void GradeCheck();

@@ -51,6 +51,13 @@ void Evolution::Go_EvolveInfoMenu(int OK_evolve) {
     GM->AS_cancel->Play();
     return;
   }
+  using enum GameState;
+  const GameState state = GM->GS;
+  if (state == UpgradeMenu_Map || state == UpgradeMenu_Mode || state == UpgradeMenu_Weekly) {
+    hangarState_ = state;
+  } else if (state != EvolveInfoMenu && state != EvolveMenu) {
+    hangarState_ = UpgradeMenu;
+  }
   GM->GS = GameState::EvolveInfoMenu;
   DropIn(OBJ_EvolveInfoMenu);
   GM->skillInfo->OBJ_skillMenu->Hide();
@@ -226,8 +233,6 @@ void Evolution::Close_EvolveInfoMenu() {
     return;
   }
   OBJ_EvolveInfoMenu->Hide();
-  GM->OBJ_IconBtn[IconBtn_Back]->Hide();
-  GM->OBJ_IconBarMenu->Show();
   Close_EvolveMenu();
 }
 
@@ -239,14 +244,16 @@ void Evolution::Close_EvolveMenu() {
     StopRoutine(&Evolution::Go_EvolveMenu2);
     GM->OK_backLock = false;
   }
-  GM->GS = GameState::UpgradeMenu;
+  GM->GS = hangarState_;
   OBJ_EvolveMenu->Hide();
   GM->skillInfo->OBJ_skillMenu->Show();
   GM->hangarMenu->ShowPanels(true);
   GM->OBJ_IconGroup->Show();
-  GM->OBJ_IconBarMenu->Show();
+  // The lobby's tab has the icon bar; a hangar opened from elsewhere has the back button.
+  const bool tab = hangarState_ == GameState::UpgradeMenu;
+  GM->OBJ_IconBarMenu->SetActive(tab);
   GM->OBJ_IconBarMenu->Parent()->Show();
-  GM->OBJ_IconBtn[IconBtn_Back]->Hide();
+  GM->OBJ_IconBtn[IconBtn_Back]->SetActive(!tab);
   GM->hangarMenu->PlaceModels(130, 545, true, GM->OK_dronMenu);
   GM->roster->ShownCard().Text();
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/game_state.h"
 #include "hangar/hangar_rules.h"
 #include "platform/platform.h"
 
@@ -33,6 +34,10 @@ class Evolution : public Component {
   CraftCard& Card() const;
   bool OffersFirstEvolve(const CraftCard& card) const;
   int PriceOf(const CraftCard& card) const;
+
+  // The hangar that the preview covers, from the lobby's tab or opened from a map or a mode, and
+  // given back when the preview or the show closes.
+  GameState hangarState_ = GameState::UpgradeMenu;
 
   // The preview.
   Ref<Object> OBJ_EvolveInfoMenu;

@@ -1,5 +1,6 @@
 #include "hangar/hangar_menu.h"
 
+#include "core/back_key.h"
 #include "core/game_mnger.h"
 #include "core/icon_bar.h"
 #include "core/lobby.h"
@@ -177,7 +178,9 @@ void HangarMenu::Go_UpgradeMenuFromMode() {
 }
 
 void HangarMenu::Go_UpgradeMenuFromWeekly() {
+  // The boss cards stand over the kinds' menu, which would cover the hangar too.
   GM->weeklyBoss->OBJ_WeeklyBossSelect->Hide();
+  GM->modeMenus->CoverWeeklyBoss(true);
   Go_UpgradeMunu();
   GM->GS = GameState::UpgradeMenu_Weekly;
   GM->OBJ_IconBtn[IconBtn_HangarShortcut]->Hide();
@@ -221,6 +224,7 @@ void HangarMenu::Close_UpgradeMenuFromWeekly() {
   GM->GS = GameState::WeeklyBossSelect;
   GM->OBJ_IconBtn[IconBtn_HangarShortcut]->Show();
   // Back to the boss card whose picks led here.
+  GM->modeMenus->CoverWeeklyBoss(false);
   GM->weeklyBoss->OBJ_WeeklyBossSelect->Show();
 }
 
@@ -239,7 +243,7 @@ void HangarMenu::Go_UpgradeFromPlanePopup() {
     return;
   }
   const int fighter = GM->NUM_tempUiPlayer;
-  GM->OK_backLock = false;
+  GM->backKey->BackKey_Unlock();
   GM->OK_getPlanePopup = false;
   GM->roster->OBJ_GetPlanePopup->Hide();
   GM->roster->Fighter(fighter).TakeOwnership(UnlockState_Earned);
@@ -257,6 +261,7 @@ void HangarMenu::Close_GetPlanePopup() {
   PlayerSelect& card = GM->roster->Fighter(GM->NUM_tempUiPlayer);
   card.TakeOwnership(UnlockState_Earned);
   card.AnnounceOwnership();
+  GM->backKey->BackKey_Unlock();
   GM->OK_getPlanePopup = false;
   GM->roster->OBJ_GetPlanePopup->Hide();
 }

@@ -17,6 +17,14 @@ REGISTER_COMPONENT(PlayerDroneUpgrade);
 
 namespace craft_upgrade {
 
+namespace {
+
+// A stage pays coins until it is cleared on Normal, and gems until it is cleared on Hard.
+constexpr int kCoinsStageRecord = 2;
+constexpr int kGemsStageRecord = 3;
+
+}  // namespace
+
 void Buy(CraftCard& card) {
   if (card.IsOwned()) {
     return;
@@ -42,6 +50,7 @@ void LevelUp(CraftCard& card, bool free) {
     const int price = card.PriceOfLevel();
     if (GM->NUM_coin < price) {
       GM->shopMenus->Go_ShopPopup(Shortage::Coins);
+      GM->shopMenus->OfferRewardStage(kCoinsStageRecord);
       return;
     }
     GM->wallet->CoinSpend(price);
@@ -77,6 +86,7 @@ void Evolve(CraftCard& card, int price) {
       return;
     case EvolveRefusal::Gems:
       GM->shopMenus->Go_ShopPopup(Shortage::Gems);
+      GM->shopMenus->OfferRewardStage(kGemsStageRecord);
       return;
     case EvolveRefusal::Level:
       GM->evolution->ShakeLevelHint();
@@ -124,8 +134,8 @@ void PlayerUpgrade::BuyPlayer() {
 }
 
 void PlayerUpgrade::Upgrade_Player() {
-  craft_upgrade::LevelUp(GM->roster->ShownCard(CraftKind::Fighter),
-                         IsFreeFighterLevel(GM->NUM_PlayerLevel[0], GM->NUM_currentLevel_Plane));
+  CraftCard& card = GM->roster->ShownCard(CraftKind::Fighter);
+  craft_upgrade::LevelUp(card, card.IsFreeLevel());
 }
 
 void PlayerUpgrade::Evolve_Player() {
@@ -148,8 +158,8 @@ void PlayerDroneUpgrade::BuyDrone() {
 }
 
 void PlayerDroneUpgrade::Upgrade_Drone() {
-  craft_upgrade::LevelUp(GM->roster->ShownCard(CraftKind::Drone),
-                         IsFreeDroneLevel(GM->NUM_DroneLevel[0], GM->NUM_currentDrone));
+  CraftCard& card = GM->roster->ShownCard(CraftKind::Drone);
+  craft_upgrade::LevelUp(card, card.IsFreeLevel());
 }
 
 void PlayerDroneUpgrade::Evolve_Drone() {

@@ -236,3 +236,7 @@ Object* ModeMenus::MenuOf(GameState state) const {
 void ModeMenus::CoverSpecialMissionSelect(bool covered) {
   SetShown(OBJ_SMissionSelectMenu, !covered);
 }
+
+void ModeMenus::CoverWeeklyBoss(bool covered) {
+  SetShown(OBJ_WeeklyBossMenu, !covered);
+}

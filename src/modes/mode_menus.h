@@ -25,6 +25,8 @@ class ModeMenus : public Component {
 
   // The hangar opened from a mission's panel stands in its place until it closes.
   void CoverSpecialMissionSelect(bool covered);
+  // And the one opened from a boss card in place of the day-of-week boss menu.
+  void CoverWeeklyBoss(bool covered);
 
   void Bind(Binder& bind) override;
 

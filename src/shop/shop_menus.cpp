@@ -30,12 +30,16 @@ namespace {
 // Beside the refresh countdown, clear of the title.
 constexpr Vec3 kMedalCounterPlace{-560, 570, 0};
 
+// The cannot-pay popup's shop button, alone or beside the way to a stage.
+constexpr float kLoneWayWidth = 640;
+constexpr float kPairedWayWidth = 540;
+
 }  // namespace
 
 void ShopMenus::Bind(Binder& bind) {
   BIND(OBJ_ShopMenu, OBJ_ShopMenu_Gem, OBJ_ShopMenu_Supply, OBJ_MedalShopMenu, shopTabs_,
-       OBJ_ShopMenuPopup, shortageMessage_, OBJ_SupplyShopMenuPopup, supplyHint_, gemTabOn_,
-       supplyTabOn_, medalTabOn_, gemTabBadge_, supplyTabBadge_);
+       OBJ_ShopMenuPopup, shortageMessage_, shopWay_, stageWay_, OBJ_SupplyShopMenuPopup,
+       supplyHint_, gemTabOn_, supplyTabOn_, medalTabOn_, gemTabBadge_, supplyTabBadge_);
   OPERATIONS(&ShopMenus::Go_Shop, &ShopMenus::Go_ShopGem, &ShopMenus::Go_ShopSupply,
              &ShopMenus::Go_MedalShop, &ShopMenus::Close_MedalShop,
              &ShopMenus::Go_MedalShopDailyMission, &ShopMenus::Go_ShopPopupMain,
@@ -190,12 +194,22 @@ void ShopMenus::ShowPopup(Object* popup) {
 
 void ShopMenus::Go_ShopPopup(Shortage shortage) {
   ShowPopup(OBJ_ShopMenuPopup);
+  stageWay_->Hide();
+  shopWay_->localPosition.x = 0;
+  shopWay_->size.x = kLoneWayWidth;
   shortageMessage_->SetText(GM->LocalMng->STR_shop[shortage == Shortage::Coins ? 0 : 1]);
 }
 
 void ShopMenus::Go_ShopPopupMain() {
   ShowPopup(OBJ_ShopMenuPopup);
   shortageMessage_->SetText(GM->LocalMng->STR_main[2]);
+}
+
+void ShopMenus::OfferRewardStage(int recordBelow) {
+  GM->Num_RewardDiffLevel = recordBelow;
+  stageWay_->Show();
+  shopWay_->localPosition.x = -stageWay_->localPosition.x;
+  shopWay_->size.x = kPairedWayWidth;
 }
 
 void ShopMenus::Go_SupplyShopPopup() {
@@ -207,6 +221,7 @@ void ShopMenus::Close_ShopPopup() {
   GM->OK_shopPopup = false;
   OBJ_ShopMenuPopup->Hide();
   OBJ_SupplyShopMenuPopup->Hide();
+  stageWay_->Hide();
   GM->shop->Start_TimeDeal();
 }
 

@@ -18,6 +18,9 @@ class ShopMenus : public Component {
 
   // The cannot-pay popup, with its message.
   void Go_ShopPopup(Shortage shortage);
+  // Beside the shop, the way to the first stage whose record is below recordBelow: the hangar's
+  // coins are earned again on Normal, its gems on Hard.
+  void OfferRewardStage(int recordBelow);
   void Go_ShopPopupMain();
   void Go_SupplyShopPopup();
   void Close_ShopPopup();
@@ -42,6 +45,8 @@ class ShopMenus : public Component {
   Ref<Object> shopTabs_;
   Ref<Object> OBJ_ShopMenuPopup;
   Ref<Label> shortageMessage_;
+  Ref<Object> shopWay_;
+  Ref<Object> stageWay_;
   Ref<Object> OBJ_SupplyShopMenuPopup;
   Ref<Label> supplyHint_;
   Ref<Object> gemTabOn_;

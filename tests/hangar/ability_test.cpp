@@ -1,6 +1,7 @@
 #include "core/wallet.h"
 #include "game_fixture.h"
 #include "hangar/ability_manager.h"
+#include "rewards/quest_manager.h"
 
 using AbilityTest = GameTest;
 
@@ -47,4 +48,15 @@ expect value stone 3
 expect value coin 1999
 expect absent AbilityRank1
 )");
+}
+
+// The quest tab's badge stands for the quests as well as the abilities: a coin change that leaves
+// no ability to raise keeps it for a quest that waits.
+TEST_F(AbilityTest, ACoinChangeKeepsTheBadgeOfAWaitingQuest) {
+  Play("veteran 11\nset AttendNum_All 100\nset stone 0\nset coin 5000\nstart\nwait 1");
+  ASSERT_GT(GM->questManager->NUM_alarmQuest, 0);
+  ASSERT_TRUE(GM->OBJ_Alarm[Alarm_QuestTab]->IsActiveSelf());
+  GM->wallet->CoinSpend(1);
+  EXPECT_EQ(GM->abilityManager->NUM_alarmAbility, 0);
+  EXPECT_TRUE(GM->OBJ_Alarm[Alarm_QuestTab]->IsActiveSelf());
 }

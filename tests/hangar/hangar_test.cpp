@@ -47,6 +47,28 @@ expect value coin 0
 )");
 }
 
+// The gift is the first craft's: another one shown while the first is still low pays its price.
+TEST_F(HangarTest, FreeLevelsBelongToTheFirstCraftsAlone) {
+  Play(R"(
+set coin 10000
+set playerUnlock2 2
+set droneUnlock2 2
+start
+tap Go_UpgradeMunu
+tap PlayerChoice 1
+tap Upgrade_Player
+expect value playerLevel2 1
+expect value coin 9900
+tap Go_DronUpgrade
+tap DroneChoice 1
+tap Upgrade_Drone
+expect value droneLevel2 1
+expect value coin 9800
+expect absent playerLevel1
+expect absent droneLevel1
+)");
+}
+
 TEST_F(HangarTest, LevelCapRefusesAndChangesNothing) {
   Play(R"(
 set coin 99999

@@ -45,3 +45,21 @@ expect value droneUnlock2 1
 expect button DroneEquip
 )");
 }
+
+// The back key would leave the map under the popup; it waits until the popup is taken.
+TEST_F(NewFighterTest, TheBackKeyWaitsForThePopup) {
+  Play("veteran 25\nstart\ntap Go_Map\nwait 0.5");
+  GM->roster->OfferEarnedFighter();
+  Play(R"(
+wait 1
+back
+wait 0.6
+expect state MapMenu
+tap Close_GetPlanePopup
+expect value playerUnlock2 1
+wait 0.6
+back
+wait 0.6
+expect state Lobby
+)");
+}
