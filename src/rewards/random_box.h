@@ -93,6 +93,9 @@ class RandomBox : public Component {
   static std::string MinutesAndSeconds(std::int64_t seconds);
   // Hidden while a spin or a shuffle is under way.
   static Object* LobbyIconBar();
+  // While the wheel or the shuffle runs and until it pays, the menu holds the player: no back key,
+  // no icon bar, and no counter that leads to a shop.
+  static void HoldMenu(bool held);
 
   Routine DailyTimer();
   Routine RandomSelect();
