@@ -92,6 +92,7 @@ Object* RandomBox::LobbyIconBar() {
 }
 
 void RandomBox::HoldMenu(bool held) {
+  held_ = held;
   GM->OK_backLock = held;
   LobbyIconBar()->SetActive(!held);
   GM->wallet->ShowPlusButtons(!held);
@@ -244,6 +245,9 @@ void RandomBox::Close_RandomBox() {
 }
 
 void RandomBox::ShowWheelPage() {
+  if (held_) {
+    return;
+  }
   wheelPage_->Show();
   shufflePage_->Hide();
   wheelTabOn_->Show();
@@ -251,6 +255,9 @@ void RandomBox::ShowWheelPage() {
 }
 
 void RandomBox::ShowShufflePage() {
+  if (held_) {
+    return;
+  }
   shufflePage_->Show();
   wheelPage_->Hide();
   shuffleTabOn_->Show();
