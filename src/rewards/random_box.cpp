@@ -8,6 +8,7 @@
 #include "core/notices.h"
 #include "core/popup.h"
 #include "core/reward_panel.h"
+#include "core/wallet.h"
 #include "hangar/supply_gacha.h"
 #include "online/leaderboard_manager.h"
 #include "platform/services/services.h"
@@ -88,6 +89,13 @@ void PayPrize(const Prize& prize) {
 
 Object* RandomBox::LobbyIconBar() {
   return GM->OBJ_IconBtn[IconBtn_Back]->Parent();
+}
+
+void RandomBox::HoldMenu(bool held) {
+  held_ = held;
+  GM->OK_backLock = held;
+  LobbyIconBar()->SetActive(!held);
+  GM->wallet->ShowPlusButtons(!held);
 }
 
 std::string RandomBox::MinutesAndSeconds(std::int64_t seconds) {
@@ -237,6 +245,9 @@ void RandomBox::Close_RandomBox() {
 }
 
 void RandomBox::ShowWheelPage() {
+  if (held_) {
+    return;
+  }
   wheelPage_->Show();
   shufflePage_->Hide();
   wheelTabOn_->Show();
@@ -244,6 +255,9 @@ void RandomBox::ShowWheelPage() {
 }
 
 void RandomBox::ShowShufflePage() {
+  if (held_) {
+    return;
+  }
   shufflePage_->Show();
   wheelPage_->Hide();
   shuffleTabOn_->Show();
@@ -251,9 +265,8 @@ void RandomBox::ShowShufflePage() {
 }
 
 void RandomBox::Start_Roulette() {
-  GM->OK_backLock = true;
+  HoldMenu(true);
   SetSpinControls(false);
-  LobbyIconBar()->Hide();
 }
 
 void RandomBox::TakeSpin() {
@@ -263,8 +276,7 @@ void RandomBox::TakeSpin() {
 }
 
 void RandomBox::Get_RouletteReward(int spinRewrad) {
-  GM->OK_backLock = false;
-  LobbyIconBar()->Show();
+  HoldMenu(false);
   PayWheelPiece(spinRewrad);
   TakeSpin();
   CountRoulette();
@@ -297,9 +309,8 @@ void RandomBox::End_FreeRoulette() {
   roulette->isSpinning = false;
   kRandomBoxFreePref.Set(1);
   GM->rewardPanel->Get_CoinPopup(kFreeSpinCoins);
-  GM->OK_backLock = false;
+  HoldMenu(false);
   SetSpinControls(NUM_RemainingTime > 0 && !IsScheduled(&RandomBox::DailyTimer));
-  LobbyIconBar()->Show();
   CountRoulette();
 }
 

@@ -93,6 +93,9 @@ class RandomBox : public Component {
   static std::string MinutesAndSeconds(std::int64_t seconds);
   // Hidden while a spin or a shuffle is under way.
   static Object* LobbyIconBar();
+  // While the wheel or the shuffle runs and until it pays, the menu holds the player: no back key,
+  // no icon bar, no counter that leads to a shop, and no turning to the other page.
+  void HoldMenu(bool held);
 
   Routine DailyTimer();
   Routine RandomSelect();
@@ -112,6 +115,7 @@ class RandomBox : public Component {
 
   std::array<Ref<FreeRewardTile>, kFreeKindCount> free_;
   std::array<bool, kFreeKindCount> cooling_{};
+  bool held_ = false;
 
   Ref<Roulette> roulette;
   Ref<Object> OBJ_RamdomBox;

@@ -1,6 +1,7 @@
 #include "rewards/roulette.h"
 
 #include <cmath>
+#include <utility>
 
 #include "core/game_mnger.h"
 #include "core/popup.h"
@@ -58,13 +59,25 @@ void Roulette::Spin(std::function<void(const RoulettePieceData&)> action) {
   const float right = std::fmod(centre + halfPieceAngleWithPaddings, 360.0f);
   const float target = Random::Float(left, right) + spinDuration * 720;
   isSpinning = true;
-  // Every paid spin starts from rest at angle 0.
-  StartRoutine(&Roulette::Turn, 0.0f, target, spinDuration, Ease::OutQuart, std::move(action));
+  landingAngle_ = target;
+  landing_ = std::move(action);
+  // Every paid spin starts from rest at angle 0. The turning only shows the draw: the spin lands
+  // on time even when its page is hidden meanwhile and the turning stops.
+  StartRoutine(&Roulette::Turn, 0.0f, target, spinDuration, Ease::OutQuart);
+  CallAfter(spinDuration, &Roulette::Land);
+}
+
+void Roulette::Land() {
+  StopRoutine(&Roulette::Turn);
+  isSpinning = false;
+  SetAngle(landingAngle_);
+  if (const auto action = std::exchange(landing_, nullptr)) {
+    action(roulettePieceData.at(selectedIndex));
+  }
 }
 
 void Roulette::TurnBy(float degrees, float seconds) {
-  StartRoutine(&Roulette::Turn, angle, angle + degrees, seconds, Ease::InOutQuart,
-               std::function<void(const RoulettePieceData&)>());
+  StartRoutine(&Roulette::Turn, angle, angle + degrees, seconds, Ease::InOutQuart);
 }
 
 void Roulette::SetAngle(float degrees) {
@@ -81,17 +94,12 @@ void Roulette::SetAngle(float degrees) {
   spinningRoulette->localRotation = FromAngle(std::fmod(degrees, 360.0f));
 }
 
-Routine Roulette::Turn(float from, float to, float seconds, Ease ease,
-                       std::function<void(const RoulettePieceData&)> action) {
+Routine Roulette::Turn(float from, float to, float seconds, Ease ease) {
   float elapsed = 0;
   while (elapsed < seconds) {
     co_await NextFrame();
     elapsed += Time::Delta();
     SetAngle(from + (to - from) * Eased(ease, std::min(elapsed / seconds, 1.0f)));
-  }
-  if (action) {
-    isSpinning = false;
-    action(roulettePieceData.at(selectedIndex));
   }
 }
 

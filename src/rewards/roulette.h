@@ -42,9 +42,12 @@ class Roulette : public Component {
   float angle = 0;
 
  private:
-  Routine Turn(float from, float to, float seconds, Ease ease,
-               std::function<void(const RoulettePieceData&)> action);
+  Routine Turn(float from, float to, float seconds, Ease ease);
+  void Land();
   void SetAngle(float degrees);
+
+  float landingAngle_ = 0;
+  std::function<void(const RoulettePieceData&)> landing_;
 
   Ref<Object> spinningRoulette;
   Ref<Object> OBJ_Indicator;

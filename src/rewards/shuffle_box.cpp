@@ -53,9 +53,8 @@ void RandomBox::Check_RandomReward() {
 }
 
 Routine RandomBox::RandomSelect() {
-  GM->OK_backLock = true;
+  HoldMenu(true);
   SetSpinControls(false);
-  LobbyIconBar()->Hide();
   float delay = 0.1f;
   NUM_ResultReward = 0;
   NUM_previous = 0;
@@ -96,8 +95,7 @@ Routine RandomBox::RandomSelect() {
 }
 
 void RandomBox::GetReward() {
-  GM->OK_backLock = false;
-  LobbyIconBar()->Show();
+  HoldMenu(false);
   BTN_reardGet->Hide();
   OBJ_rewardSelect->Hide();
   OBJ_resultEff->Hide();

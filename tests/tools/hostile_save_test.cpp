@@ -1,11 +1,16 @@
-// Saves with a value out of all reason: each name that a seasoned player's save holds is set in
-// turn below zero, far too high or to another type. The game must start on each and stand some
-// random play.
+// Saves with a value out of all reason: each name that a seasoned player's save holds, and each
+// that the game declares besides, is set in turn below zero, far too high or to another type. The
+// game must start on each and stand some random play.
 
+#include <algorithm>
 #include <climits>
 #include <cmath>
 #include <cstdlib>
+#include <fstream>
+#include <iterator>
 #include <limits>
+#include <map>
+#include <regex>
 
 #include "driver/script.h"
 #include "platform/scratch_folder.h"
@@ -29,38 +34,77 @@ enum class Wrong { Negative, Huge, OtherType };
 constexpr Wrong kWrongs[] = {Wrong::Negative, Wrong::Huge, Wrong::OtherType};
 constexpr const char* kWrongNames[] = {"negative", "huge", "of another type"};
 
-void SetWrong(PreferenceStore& save, const std::string& name, Wrong wrong) {
+enum class Kind { Int, Float, Text };
+
+Kind KindOf(const PreferenceStore& save, const std::string& name) {
   constexpr int kUnset = INT_MIN;
-  const bool isInt = save.GetInt(name, kUnset) != kUnset;
-  const bool isFloat = !std::isnan(save.GetFloat(name, std::numeric_limits<float>::quiet_NaN()));
-  if (isInt) {
-    switch (wrong) {
-      case Wrong::Negative:
-        return save.SetInt(name, -1);
-      case Wrong::Huge:
-        return save.SetInt(name, INT_MAX);
-      case Wrong::OtherType:
-        return save.SetText(name, "seven");
+  if (save.GetInt(name, kUnset) != kUnset) {
+    return Kind::Int;
+  }
+  if (!std::isnan(save.GetFloat(name, std::numeric_limits<float>::quiet_NaN()))) {
+    return Kind::Float;
+  }
+  return Kind::Text;
+}
+
+void SetWrong(PreferenceStore& save, const std::string& name, Kind kind, Wrong wrong) {
+  switch (kind) {
+    case Kind::Int:
+      switch (wrong) {
+        case Wrong::Negative:
+          return save.SetInt(name, -1);
+        case Wrong::Huge:
+          return save.SetInt(name, INT_MAX);
+        case Wrong::OtherType:
+          return save.SetText(name, "seven");
+      }
+      return;
+    case Kind::Float:
+      switch (wrong) {
+        case Wrong::Negative:
+          return save.SetFloat(name, -1e9f);
+        case Wrong::Huge:
+          return save.SetFloat(name, std::numeric_limits<float>::max());
+        case Wrong::OtherType:
+          return save.SetText(name, "seven");
+      }
+      return;
+    case Kind::Text:
+      switch (wrong) {
+        case Wrong::Negative:
+          return save.SetText(name, "-1");
+        case Wrong::Huge:
+          return save.SetText(name, std::string(100000, '9'));
+        case Wrong::OtherType:
+          return save.SetInt(name, 7);
+      }
+      return;
+  }
+}
+
+// Every value the game declares under a name of its own, and the first of each numbered family,
+// with its type, as the sources declare them. A seasoned save lacks those that only settings,
+// events and offers write.
+std::map<std::string, Kind> DeclaredNames() {
+  const std::regex declaration(R"re(Pref(Family)?<(int|float|std::string)>\s+k\w+\{"([^"]+)"\})re");
+  std::map<std::string, Kind> names;
+  const std::filesystem::path sources =
+      std::filesystem::path(ORVALIS_CONTENT).parent_path() / "src";
+  for (const auto& entry : std::filesystem::recursive_directory_iterator(sources)) {
+    const std::string extension = entry.path().extension().string();
+    if (extension != ".h" && extension != ".cpp") {
+      continue;
     }
-  } else if (isFloat) {
-    switch (wrong) {
-      case Wrong::Negative:
-        return save.SetFloat(name, -1e9f);
-      case Wrong::Huge:
-        return save.SetFloat(name, std::numeric_limits<float>::max());
-      case Wrong::OtherType:
-        return save.SetText(name, "seven");
-    }
-  } else {
-    switch (wrong) {
-      case Wrong::Negative:
-        return save.SetText(name, "-1");
-      case Wrong::Huge:
-        return save.SetText(name, std::string(100000, '9'));
-      case Wrong::OtherType:
-        return save.SetInt(name, 7);
+    std::ifstream file(entry.path());
+    const std::string text{std::istreambuf_iterator<char>(file), {}};
+    for (auto match = std::sregex_iterator(text.begin(), text.end(), declaration);
+         match != std::sregex_iterator(); ++match) {
+      const std::string type = (*match)[2];
+      const Kind kind = type == "int" ? Kind::Int : type == "float" ? Kind::Float : Kind::Text;
+      names.emplace((*match)[3].str() + ((*match)[1].matched ? "1" : ""), kind);
     }
   }
+  return names;
 }
 
 // All three wrongs of each name when asked; otherwise one a name, in turn, to keep the run short.
@@ -70,14 +114,23 @@ bool EveryWrong() {
 
 TEST(HostileSaveTest, EachStoredValueSetWrongStartsAndPlays) {
   ScratchFolder seasoned;
-  std::vector<std::string> names;
+  std::vector<std::pair<std::string, Kind>> names;
   {
     Simulation game(1, seasoned.path);
     RunScript(game, kSeasoned);
     game.Quit();
-    names = game.Save().Names();
+    for (const std::string& name : game.Save().Names()) {
+      names.emplace_back(name, KindOf(game.Save(), name));
+    }
   }
   ASSERT_GT(names.size(), 50U);
+  const std::size_t stored = names.size();
+  for (const auto& [name, kind] : DeclaredNames()) {
+    if (std::ranges::find(names, name, &std::pair<std::string, Kind>::first) == names.end()) {
+      names.emplace_back(name, kind);
+    }
+  }
+  ASSERT_GT(names.size(), stored + 20) << "the settings and the events' values are missing";
 
   std::vector<std::string> faults;
   for (std::size_t index = 0; index < names.size(); ++index) {
@@ -90,12 +143,12 @@ TEST(HostileSaveTest, EachStoredValueSetWrongStartsAndPlays) {
                             std::filesystem::copy_options::recursive |
                                 std::filesystem::copy_options::overwrite_existing);
       Simulation game(static_cast<std::uint32_t>(index + 1), folder.path);
-      SetWrong(game.Save(), names[index], wrong);
+      SetWrong(game.Save(), names[index].first, names[index].second, wrong);
       game.Save().Commit();
       try {
         RunScript(game, "start\nmonkey 20\n");
       } catch (const std::exception& problem) {
-        faults.push_back(fmt::format("{} {}: {}", names[index],
+        faults.push_back(fmt::format("{} {}: {}", names[index].first,
                                      kWrongNames[static_cast<int>(wrong)], problem.what()));
       }
       game.Quit();

@@ -1,12 +1,16 @@
 // The real driver process is dropped with SIGKILL at random moments while it buys levels and opens
 // boxes. Each time, the save must open as it was left, with every price stored beside its goods.
 
+#include <algorithm>
 #include <cstdlib>
+#include <functional>
 #include <map>
 #include <random>
 #include <thread>
 
+#include "core/game_state.h"
 #include "core/launch.h"
+#include "core/stage_rules.h"
 #include "core/wallet.h"
 #include "driver/script.h"
 #include "hangar/hangar_rules.h"
@@ -203,6 +207,190 @@ TEST(KillTest, APurchaseIsKeptWholeOrNotAtAll) {
     }
     // Where the kills fell, for a look at how well they spread.
     fmt::print("{}: {} of {} kills after the delivery\n", purchase.product, delivered, Kills());
+  }
+}
+
+}  // namespace
+
+namespace {
+
+constexpr int kSessionCoins = 100000;
+
+// A part of a playing session from the launch on, and what its save must hold wherever a kill
+// cuts it. Each phase ends with `print state`, which tells how far a killed run had gone.
+struct Session {
+  const char* name;
+  std::string script;
+  std::function<void(PreferenceStore&)> check;
+};
+
+std::vector<Session> Sessions() {
+  return {
+      {"menus", R"(veteran 11
+set coin 5000
+set gem 300
+start
+print state
+tap Go_Option
+wait 0.6
+print state
+back
+wait 0.6
+tap Go_UpgradeMunu
+wait 0.5
+print state
+back
+wait 0.6
+tap Go_Shop 0
+wait 0.5
+tap Go_ShopSupply
+wait 0.5
+print state
+back
+wait 0.6
+tap Go_Map 0
+wait 0.5
+print state
+)",
+       [](PreferenceStore& save) {
+         // Looking about costs nothing; before the first commit the save is a new one.
+         EXPECT_EQ(save.GetInt("coin", 5000), 5000);
+         EXPECT_EQ(save.GetInt("gem", 300), 300);
+       }},
+      {"stage run", R"(veteran 11
+set 1 0
+set coin 0
+start
+print state
+tap Go_Map
+wait 0.5
+tap SelectLevel 1
+tap GameStart
+wait 3
+print state
+fly 200
+print state
+wait 6
+print state
+)",
+       [](PreferenceStore& save) {
+         // The first clear and its coins are stored together.
+         const int coins = save.GetInt("coin", 0);
+         if (save.GetInt("1", 0) > 0) {
+           EXPECT_GE(coins, FirstClearRewardOf(1, Difficulty_Easy).coins);
+         } else {
+           EXPECT_EQ(coins, 0);
+         }
+       }},
+      {"cloud save",
+       fmt::format(R"(veteran 11
+set coin {}
+start
+print state
+tap Go_Option
+wait 0.6
+tap Go_AccountMenu
+wait 0.6
+tap DataSave
+wait 1
+print state
+tap Close_CloudCompleteMenu
+tap Close_AccountMenu
+back
+wait 0.6
+tap Go_UpgradeMunu
+repeat 10 tap Upgrade_Player
+print state
+back
+wait 0.6
+tap Go_Option
+wait 0.6
+tap Go_AccountMenu
+wait 0.6
+tap Go_DataLoadMenu
+wait 0.6
+tap DataLoad
+wait 2
+print state
+)",
+                   kSessionCoins),
+       [](PreferenceStore& save) {
+         // Levels bought after the backup, or none once it is restored: never coins without their
+         // levels, nor a restore of one without the other.
+         const int level = save.GetInt("playerLevel1", 1);
+         EXPECT_EQ(kSessionCoins - save.GetInt("coin", kSessionCoins),
+                   CoinsForLevels(std::max(level, 1)))
+             << "at level " << level;
+       }},
+  };
+}
+
+// The real driver plays each session and is dropped with SIGKILL at a random moment of its launch
+// or of its play. Each time the save opens as it was left, holds what the session promises,
+// and starts the game with no balance below zero.
+TEST(KillTest, AKillAtAnyMomentOfASessionLeavesASaveThatOpensWhole) {
+  std::mt19937 random(std::random_device{}());
+  for (const Session& session : Sessions()) {
+    ScratchFolder scripts;
+    const std::filesystem::path script = scripts.Write("session.drive", session.script);
+
+    // How long the launch and the rest of the session take here.
+    double launchSeconds = 0;
+    double playSeconds = 0;
+    {
+      ScratchFolder folder;
+      const auto launched = std::chrono::steady_clock::now();
+      DriverProcess whole(script, folder.path);
+      ASSERT_FALSE(whole.ReadLine().empty()) << session.name;
+      const auto started = std::chrono::steady_clock::now();
+      while (!whole.ReadLine().empty()) {
+      }
+      ASSERT_EQ(whole.Wait(), 0) << session.name;
+      launchSeconds = std::chrono::duration<double>(started - launched).count();
+      playSeconds =
+          std::chrono::duration<double>(std::chrono::steady_clock::now() - started).count();
+    }
+
+    std::map<std::string, int> moments;
+    for (int kill = 0; kill < Kills(); ++kill) {
+      ScratchFolder folder;
+      // One kill in four falls in the launch, the others in the play that follows.
+      const bool inLaunch = std::uniform_int_distribution<int>(0, 3)(random) == 0;
+      const double delay =
+          std::uniform_real_distribution<double>(0, inLaunch ? launchSeconds : playSeconds)(random);
+      std::string reached = "launch";
+      {
+        DriverProcess driver(script, folder.path);
+        if (!inLaunch) {
+          reached = driver.ReadLine();
+        }
+        std::this_thread::sleep_for(std::chrono::duration<double>(delay));
+        driver.Kill();
+        for (std::string line = driver.ReadLine(); !line.empty(); line = driver.ReadLine()) {
+          reached = line;
+        }
+      }
+      ++moments[reached];
+      SCOPED_TRACE(fmt::format("{}: kill {} {:.3f} s into the {}, past {}", session.name, kill + 1,
+                               delay, inLaunch ? "launch" : "play", reached));
+      Simulation game(1, folder.path);
+      EXPECT_EQ(game.Save().TakeNotice(), std::nullopt) << "the save was not as it was left";
+      session.check(game.Save());
+      game.Start();
+      for (const char* balance : {"coin", "gem", "medal", "energy", "stone"}) {
+        EXPECT_GE(game.Save().GetInt(balance, 0), 0) << balance;
+      }
+      game.Quit();
+      if (HasFailure()) {
+        return;
+      }
+    }
+    // Where the kills fell, for a look at how well they spread.
+    std::string spread;
+    for (const auto& [moment, kills] : moments) {
+      spread += fmt::format(" {} past {},", kills, moment);
+    }
+    fmt::print("{}:{}\n", session.name, spread);
   }
 }
 

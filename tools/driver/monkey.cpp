@@ -9,6 +9,7 @@
 #include <random>
 #include <set>
 #include <stdexcept>
+#include <utility>
 
 #include <fmt/format.h>
 
@@ -33,14 +34,21 @@ constexpr const char* kServices[] = {"network", "time",   "ads",   "ads2",
 // Buttons that lead home or close what is open, the surest first.
 constexpr std::string_view kWaysHome[] = {"Go_Lobby", "Pause_GoHome", "Go_GameoverHome",
                                           "Pause_ExitGameConfirm", "Back_IconBar"};
-constexpr std::string_view kClosings[] = {"Close",    "Off_",           "Skip_",        "AdSkip",
-                                          "AdFinish", "PurchaseCancel", "ConsentAccept"};
+constexpr std::string_view kClosings[] = {
+    "Close", "Off_", "Skip_", "AdSkip", "AdFinish", "PurchaseCancel", "ConsentAccept", "GetReward"};
 
 constexpr const char* kMissingStage = "there is no file content/stages/";
 
 // How often the way home is tried, and at the end, and how many taps and back keys it may take.
 constexpr int kStepsBetweenWaysHome = 50;
 constexpr int kMostTapsHome = 40;
+
+// With ORVALIS_MONKEY_TRACE set, what the monkey does goes to standard error as a script that does
+// it again.
+bool Tracing() {
+  static const bool tracing = std::getenv("ORVALIS_MONKEY_TRACE") != nullptr;
+  return tracing;
+}
 
 class Monkey {
  public:
@@ -50,6 +58,7 @@ class Monkey {
     for (int step = 0; step < steps; ++step) {
       try {
         if (!simulation_.IsRunning()) {
+          Trace("start");
           simulation_.Start();
         }
         Act();
@@ -65,6 +74,7 @@ class Monkey {
         }
         missingStages_.insert(problem.what() + std::strlen(kMissingStage));
         ++stageCrashes_;
+        Trace("kill");
         simulation_.Kill();
       }
     }
@@ -83,25 +93,44 @@ class Monkey {
     if (roll < 690) {
       TapSomething();
     } else if (roll < 790) {
+      Trace("back");
       simulation_.Back();
     } else if (roll < 870) {
       const Vec2 from = RandomPoint();
-      simulation_.Drag(from, RandomPoint(), 0.1 + Roll(10) * 0.05);
+      const Vec2 to = RandomPoint();
+      const double seconds = 0.1 + Roll(10) * 0.05;
+      Trace(fmt::format("drag {} {} {} {} {:.2f}", from.x, from.y, to.x, to.y, seconds));
+      simulation_.Drag(from, to, seconds);
     } else if (roll < 950) {
-      simulation_.Wait(Roll(30) * 0.1);
+      const double seconds = Roll(30) * 0.1;
+      Trace(fmt::format("wait {:.1f}", seconds));
+      simulation_.Wait(seconds);
     } else if (roll < 980) {
       // Somewhere between a minute and two days later.
       simulation_.world.Advance(60.0 * (1 + Roll(2880)));
+      const DateTime now = simulation_.world.clock.UtcNow();
+      Trace(fmt::format("clock {:04}-{:02}-{:02}T{:02}:{:02}:{:02}Z\nwait 1.5", now.Year(),
+                        now.Month(), now.Day(), now.Hour(), now.Minute(), now.Second()));
       simulation_.Wait(1.5);
     } else if (roll < 997) {
       // A service goes down, or comes back; two in three of the time they work.
       const char* service = kServices[Roll(std::size(kServices))];
-      simulation_.world.SetFailing(service, Roll(3) == 0);
+      const bool fails = Roll(3) == 0;
+      Trace(fmt::format("service {} {}", service, fails ? "fail" : "ok"));
+      simulation_.world.SetFailing(service, fails);
       ++switches_;
     } else {
       // The player swipes the game away, or the system drops it.
+      Trace("kill");
       simulation_.Kill();
       ++kills_;
+    }
+  }
+
+  // What was done, as script lines, with the state each began in.
+  void Trace(std::string_view line) {
+    if (Tracing()) {
+      fmt::print(stderr, "{:<24} # {}\n", line, simulation_.IsRunning() ? StateName() : "-");
     }
   }
 
@@ -111,15 +140,15 @@ class Monkey {
       return std::ranges::find(kQuits, button.operation) != std::end(kQuits);
     });
     if (buttons.empty()) {
+      Trace("wait 0.5");
       simulation_.Wait(0.5);
       return;
     }
     const NamedButton& chosen = buttons[Roll(static_cast<int>(buttons.size()))];
-    if (std::getenv("ORVALIS_MONKEY_TRACE") != nullptr) {
-      fmt::print(stderr, "{} tap {}\n", StateName(), chosen.Name());
-    }
+    const double seconds = 0.2 + Roll(6) * 0.1;
+    Trace(fmt::format("tap {}\nwait {:.1f}", chosen.Name(), seconds));
     Tap(simulation_, chosen.operation, chosen.argument);
-    simulation_.Wait(0.2 + Roll(6) * 0.1);
+    simulation_.Wait(seconds);
   }
 
   // A balance that a save brought in below zero is the save's doing; one that the game brings
@@ -140,6 +169,7 @@ class Monkey {
   // Stays on the lobby afterwards, and fails when it is out of reach.
   void GoHome(int step) {
     if (!simulation_.IsRunning()) {
+      Trace("start");
       simulation_.Start();
     }
     ++waysHome_;
@@ -148,12 +178,16 @@ class Monkey {
       if (StateName() == "Lobby") {
         return;
       }
-      const std::optional<NamedButton> button = WayHome();
-      if (button && Roll(4) != 0) {
+      // A sure way home is always taken; a closing one in four times gives way to the back key,
+      // so that two popups that open each other cannot hold the monkey.
+      const auto [button, sure] = WayHome();
+      if (button && (sure || Roll(4) != 0)) {
         tried.push_back(button->Name());
+        Trace(fmt::format("tap {}\nwait 0.6", button->Name()));
         Tap(simulation_, button->operation, button->argument);
       } else {
         tried.emplace_back("back");
+        Trace("back\nwait 0.6");
         simulation_.Back();
       }
       simulation_.Wait(0.6);
@@ -164,7 +198,7 @@ class Monkey {
     }
   }
 
-  std::optional<NamedButton> WayHome() {
+  std::pair<std::optional<NamedButton>, bool> WayHome() {
     const std::vector<NamedButton> buttons = TappableButtons();
     const auto named = [&](auto& names, bool prefix) -> std::optional<NamedButton> {
       for (std::string_view name : names) {
@@ -177,9 +211,9 @@ class Monkey {
       return std::nullopt;
     };
     if (auto home = named(kWaysHome, false)) {
-      return home;
+      return {home, true};
     }
-    return named(kClosings, true);
+    return {named(kClosings, true), false};
   }
 
   Vec2 RandomPoint() {
