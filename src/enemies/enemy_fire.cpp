@@ -38,6 +38,20 @@ float GunSpeedFactor(int difficulty, float own) {
   return difficulty == Difficulty_Hard ? 1.2f : own;
 }
 
+bool MuzzleInView(Vec3 muzzle) {
+  // A little inside every edge, in world units on the plane z = 0.
+  constexpr float kInset = 0.4f;
+  const Vec2 inset = Vec2(kInset) * kCanvasUnitsPerWorldUnit / kCanvasSize;
+  const Vec2 at = Camera::WorldToViewport(muzzle);
+  return at.x >= inset.x && at.x <= 1 - inset.x && at.y >= inset.y && at.y <= 1 - inset.y;
+}
+
+Routine UntilInView(Ref<Object> muzzle) {
+  while (muzzle && !MuzzleInView(muzzle->Position())) {
+    co_await NextFrame();
+  }
+}
+
 Quat TurnToward(Vec3 from, Vec3 to) {
   return FromAngle(AngleOf(Vec2(to.x - from.x, to.y - from.y)));
 }
@@ -177,6 +191,9 @@ Routine EnemyFire::SemiAutoFire_Missile() {
 Routine EnemyFire::Bursts(Heading heading, bool effect) {
   co_await WaitForSeconds(NUM_beginningTime);
   while (true) {
+    if (NUM_bulletCount == 0) {
+      co_await UntilInView(POS_firePosition);
+    }
     Shoot(heading, effect);
     if (++NUM_bulletCount < NUM_bullet) {
       co_await WaitForSeconds(NUM_fireTime);

@@ -82,6 +82,13 @@ GunTiming ScaledGunTiming(GunTiming editor, int difficulty, int stage, bool stag
 // The factor on projectile speeds: 1.1 on Normal, 1.2 on Hard, else the gun's own.
 float GunSpeedFactor(int difficulty, float own);
 
+// Whether a muzzle is far enough inside the view for the player to see where its shots come from.
+// A gun begins no burst from a craft that is still flying in or has left.
+bool MuzzleInView(Vec3 muzzle);
+
+// Waits, frame by frame, until the muzzle is in view.
+Routine UntilInView(Ref<Object> muzzle);
+
 // The turn about z that points an object's up axis from `from` at `to`.
 Quat TurnToward(Vec3 from, Vec3 to);
 

@@ -52,6 +52,9 @@ class EnemyFire_Cross : public Component {
     co_await WaitForSeconds(NUM_beginningTime);
     Homing(false);
     while (true) {
+      if (NUM_bulletCount == 0) {
+        co_await UntilInView(POS_firePosition);
+      }
       Shot();
       if (NUM_bulletCount < NUM_bullet) {
         Homing(false);

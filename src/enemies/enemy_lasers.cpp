@@ -165,6 +165,7 @@ Routine EnemyFire_LaserLine::Fire() {
   co_await WaitForSeconds(NUM_beginningTime);
   while (!BelowScreen(*object)) {
     if (NUM_bulletCount == 0) {
+      co_await UntilInView(POS_firePosition);
       Homing(true);
       co_await WaitForSeconds(1);
       ShowSightLine();
@@ -204,6 +205,7 @@ Routine EnemyFire_LaserLine::Fire_Reflect() {
   co_await WaitForSeconds(NUM_beginningTime);
   while (!BelowScreen(*object)) {
     if (NUM_bulletCount == 0) {
+      co_await UntilInView(POS_firePosition);
       Homing(true);
       co_await WaitForSeconds(1);
       StartRoutine(&EnemyFire_LaserLine::LaserWarning_Reflect);

@@ -9,6 +9,7 @@
 #include "game_fixture.h"
 #include "modes/challenge_mode.h"
 #include "modes/game_mode_infinity.h"
+#include "platform/render/camera.h"
 
 namespace {
 
@@ -210,6 +211,35 @@ TEST_F(EnemyTest, GunsFireTheirScaledBursts) {
       EXPECT_NEAR(times[shot] - times[0], expected[shot], 0.5 / 60) << "shot " << shot;
     }
     Destroy(gunObject);
+  }
+}
+
+TEST_F(EnemyTest, AGunHoldsItsFirstVolleyUntilItsCraftIsInView) {
+  const Rect view = Camera::View();
+  // Above the top edge, just past a side, and inside the top edge by less than the margin.
+  const Vec3 outside[] = {
+      {0, view.max.y + 1, 0}, {view.max.x + 0.2f, 4, 0}, {0, view.max.y - 0.1f, 0}};
+  for (const Vec3& at : outside) {
+    SCOPED_TRACE(testing::Message() << "muzzle at " << at.x << ", " << at.y);
+    Object* gunObject = field_->AddChild("gun");
+    gunObject->Hide();
+    gunObject->SetPosition(at);
+    EnemyFire& gun = *gunObject->Add<EnemyFire>();
+    gun.POS_firePosition = gunObject;
+    gun.NUM_beginningTime = 0.1f;
+    gun.SemiAutoShotTime = 0.2f;
+    gunObject->Show();
+    Pool& bullets = GM->playField->ReturnBulletList(gun.NUM_BulletType);
+    const int before = ActiveIn(bullets);
+    Play("wait 1");
+    EXPECT_LE(ActiveIn(bullets), before) << "no shot from outside the view";
+
+    const int held = ActiveIn(bullets);
+    gunObject->SetPosition({0, 4, 0});
+    Play("wait 0.1");
+    EXPECT_GT(ActiveIn(bullets), held) << "the first volley as soon as it is in view";
+    Destroy(gunObject);
+    Play("wait 3");
   }
 }
 

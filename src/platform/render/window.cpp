@@ -300,6 +300,8 @@ void Window::Draw(const Object& root, bool complete) {
                           std::chrono::duration<double, std::milli>(nested() - nestedBefore)));
   const FrameCosts::Timer timer(FrameCosts::Submitting);
   SDL_RenderSetClipRect(state_->renderer.get(), nullptr);
+  // The bars beside or above the picture in a window of another shape: the menus' deepest navy.
+  SDL_SetRenderDrawColor(state_->renderer.get(), 6, 11, 24, 255);
   SDL_RenderClear(state_->renderer.get());
   for (auto first = list.quads.begin(); first != list.quads.end();) {
     const auto end = std::find_if(first, list.quads.end(), [&](const Quad& quad) {
