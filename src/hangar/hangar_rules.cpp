@@ -100,7 +100,13 @@ GradeNeeds DroneGradeNeeds(int grade) {
 }
 
 int DroneLevelPrice(int level) {
-  return level * kDroneLevelStep + 100;
+  return LevelPrice(level, kDroneLevelStep);
+}
+
+int LevelPrice(int level, int coinsPerLevel) {
+  // A level far past every cap (a damaged save) costs what no purse holds, not an overflow.
+  const long long price = static_cast<long long>(level) * coinsPerLevel + 100;
+  return static_cast<int>(std::min<long long>(price, kNoPrice));
 }
 
 bool IsFreeFighterLevel(int firstFighterLevel, int planeStage) {
