@@ -156,8 +156,9 @@ void HangarMenu::Go_UpgradeNotLobby() {
 }
 
 void HangarMenu::Go_UpgradeMenuFromMap() {
-  if (GM->GS == GameState::MapSelectMenu) {
-    GM->OK_fromMapSelect = true;
+  // Set each time: a hangar left for a stage elsewhere never came back to clear it.
+  GM->OK_fromMapSelect = GM->GS == GameState::MapSelectMenu;
+  if (GM->OK_fromMapSelect) {
     GM->stagePanel->OBJ_MapSelectMenu->Hide();
   }
   Go_UpgradeMunu();
