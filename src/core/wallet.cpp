@@ -7,7 +7,6 @@
 #include "core/reward_panel.h"
 #include "hangar/ability_manager.h"
 #include "hangar/hangar_prefs.h"
-#include "hangar/hangar_rules.h"
 #include "hangar/roster.h"
 #include "rewards/daily_mission.h"
 #include "rewards/quest_manager.h"
@@ -48,7 +47,7 @@ void RedrawRewardingMenu() {
 int Get_UpgradeCoin(int currentLevel) {
   for (const PriceBand& band : kUpgradeBands) {
     if (currentLevel >= band.fromLevel) {
-      return LevelPrice(currentLevel, band.coinsPerLevel);
+      return currentLevel * band.coinsPerLevel + 100;
     }
   }
   return 0;

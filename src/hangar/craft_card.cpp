@@ -109,7 +109,8 @@ bool CraftCard::IsFreeLevel() const {
 void CraftCard::Load() {
   const Names names = NamesOf(kind);
   const int number = index + 1;
-  level = names.level[number].Count();
+  // No grade reaches past the top level: a damaged save's larger one is read as the top.
+  level = std::min(names.level[number].Count(), TopLevel(kind));
   if (names.grade[number].Exists()) {
     grade = std::clamp(names.grade[number].Get(), 0, kTopGrade);
   } else {
