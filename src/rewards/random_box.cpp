@@ -111,18 +111,20 @@ void RandomBox::SetSpinControls(bool usable) {
   shuffleButton_->SetInteractable(usable);
 }
 
+void RandomBox::ShowCaption(const std::string& caption, const std::string& lobby) {
+  TXT_delayTime->SetText(caption);
+  shuffleCaption_->SetText(caption);
+  TXT_delayTimeLobby->SetText(lobby);
+}
+
 void RandomBox::SpinsUsedUp() {
-  TXT_delayTime->SetText(GM->LocalMng->STR_dailyMission[3]);
-  shuffleCaption_->SetText(GM->LocalMng->STR_dailyMission[3]);
-  TXT_delayTimeLobby->SetText("");
+  ShowCaption(GM->LocalMng->STR_dailyMission[3]);
   SetSpinControls(false);
   GM->OBJ_Alarm[Alarm_RandomBox]->Hide();
 }
 
 void RandomBox::SpinsReady() {
-  TXT_delayTime->SetText(GM->LocalMng->STR_Roulette);
-  shuffleCaption_->SetText(GM->LocalMng->STR_Roulette);
-  TXT_delayTimeLobby->SetText("");
+  ShowCaption(GM->LocalMng->STR_Roulette);
   SetSpinControls(true);
   GM->OBJ_Alarm[Alarm_RandomBox]->Show();
 }
@@ -138,9 +140,8 @@ Routine RandomBox::DailyTimer() {
     if (remaining <= 0) {
       break;
     }
-    TXT_delayTime->SetText(MinutesAndSeconds(remaining));
-    shuffleCaption_->SetText(MinutesAndSeconds(remaining));
-    TXT_delayTimeLobby->SetText(MinutesAndSeconds(remaining));
+    const std::string left = MinutesAndSeconds(remaining);
+    ShowCaption(left, left);
     co_await WaitForSeconds(1);
   }
   SpinsReady();
@@ -164,9 +165,7 @@ void RandomBox::Stop_RandomBoxTimer() {
 
 void RandomBox::Lock_AdButton() {
   Stop_RandomBoxTimer();
-  TXT_delayTime->SetText(GM->LocalMng->STR_Roulette);
-  shuffleCaption_->SetText(GM->LocalMng->STR_Roulette);
-  TXT_delayTimeLobby->SetText("");
+  ShowCaption(GM->LocalMng->STR_Roulette);
   TXT_RemainingTime->SetText("");
   SetSpinControls(false);
   for (FreeRewardTile* tile : free_) {
@@ -213,9 +212,28 @@ void RandomBox::ShowShufflePage() {
 }
 
 void RandomBox::Start_Roulette() {
+  LockForDraw();
+}
+
+void RandomBox::LockForDraw() {
   GM->OK_backLock = true;
   SetSpinControls(false);
   LobbyIconBar()->Hide();
+}
+
+void RandomBox::UnlockAfterDraw() {
+  GM->OK_backLock = false;
+  LobbyIconBar()->Show();
+}
+
+bool RandomBox::CoolDownAfterDraw() {
+  if (NUM_RemainingTime <= 0) {
+    SpinsUsedUp();
+    return false;
+  }
+  DailyReward::Save_Time(kRandomBoxCooltimePref.Name(), Now());
+  RestartRoutine(&RandomBox::DailyTimer);
+  return true;
 }
 
 void RandomBox::TakeSpin() {
@@ -225,8 +243,7 @@ void RandomBox::TakeSpin() {
 }
 
 void RandomBox::Get_RouletteReward(int spinRewrad) {
-  GM->OK_backLock = false;
-  LobbyIconBar()->Show();
+  UnlockAfterDraw();
   PayWheelPiece(spinRewrad);
   TakeSpin();
   CountRoulette();
@@ -234,14 +251,10 @@ void RandomBox::Get_RouletteReward(int spinRewrad) {
     kRandomBoxMissionPref.Add(1);
     RandomBoxMission();
   }
-  if (NUM_RemainingTime <= 0) {
-    SpinsUsedUp();
-    return;
-  }
-  DailyReward::Save_Time(kRandomBoxCooltimePref.Name(), Now());
-  RestartRoutine(&RandomBox::DailyTimer);
   // The day's last spin earns none.
-  GM->leaderboard->Set_WorldRankingScore(kSpinRankingPoints);
+  if (CoolDownAfterDraw()) {
+    GM->leaderboard->Set_WorldRankingScore(kSpinRankingPoints);
+  }
 }
 
 void RandomBox::Get_RouletteRewardFree() {
@@ -259,9 +272,8 @@ void RandomBox::End_FreeRoulette() {
   roulette->isSpinning = false;
   kRandomBoxFreePref.Set(1);
   GM->rewardPanel->Get_CoinPopup(kFreeSpinCoins);
-  GM->OK_backLock = false;
+  UnlockAfterDraw();
   SetSpinControls(NUM_RemainingTime > 0 && !IsScheduled(&RandomBox::DailyTimer));
-  LobbyIconBar()->Show();
   CountRoulette();
 }
 

@@ -93,6 +93,13 @@ class RandomBox : public Component {
   static std::string MinutesAndSeconds(std::int64_t seconds);
   // Hidden while a spin or a shuffle is under way.
   static Object* LobbyIconBar();
+  // A spin or a shuffle holds the back key and the lobby's icons until its prize is paid.
+  void LockForDraw();
+  void UnlockAfterDraw();
+  // The cooldown to the next draw; false once the day's draws are used up.
+  bool CoolDownAfterDraw();
+  // The wheel's and the shuffle's caption, and the lobby's countdown.
+  void ShowCaption(const std::string& caption, const std::string& lobby = "");
 
   Routine DailyTimer();
   Routine RandomSelect();

@@ -3,9 +3,6 @@
 #include <iterator>
 
 #include "core/game_mnger.h"
-#include "core/reward_panel.h"
-#include "hangar/supply_gacha.h"
-#include "rewards/daily_reward.h"
 #include "rewards/prizes.h"
 #include "rewards/rewards_prefs.h"
 #include "settings/vibration.h"
@@ -53,9 +50,7 @@ void RandomBox::Check_RandomReward() {
 }
 
 Routine RandomBox::RandomSelect() {
-  GM->OK_backLock = true;
-  SetSpinControls(false);
-  LobbyIconBar()->Hide();
+  LockForDraw();
   float delay = 0.1f;
   NUM_ResultReward = 0;
   NUM_previous = 0;
@@ -96,17 +91,11 @@ Routine RandomBox::RandomSelect() {
 }
 
 void RandomBox::GetReward() {
-  GM->OK_backLock = false;
-  LobbyIconBar()->Show();
+  UnlockAfterDraw();
   BTN_reardGet->Hide();
   OBJ_rewardSelect->Hide();
   OBJ_resultEff->Hide();
   PayShuffleSlot(NUM_ResultReward);
   RandomBoxMission();
-  if (NUM_RemainingTime <= 0) {
-    SpinsUsedUp();
-    return;
-  }
-  DailyReward::Save_Time(kRandomBoxCooltimePref.Name(), Now());
-  RestartRoutine(&RandomBox::DailyTimer);
+  CoolDownAfterDraw();
 }
