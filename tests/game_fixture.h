@@ -1,11 +1,14 @@
 #pragma once
 
+#include <string>
 #include <string_view>
+#include <vector>
 
 #include <gtest/gtest.h>
 
 #include "core/game_mnger.h"
 #include "driver/script.h"
+#include "platform/services/services.h"
 
 // A test of the whole game. It drives it with script lines and may then look inside through GM.
 // Its player has answered the consent form already; a test of the form asks again.
@@ -14,6 +17,15 @@ class GameTest : public testing::Test {
   GameTest() { game.Save().SetInt("CheckGDPR", 1); }
 
   void Play(std::string_view script) { RunScript(game, script); }
+
+  // What the games service holds as unlocked, once its answer has come.
+  std::vector<std::string> UnlockedAchievements() {
+    std::vector<std::string> identifiers;
+    Outside().achievements->LoadUnlocked(
+        [&](const Achievements::Identifiers& found) { identifiers = found.value_or(identifiers); });
+    Play("wait 0.1");
+    return identifiers;
+  }
 
   Simulation game;
 };
