@@ -9,6 +9,7 @@
 #include "core/stage_rules.h"
 #include "game_fixture.h"
 #include "hangar/hangar_rules.h"
+#include "modes/mode_scripts.h"
 
 // The honest autopilot flies each mode's stage, through the mode's own menus, with the fighter and
 // drone a player who has come that far would have, and wins.
@@ -54,7 +55,8 @@ class ModeStageFlight : public GameTest, public testing::WithParamInterface<Mode
         "start\ntap Go_Map\nwait 1",
         stage.progress, stage.level, grade, plus ? 1 : 0, drone, DroneGradeFor(drone)));
     Play(stage.open);
-    Play("tap Go_Buff\ntap GameStart_Buff\nuntil Gameplay 10\nfly 600");
+    Play(kTakeOff);
+    Play("fly 600");
     EXPECT_EQ(GM->GS, GameState::StageClear) << stage.name << " was not won";
     Play("wait 10");
     Play(stage.done);
