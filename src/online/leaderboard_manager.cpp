@@ -287,16 +287,14 @@ void LeaderboardManager::CacheInfinityRow(int row, int rank, std::int64_t score,
   }
   const int clampedScore =
       static_cast<int>(std::min<std::int64_t>(score, Pref<int>::kLargestCount));
-  if (GM->NUM_infinityMode == Infinity_Bomb) {
-    kInfinityBombRankPref[row].Set(rank);
-    kInfinityBombScorePref[row].Set(clampedScore);
-    kInfinityBombFlagPref[row].Set(flag);
-    kInfinityBombNamePref[row].Set(name);
-  } else if (GM->NUM_infinityMode == Infinity_Roket) {
-    kInfinityRocketRankPref[row].Set(rank);
-    kInfinityRocketScorePref[row].Set(clampedScore);
-    kInfinityRocketFlagPref[row].Set(flag);
-    kInfinityRocketNamePref[row].Set(name);
+  const int mode = GM->NUM_infinityMode;
+  if (mode == Infinity_Bomb || mode == Infinity_Roket) {
+    const EndlessBoardPrefs& board =
+        mode == Infinity_Roket ? kInfinityRocketBoardPrefs : kInfinityBombBoardPrefs;
+    board.rank[row].Set(rank);
+    board.score[row].Set(clampedScore);
+    board.flag[row].Set(flag);
+    board.name[row].Set(name);
   }
   if (shown && OBJ_InfinityRankGroup[row]) {
     OBJ_InfinityRankGroup[row]->Fill(flag, rank, name, ScoreText(score));
