@@ -2,6 +2,7 @@
 
 #include "core/game_mnger.h"
 #include "core/popup.h"
+#include "modes/mode_prefs.h"
 #include "online/online_prefs.h"
 #include "online/ranking_menu.h"
 #include "online/ranking_rules.h"
@@ -14,11 +15,6 @@ REGISTER_COMPONENT(RankRow);
 REGISTER_COMPONENT(LeaderboardManager);
 
 namespace {
-
-// The best scores that the raid and the endless modes keep.
-const Pref<int> kRaidBestScorePref{"Raid_BestScore3"};
-const Pref<int> kInfinityBombBestPref{"InfinityBomb_BestScore"};
-const Pref<int> kInfinityRoketBestPref{"InfinityRoket_BestScore"};
 
 constexpr int kFullList = 25;
 constexpr int kInfinityResultRows = 3;
@@ -146,10 +142,10 @@ void LeaderboardManager::ReportScoreToLeaderboard() {
       }
       break;
     case Ranking_InfinityBomb:
-      LbScore = kInfinityBombBestPref.Get();
+      LbScore = EndlessPref("InfinityBomb_", "BestScore").Get();
       break;
     case Ranking_InfinityRocket:
-      LbScore = kInfinityRoketBestPref.Get();
+      LbScore = EndlessPref("InfinityRoket_", "BestScore").Get();
       break;
     case Ranking_WorldSeason2:
       LbScore = Get_WorldRankingScore();
