@@ -7,6 +7,7 @@
 #include "modes/challenge_mode.h"
 #include "modes/game_mode.h"
 #include "modes/game_mode_infinity.h"
+#include "modes/mode_rules.h"
 #include "modes/raid_mnger.h"
 #include "modes/weekly_boss.h"
 #include "online/social_mnger.h"
@@ -29,9 +30,6 @@ REGISTER_COMPONENT(DailyReward);
 namespace {
 
 const DateTime kUnknownTime(1900, 1, 1);
-constexpr int kSpecialMissionUnlockLevel = 20;
-constexpr int kChallengeUnlockLevel = 11;
-constexpr int kWeeklyBossUnlockLevel = 30;
 // A result that is still being paid after a run must finish on the day it was flown.
 constexpr double kSettleSeconds = 3;
 
@@ -203,14 +201,14 @@ void DailyReward::DateResetDelay() {
   GM->DM->MissionReset();
   GM->challengeMode->Challenge_Reset();
   GM->raid->Raid_PlaneReset();
-  if (GM->NUM_lastClearLevel > kSpecialMissionUnlockLevel) {
+  if (GM->NUM_lastClearLevel > kSpecialMissionStage) {
     GM->gameMode->Reset_sMission();
     GM->OBJ_Alarm[Alarm_SpecialMission]->Show();
   }
-  if (GM->NUM_lastClearLevel > kChallengeUnlockLevel) {
+  if (GM->NUM_lastClearLevel > kChallengeStage) {
     GM->OBJ_Alarm[Alarm_Challenge]->Show();
   }
-  if (GM->NUM_lastClearLevel > kWeeklyBossUnlockLevel) {
+  if (GM->NUM_lastClearLevel > kWeeklyBossStage) {
     GM->OBJ_Alarm[Alarm_WeeklyBoss]->Show();
     GM->weeklyBoss->Reset_WeeklyBoss();
   }

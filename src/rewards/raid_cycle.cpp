@@ -1,5 +1,6 @@
 #include "core/core_prefs.h"
 #include "core/game_mnger.h"
+#include "modes/mode_rules.h"
 #include "modes/raid_mnger.h"
 #include "rewards/clock_rules.h"
 #include "rewards/daily_reward.h"
@@ -13,14 +14,13 @@ namespace {
 
 constexpr int kRaidCycleDays = 3;
 constexpr int kRaidCycleSeconds = kRaidCycleDays * 86400;
-constexpr int kRaidUnlockStage = 30;
 // A new raid cycle marks the map's raid icon.
 const Color kNewRaidColour{212.0f / 255, 0, 254.0f / 255, 1};
 
 }  // namespace
 
 void DailyReward::RaidDealyTimer_start() {
-  if (!OK_ServerTime || kStageRecordPref[kRaidUnlockStage].Get() == 0) {
+  if (!OK_ServerTime || kStageRecordPref[kRaidStage].Get() == 0) {
     return;
   }
   if (kRaidCooltimePref.Exists()) {
