@@ -12,6 +12,7 @@
 #include "hangar/roster.h"
 #include "modes/challenge_mode.h"
 #include "modes/mode_prefs.h"
+#include "modes/mode_rules.h"
 #include "online/social_mnger.h"
 #include "platform/services/services.h"
 #include "rewards/daily_reward.h"
@@ -23,8 +24,6 @@
 REGISTER_COMPONENT(Tutorial);
 
 namespace {
-
-constexpr int kSpecialMissionCount = 4;
 
 // When the star-reward lesson began, in the device's local time.
 const Pref<std::string> kBeginnerTimePref{"beginnerTime"};
