@@ -34,8 +34,8 @@ class GameTest : public testing::Test {
     Play("until Gameplay\nwait 7");
   }
 
-  // The achievements the platform holds as unlocked.
-  std::vector<std::string> Unlocked() {
+  // What the games service holds as unlocked, once its answer has come.
+  std::vector<std::string> UnlockedAchievements() {
     std::vector<std::string> identifiers;
     Outside().achievements->LoadUnlocked(
         [&](const Achievements::Identifiers& found) { identifiers = found.value_or(identifiers); });

@@ -15,7 +15,6 @@ REGISTER_COMPONENT(Energy);
 
 namespace {
 
-constexpr int kStartingEnergy = 100;
 constexpr int kPlenty = 300;
 constexpr int kGemPrice = 50;
 constexpr int kEnergyForGems = 100;

@@ -10,6 +10,8 @@ int EnergyCapFor(int abilityRank);
 class Energy : public Component {
  public:
   static constexpr int kAdsADay = 5;
+  // What a save holds before its first energy is stored.
+  static constexpr int kStartingEnergy = 100;
 
   void Load();
 

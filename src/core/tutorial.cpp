@@ -11,21 +11,19 @@
 #include "hangar/craft_card.h"
 #include "hangar/roster.h"
 #include "modes/challenge_mode.h"
+#include "modes/mode_prefs.h"
+#include "modes/mode_rules.h"
 #include "online/social_mnger.h"
 #include "platform/services/services.h"
 #include "rewards/daily_reward.h"
 #include "rewards/random_box.h"
+#include "rewards/rewards_prefs.h"
 #include "settings/options.h"
 #include "shop/hero_packs.h"
 
 REGISTER_COMPONENT(Tutorial);
 
 namespace {
-
-// Written by the star track and the special missions; the lessons only read them.
-const Pref<int> kStarRewardsTakenPref{"StarReward"};
-constexpr PrefFamily<int> kSpecialMissionResultPref{"sMissionResult_"};
-constexpr int kSpecialMissionCount = 4;
 
 // When the star-reward lesson began, in the device's local time.
 const Pref<std::string> kBeginnerTimePref{"beginnerTime"};
@@ -39,7 +37,7 @@ bool Cleared(int stage) {
 
 bool NoSpecialMissionPlayed() {
   for (int mission = 1; mission <= kSpecialMissionCount; ++mission) {
-    if (kSpecialMissionResultPref[mission].Exists()) {
+    if (kSMissionResultPref[mission].Exists()) {
       return false;
     }
   }
@@ -152,7 +150,7 @@ void Tutorial::tutoCheck() {
   if (!Cleared(5)) {
     SetQuestTabLocked(true);
   } else {
-    if (kStarRewardsTakenPref.Get() <= 0) {
+    if (kStarRewardPref.Get() <= 0) {
       SetQuestTabLocked(false);
       kBeginnerTimePref.Set(Outside().clock->Now().Format());
       StartRoutine(&Tutorial::Tutorial_StarReward);
@@ -176,7 +174,7 @@ void Tutorial::FollowUpVictory() {
   // A lesson follows the first victory, reaching stage 6 with no star reward taken yet, and a win
   // of the last stage on Easy while no challenge is done.
   const bool lessonDue = (next == 2 && !Cleared(2)) ||
-                         (next == 6 && kStarRewardsTakenPref.Get() <= 0) ||
+                         (next == 6 && kStarRewardPref.Get() <= 0) ||
                          (next == kLastStage + 1 && GM->NUM_currentLevel == kLastStage && easy &&
                           GM->challengeMode->NUM_challengeDone[0] == 0);
   if (lessonDue) {
@@ -388,7 +386,7 @@ Routine Tutorial::Tutorial_StarReward() {
   while (true) {
     ShowSideGroups(false);
     if (GM->GS == StarRewardMenu) {
-      if (kStarRewardsTakenPref.Get() > 0) {
+      if (kStarRewardPref.Get() > 0) {
         PointAt(nullptr, false);
         StartRoutine(&Tutorial::Tutorial_StarReward2);
         co_return;

@@ -130,7 +130,7 @@ void GameMode_Infinity::Go_InfinityResult(int infinity) {
   // The board is fetched on the first visit of the day, and whenever nothing of it is kept.
   const bool rocket = infinity == Infinity_Roket;
   const Pref<int>& renewal = rocket ? kInfinityRoketRenewalPref : kInfinityBombRenewalPref;
-  const bool kept = (rocket ? kInfinityRocketRankPref : kInfinityBombRankPref)[0].Exists();
+  const bool kept = (rocket ? kInfinityRocketBoardPrefs : kInfinityBombBoardPrefs).rank[0].Exists();
   if (renewal.Get() > 0) {
     renewal.Set(0);
     Check_LeaderboardLogin();
@@ -188,22 +188,20 @@ void GameMode_Infinity::Go_RankingInfinity() {
 }
 
 void GameMode_Infinity::Get_UserRanking() {
-  const bool rocket = GM->NUM_infinityMode == Infinity_Roket;
-  const auto& ranks = rocket ? kInfinityRocketRankPref : kInfinityBombRankPref;
-  const auto& scores = rocket ? kInfinityRocketScorePref : kInfinityBombScorePref;
-  const auto& flags = rocket ? kInfinityRocketFlagPref : kInfinityBombFlagPref;
-  const auto& names = rocket ? kInfinityRocketNamePref : kInfinityBombNamePref;
+  const EndlessBoardPrefs& board =
+      GM->NUM_infinityMode == Infinity_Roket ? kInfinityRocketBoardPrefs : kInfinityBombBoardPrefs;
   ShowRankingPart(rankingList_);
   for (int row = 0; row < 4; ++row) {
     RankRow* shown = OBJ_InfinityRankGroup[row];
     if (shown == nullptr) {
       continue;
     }
-    if (!ranks[row].Exists()) {
+    if (!board.rank[row].Exists()) {
       shown->object->Hide();
       continue;
     }
-    shown->Fill(flags[row].Get(), ranks[row].Get(), names[row].Get(), ScoreText(scores[row].Get()));
+    shown->Fill(board.flag[row].Get(), board.rank[row].Get(), board.name[row].Get(),
+                ScoreText(board.score[row].Get()));
   }
   if (OBJ_InfinityRankGroup[3] != nullptr) {
     OBJ_InfinityRankGroup[3]->SetOwn();

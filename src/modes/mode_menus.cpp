@@ -19,10 +19,6 @@ REGISTER_COMPONENT(ModeMenus);
 
 namespace {
 
-constexpr int kChallengeStage = 11;
-constexpr int kSpecialMissionStage = 20;
-constexpr int kWeeklyBossStage = 30;
-
 // A challenge costs its index + 4 energy.
 constexpr int kChallengeEnergy = 4;
 

@@ -8,6 +8,12 @@
 
 // The side modes' numbers: day states, draws, goals and rewards. Nothing here needs a scene.
 
+// The side modes open once the player has cleared the stage after these; the raid, once its own
+// stage is cleared.
+inline constexpr int kChallengeStage = 11;
+inline constexpr int kSpecialMissionStage = 20;
+inline constexpr int kWeeklyBossStage = 30;
+
 // The New Year missions that the challenges and the special missions count for.
 enum NewYearMission : int { NewYearMission_Challenge = 3, NewYearMission_SpecialMission = 4 };
 

@@ -4,13 +4,9 @@
 #include "hangar/hangar_prefs.h"
 #include "online/social_mnger.h"
 #include "platform/services/services.h"
+#include "rewards/rewards_prefs.h"
 
 namespace {
-
-// Kept by the attendance and the quests.
-const Pref<int> kAttendNumAllPref{"AttendNum_All"};
-const Pref<int> kAttendContinuousPref{"Attend_Continuous"};
-constexpr PrefFamily<int> kQuestLevelPref{"quest_Level"};
 
 using Parameters = std::vector<AnalyticsParameter>;
 

@@ -9,6 +9,7 @@
 #include <variant>
 #include <vector>
 
+#include "core/energy.h"
 #include "online/cloud_values.h"
 #include "platform/store/preference_store.h"
 #include "platform/store/xml.h"
@@ -30,7 +31,6 @@ constexpr BaseGrade kBaseGrades[] = {
 
 constexpr std::string_view kBeginnerTimeKey = "beginnerTime";
 constexpr std::string_view kEnergyKey = "energy";
-constexpr int kStartingEnergy = 100;
 
 // Without a victory on stage 20 the special missions are introduced again, which needs their
 // results to be absent.
@@ -117,7 +117,7 @@ std::optional<std::vector<Write>> Writes(const XmlElement& save) {
       return std::nullopt;
     }
     if (entry.key == kEnergyKey && *value == Value(0)) {
-      value = kStartingEnergy;
+      value = Energy::kStartingEnergy;
     }
     writes.push_back({entry.key, std::move(*value)});
   }

@@ -2,6 +2,7 @@
 
 #include "core/game_mnger.h"
 #include "core/popup.h"
+#include "modes/mode_prefs.h"
 #include "online/online_prefs.h"
 #include "online/ranking_menu.h"
 #include "online/ranking_rules.h"
@@ -14,11 +15,6 @@ REGISTER_COMPONENT(RankRow);
 REGISTER_COMPONENT(LeaderboardManager);
 
 namespace {
-
-// The best scores that the raid and the endless modes keep.
-const Pref<int> kRaidBestScorePref{"Raid_BestScore3"};
-const Pref<int> kInfinityBombBestPref{"InfinityBomb_BestScore"};
-const Pref<int> kInfinityRoketBestPref{"InfinityRoket_BestScore"};
 
 constexpr int kFullList = 25;
 constexpr int kInfinityResultRows = 3;
@@ -146,10 +142,10 @@ void LeaderboardManager::ReportScoreToLeaderboard() {
       }
       break;
     case Ranking_InfinityBomb:
-      LbScore = kInfinityBombBestPref.Get();
+      LbScore = EndlessPref("InfinityBomb_", "BestScore").Get();
       break;
     case Ranking_InfinityRocket:
-      LbScore = kInfinityRoketBestPref.Get();
+      LbScore = EndlessPref("InfinityRoket_", "BestScore").Get();
       break;
     case Ranking_WorldSeason2:
       LbScore = Get_WorldRankingScore();
@@ -287,16 +283,14 @@ void LeaderboardManager::CacheInfinityRow(int row, int rank, std::int64_t score,
   }
   const int clampedScore =
       static_cast<int>(std::min<std::int64_t>(score, Pref<int>::kLargestCount));
-  if (GM->NUM_infinityMode == Infinity_Bomb) {
-    kInfinityBombRankPref[row].Set(rank);
-    kInfinityBombScorePref[row].Set(clampedScore);
-    kInfinityBombFlagPref[row].Set(flag);
-    kInfinityBombNamePref[row].Set(name);
-  } else if (GM->NUM_infinityMode == Infinity_Roket) {
-    kInfinityRocketRankPref[row].Set(rank);
-    kInfinityRocketScorePref[row].Set(clampedScore);
-    kInfinityRocketFlagPref[row].Set(flag);
-    kInfinityRocketNamePref[row].Set(name);
+  const int mode = GM->NUM_infinityMode;
+  if (mode == Infinity_Bomb || mode == Infinity_Roket) {
+    const EndlessBoardPrefs& board =
+        mode == Infinity_Roket ? kInfinityRocketBoardPrefs : kInfinityBombBoardPrefs;
+    board.rank[row].Set(rank);
+    board.score[row].Set(clampedScore);
+    board.flag[row].Set(flag);
+    board.name[row].Set(name);
   }
   if (shown && OBJ_InfinityRankGroup[row]) {
     OBJ_InfinityRankGroup[row]->Fill(flag, rank, name, ScoreText(score));

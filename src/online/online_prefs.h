@@ -22,12 +22,17 @@ inline const Pref<int> kMyRankRaidPref{"MyRank_raid"};
 inline const Pref<int> kMyRankInfinityBombPref{"MyRank_infinityBomb"};
 inline const Pref<int> kMyRankInfinityRoketPref{"MyRank_infinityRoket"};
 
-// The endless modes' last known top three, by row from 0; row 3 is the player's own.
-inline constexpr PrefFamily<int> kInfinityBombRankPref{"InfinityBombRank_Rank"};
-inline constexpr PrefFamily<int> kInfinityBombScorePref{"InfinityBombRank_Score"};
-inline constexpr PrefFamily<int> kInfinityBombFlagPref{"InfinityBombRank_Contry"};
-inline constexpr PrefFamily<std::string> kInfinityBombNamePref{"InfinityBombRank_Name"};
-inline constexpr PrefFamily<int> kInfinityRocketRankPref{"InfinityRocketRank_Rank"};
-inline constexpr PrefFamily<int> kInfinityRocketScorePref{"InfinityRocketRank_Score"};
-inline constexpr PrefFamily<int> kInfinityRocketFlagPref{"InfinityRocketRank_Contry"};
-inline constexpr PrefFamily<std::string> kInfinityRocketNamePref{"InfinityRocketRank_Name"};
+// An endless mode's last known top three, by row from 0; row 3 is the player's own.
+struct EndlessBoardPrefs {
+  PrefFamily<int> rank;
+  PrefFamily<int> score;
+  PrefFamily<int> flag;
+  PrefFamily<std::string> name;
+};
+inline constexpr EndlessBoardPrefs kInfinityBombBoardPrefs{
+    PrefFamily<int>{"InfinityBombRank_Rank"}, PrefFamily<int>{"InfinityBombRank_Score"},
+    PrefFamily<int>{"InfinityBombRank_Contry"}, PrefFamily<std::string>{"InfinityBombRank_Name"}};
+inline constexpr EndlessBoardPrefs kInfinityRocketBoardPrefs{
+    PrefFamily<int>{"InfinityRocketRank_Rank"}, PrefFamily<int>{"InfinityRocketRank_Score"},
+    PrefFamily<int>{"InfinityRocketRank_Contry"},
+    PrefFamily<std::string>{"InfinityRocketRank_Name"}};

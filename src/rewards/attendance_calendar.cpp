@@ -15,6 +15,7 @@
 #include "settings/localizing_mnger.h"
 #include "shop/admob_ad_manager.h"
 #include "shop/premium.h"
+#include "shop/shop_prefs.h"
 
 // The seven-day attendance calendar of DailyReward: one day claimed per network day, in order,
 // the seventh unlocking fighter 4 and drone 4 the first time.
@@ -22,9 +23,6 @@
 namespace {
 
 constexpr int kAttendanceRankingPoints = 100;
-
-// Days of membership ever granted; the shop writes it.
-const Pref<int> kPremiumOnPref{"PremiumOn"};
 
 struct CalendarDay {
   int coins;

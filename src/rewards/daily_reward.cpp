@@ -7,6 +7,7 @@
 #include "modes/challenge_mode.h"
 #include "modes/game_mode.h"
 #include "modes/game_mode_infinity.h"
+#include "modes/mode_rules.h"
 #include "modes/raid_mnger.h"
 #include "modes/weekly_boss.h"
 #include "online/social_mnger.h"
@@ -29,16 +30,8 @@ REGISTER_COMPONENT(DailyReward);
 namespace {
 
 const DateTime kUnknownTime(1900, 1, 1);
-constexpr int kRaidCycleDays = 3;
-constexpr int kRaidCycleSeconds = kRaidCycleDays * 86400;
-constexpr int kRaidUnlockStage = 30;
-constexpr int kSpecialMissionUnlockLevel = 20;
-constexpr int kChallengeUnlockLevel = 11;
-constexpr int kWeeklyBossUnlockLevel = 30;
 // A result that is still being paid after a run must finish on the day it was flown.
 constexpr double kSettleSeconds = 3;
-// A new raid cycle marks the map's raid icon.
-const Color kNewRaidColour{212.0f / 255, 0, 254.0f / 255, 1};
 
 }  // namespace
 
@@ -208,14 +201,14 @@ void DailyReward::DateResetDelay() {
   GM->DM->MissionReset();
   GM->challengeMode->Challenge_Reset();
   GM->raid->Raid_PlaneReset();
-  if (GM->NUM_lastClearLevel > kSpecialMissionUnlockLevel) {
+  if (GM->NUM_lastClearLevel > kSpecialMissionStage) {
     GM->gameMode->Reset_sMission();
     GM->OBJ_Alarm[Alarm_SpecialMission]->Show();
   }
-  if (GM->NUM_lastClearLevel > kChallengeUnlockLevel) {
+  if (GM->NUM_lastClearLevel > kChallengeStage) {
     GM->OBJ_Alarm[Alarm_Challenge]->Show();
   }
-  if (GM->NUM_lastClearLevel > kWeeklyBossUnlockLevel) {
+  if (GM->NUM_lastClearLevel > kWeeklyBossStage) {
     GM->OBJ_Alarm[Alarm_WeeklyBoss]->Show();
     GM->weeklyBoss->Reset_WeeklyBoss();
   }
@@ -288,72 +281,5 @@ void DailyReward::OnApplicationQuit() {
       baseTime = TrustedNow();
     }
     StampEnergyTime();
-  }
-}
-
-void DailyReward::RaidDealyTimer_start() {
-  if (!OK_ServerTime || kStageRecordPref[kRaidUnlockStage].Get() == 0) {
-    return;
-  }
-  if (kRaidCooltimePref.Exists()) {
-    radiCoolTime = Load_Time(kRaidCooltimePref.Name());
-  } else {
-    // The trusted time, which the raid's end is measured against too.
-    radiCoolTime = baseTime;
-    Save_Time(kRaidCooltimePref.Name(), radiCoolTime);
-  }
-  StartRaidTimer();
-}
-
-void DailyReward::StartRaidTimer() {
-  if (!raidRunning_) {
-    StartRoutine(&DailyReward::RaidTimer);
-  }
-}
-
-void DailyReward::StopRaidTimer() {
-  StopRoutine(&DailyReward::RaidTimer);
-  raidRunning_ = false;
-}
-
-Routine DailyReward::RaidTimer() {
-  raidRunning_ = true;
-  nextDay_raid = radiCoolTime.AddDays(kRaidCycleDays);
-  SRT_reset = GM->LocalMng->STR_ResetTime[0];
-  std::int64_t remaining = 0;
-  while (true) {
-    if (GM->GS == GameState::Gameplay) {
-      StopRaidTimer();
-      co_return;
-    }
-    remaining = nextDay_raid - baseTime;
-    if (GM->GS == GameState::RaidMenu) {
-      ShowRaidCycle(
-          fmt::format("<b><size=70>{}</size></b> {}", SRT_reset, LongCountdown(remaining)),
-          static_cast<float>(kRaidCycleSeconds - remaining));
-    }
-    if (remaining <= 0) {
-      break;
-    }
-    co_await WaitForRealSeconds(1);
-  }
-  if (remaining < 0) {
-    ShowRaidCycle(GM->LocalMng->STR_raid[1], 0);
-  }
-  Save_Time(kRaidCooltimePref.Name(), baseTime);
-  GM->OBJ_Alarm[Alarm_Raid]->Show();
-  raidIcon_->color = kNewRaidColour;
-  GM->raid->Raid_Reset();
-  raidRunning_ = false;
-  CallAfter(1, &DailyReward::RaidDealyTimer_start);
-}
-
-void DailyReward::ShowRaidCycle(const std::string& text, float elapsed) {
-  if (Label* timer = GM->raid->TXT_timer) {
-    timer->SetText(text);
-  }
-  if (Slider* slider = GM->raid->bossTimeSlider) {
-    slider->SetMax(kRaidCycleSeconds);
-    slider->SetValue(elapsed);
   }
 }

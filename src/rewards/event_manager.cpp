@@ -8,6 +8,7 @@
 #include "rewards/event_mission.h"
 #include "rewards/events_prefs.h"
 #include "shop/shop.h"
+#include "shop/shop_prefs.h"
 
 REGISTER_COMPONENT(EventManager);
 

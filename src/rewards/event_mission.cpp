@@ -7,6 +7,7 @@
 #include "rewards/event_point_shop.h"
 #include "rewards/events_prefs.h"
 #include "settings/localizing_mnger.h"
+#include "shop/shop_prefs.h"
 
 REGISTER_COMPONENT(Event_Mission);
 

@@ -7,11 +7,6 @@ inline const Pref<int> kEventNewYearPref{"Event_NewYear"};
 inline const Pref<int> kEventHalloweenPref{"Event_Halloween"};
 inline const Pref<int> kEventChristmasPref{"Event_Christmas"};
 
-// Written by the shop when this year's pack is bought; cleared by each yearly reset.
-inline const Pref<int> kNewYearPackPref{"Event_NewYearPack"};
-inline const Pref<int> kHalloweenPackPref{"Event_HalloweenPack"};
-inline const Pref<int> kChristmasPackPref{"Event_ChristmasPack"};
-
 // New Year: points, levels claimed and progress by mission, purchases by slot.
 inline const Pref<int> kNewYearPointPref{"EventMission_Point"};
 inline constexpr PrefFamily<int> kNewYearDonePref{"EventMissionDone_"};

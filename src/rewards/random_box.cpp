@@ -50,43 +50,6 @@ void CountRoulette() {
 
 }  // namespace
 
-void PayPrize(const Prize& prize) {
-  RewardPanel& panel = *GM->rewardPanel;
-  SupplyGacha& boxes = *GM->supplyGacha;
-  switch (prize.kind) {
-    case Prize::Gems:
-      panel.Get_GemPopup(prize.amount);
-      break;
-    case Prize::Coins:
-      panel.Get_CoinPopup(prize.amount);
-      break;
-    case Prize::Medals:
-      panel.Get_MedalPopup(prize.amount);
-      break;
-    case Prize::Stones:
-      panel.Get_StonePopup(prize.amount);
-      break;
-    case Prize::PlaneKeys:
-      panel.Get_KeyPlane(prize.amount);
-      break;
-    case Prize::DroneKeys:
-      panel.Get_KeyDrone(prize.amount);
-      break;
-    case Prize::PlaneBox:
-      boxes.Go_SupplyShuffle1_Free();
-      break;
-    case Prize::PlaneBox5:
-      boxes.Go_SupplyShuffle5_Free();
-      break;
-    case Prize::DroneBox:
-      boxes.Go_SupplyShuffleDrone1_Free();
-      break;
-    case Prize::DroneBox5:
-      boxes.Go_SupplyShuffleDrone5_Free();
-      break;
-  }
-}
-
 Object* RandomBox::LobbyIconBar() {
   return GM->OBJ_IconBtn[IconBtn_Back]->Parent();
 }
@@ -157,18 +120,20 @@ void RandomBox::SetSpinControls(bool usable) {
   shuffleButton_->SetInteractable(usable);
 }
 
+void RandomBox::ShowCaption(const std::string& caption, const std::string& lobby) {
+  TXT_delayTime->SetText(caption);
+  shuffleCaption_->SetText(caption);
+  TXT_delayTimeLobby->SetText(lobby);
+}
+
 void RandomBox::SpinsUsedUp() {
-  TXT_delayTime->SetText(GM->LocalMng->STR_dailyMission[3]);
-  shuffleCaption_->SetText(GM->LocalMng->STR_dailyMission[3]);
-  TXT_delayTimeLobby->SetText("");
+  ShowCaption(GM->LocalMng->STR_dailyMission[3]);
   SetSpinControls(false);
   GM->OBJ_Alarm[Alarm_RandomBox]->Hide();
 }
 
 void RandomBox::SpinsReady() {
-  TXT_delayTime->SetText(GM->LocalMng->STR_Roulette);
-  shuffleCaption_->SetText(GM->LocalMng->STR_Roulette);
-  TXT_delayTimeLobby->SetText("");
+  ShowCaption(GM->LocalMng->STR_Roulette);
   SetSpinControls(true);
   GM->OBJ_Alarm[Alarm_RandomBox]->Show();
 }
@@ -184,9 +149,8 @@ Routine RandomBox::DailyTimer() {
     if (remaining <= 0) {
       break;
     }
-    TXT_delayTime->SetText(MinutesAndSeconds(remaining));
-    shuffleCaption_->SetText(MinutesAndSeconds(remaining));
-    TXT_delayTimeLobby->SetText(MinutesAndSeconds(remaining));
+    const std::string left = MinutesAndSeconds(remaining);
+    ShowCaption(left, left);
     co_await WaitForSeconds(1);
   }
   SpinsReady();
@@ -210,9 +174,7 @@ void RandomBox::Stop_RandomBoxTimer() {
 
 void RandomBox::Lock_AdButton() {
   Stop_RandomBoxTimer();
-  TXT_delayTime->SetText(GM->LocalMng->STR_Roulette);
-  shuffleCaption_->SetText(GM->LocalMng->STR_Roulette);
-  TXT_delayTimeLobby->SetText("");
+  ShowCaption(GM->LocalMng->STR_Roulette);
   TXT_RemainingTime->SetText("");
   SetSpinControls(false);
   for (FreeRewardTile* tile : free_) {
@@ -269,6 +231,16 @@ void RandomBox::Start_Roulette() {
   SetSpinControls(false);
 }
 
+bool RandomBox::CoolDownAfterDraw() {
+  if (NUM_RemainingTime <= 0) {
+    SpinsUsedUp();
+    return false;
+  }
+  DailyReward::Save_Time(kRandomBoxCooltimePref.Name(), Now());
+  RestartRoutine(&RandomBox::DailyTimer);
+  return true;
+}
+
 void RandomBox::TakeSpin() {
   --NUM_RemainingTime;
   ShowRemaining();
@@ -284,14 +256,10 @@ void RandomBox::Get_RouletteReward(int spinRewrad) {
     kRandomBoxMissionPref.Add(1);
     RandomBoxMission();
   }
-  if (NUM_RemainingTime <= 0) {
-    SpinsUsedUp();
-    return;
-  }
-  DailyReward::Save_Time(kRandomBoxCooltimePref.Name(), Now());
-  RestartRoutine(&RandomBox::DailyTimer);
   // The day's last spin earns none.
-  GM->leaderboard->Set_WorldRankingScore(kSpinRankingPoints);
+  if (CoolDownAfterDraw()) {
+    GM->leaderboard->Set_WorldRankingScore(kSpinRankingPoints);
+  }
 }
 
 void RandomBox::Get_RouletteRewardFree() {

@@ -96,6 +96,10 @@ class RandomBox : public Component {
   // While the wheel or the shuffle runs and until it pays, the menu holds the player: no back key,
   // no icon bar, no counter that leads to a shop, and no turning to the other page.
   void HoldMenu(bool held);
+  // The cooldown to the next draw; false once the day's draws are used up.
+  bool CoolDownAfterDraw();
+  // The wheel's and the shuffle's caption, and the lobby's countdown.
+  void ShowCaption(const std::string& caption, const std::string& lobby = "");
 
   Routine DailyTimer();
   Routine RandomSelect();

@@ -3,9 +3,6 @@
 #include <iterator>
 
 #include "core/game_mnger.h"
-#include "core/reward_panel.h"
-#include "hangar/supply_gacha.h"
-#include "rewards/daily_reward.h"
 #include "rewards/prizes.h"
 #include "rewards/rewards_prefs.h"
 #include "settings/vibration.h"
@@ -101,10 +98,5 @@ void RandomBox::GetReward() {
   OBJ_resultEff->Hide();
   PayShuffleSlot(NUM_ResultReward);
   RandomBoxMission();
-  if (NUM_RemainingTime <= 0) {
-    SpinsUsedUp();
-    return;
-  }
-  DailyReward::Save_Time(kRandomBoxCooltimePref.Name(), Now());
-  RestartRoutine(&RandomBox::DailyTimer);
+  CoolDownAfterDraw();
 }

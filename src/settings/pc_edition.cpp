@@ -5,7 +5,6 @@
 #include "settings/settings_prefs.h"
 
 REGISTER_COMPONENT(GooglePlayGamesPC);
-REGISTER_COMPONENT(SettingsMenu);
 
 bool GooglePlayGamesPC::IsGooglePlayGamesPC() {
   return Outside().device->IsPcEdition();
@@ -36,19 +35,4 @@ void GooglePlayGamesPC::OnCreate() {
   obj_VibrationBtn->Hide();
   // A computer does not vibrate. The hub loads the level after this, and finds it off.
   kVibratePref.Set(Vibrate_Off);
-}
-
-void SettingsMenu::Bind(Binder& bind) {
-  BIND(resolutionDropdown);
-  OPERATIONS(&SettingsMenu::Select_Quality);
-}
-
-void SettingsMenu::OnStart() {
-  qualityIndex = kQualityLevelPref.Get(qualityIndex);
-  resolutionDropdown->SetValue(qualityIndex);
-}
-
-void SettingsMenu::Select_Quality() {
-  qualityIndex = resolutionDropdown->Value();
-  kQualityLevelPref.Set(qualityIndex);
 }

@@ -23,16 +23,3 @@ class GooglePlayGamesPC : public Component {
   Ref<Object> obj_SkillPosOff_R;
   Ref<Object> obj_VibrationBtn;
 };
-
-// The options' graphics quality. The choice is kept, and the picture stays as it is.
-class SettingsMenu : public Component {
- public:
-  void Select_Quality();
-
-  void Bind(Binder& bind) override;
-  void OnStart() override;
-
- private:
-  Ref<Dropdown> resolutionDropdown;
-  int qualityIndex = 1;
-};

@@ -13,13 +13,11 @@
 #include "settings/language.h"
 #include "settings/localizing_mnger.h"
 #include "settings/settings_prefs.h"
+#include "shop/shop_prefs.h"
 
 REGISTER_COMPONENT(Support);
 
 namespace {
-
-// Written by the store each time a purchase is granted.
-const Pref<int> kPayUserPref{"PayUser"};
 
 enum ReviewPrompt : int {
   ReviewPrompt_NotAsked,

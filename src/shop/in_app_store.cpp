@@ -1,7 +1,5 @@
 #include "shop/in_app_store.h"
 
-#include <algorithm>
-
 #include "core/game_mnger.h"
 #include "core/notices.h"
 #include "platform/services/services.h"
@@ -16,16 +14,6 @@
 
 REGISTER_COMPONENT(InApp_Store);
 REGISTER_COMPONENT(PriceTag);
-
-const Product* FindProduct(std::string_view id) {
-  const auto* found = std::ranges::find(kProducts, id, &Product::id);
-  return found == kProducts.end() ? nullptr : found;
-}
-
-std::string_view ProductPicture(std::string_view id) {
-  const Product* product = FindProduct(id);
-  return product == nullptr ? "icons/shop" : product->picture;
-}
 
 void PriceTag::Bind(Binder& bind) {
   bind.Required("product", product);

@@ -148,6 +148,25 @@ bool MedalShop::BuyForMedals(MedalProduct product) {
   return true;
 }
 
+// A shortage of coins opens the shop's offer; a shard already sold today does nothing.
+bool MedalShop::BuyForCoins(int product) {
+  const int price = kCoinPrices[product];
+  if (GM->NUM_coin < price) {
+    GM->shopMenus->Go_ShopPopup(Shortage::Coins);
+    return false;
+  }
+  if (NUM_soldOutCoin[product]) {
+    return false;
+  }
+  GM->wallet->CoinSpend(price);
+  SellOut(BTN_coinProduct[product]);
+  NUM_soldOutCoin[product] = true;
+  kMedalShopCoinSoldOutPref.Set(SoldOutDigits::Pack(NUM_soldOutCoin));
+  Check_CoinNeed();
+  SpecialSupplyMission();
+  return true;
+}
+
 void MedalShop::Get_Energy() {
   if (BuyForMedals(Product_Energy)) {
     GM->rewardPanel->Get_EnergyPopup(10);
@@ -194,38 +213,16 @@ void MedalShop::Get_DroneKey() {
 
 void MedalShop::Get_CoinPlanePiece(int offer) {
   const int product = offer == 1 || offer == 2 ? offer : 0;
-  if (GM->NUM_coin < kCoinPrices[product]) {
-    GM->shopMenus->Go_ShopPopup(Shortage::Coins);
-    return;
+  if (BuyForCoins(product)) {
+    GM->rewardPanel->Get_PlanePiece(NUM_planePiece[2 + product], 1);
   }
-  if (NUM_soldOutCoin[product]) {
-    return;
-  }
-  GM->rewardPanel->Get_PlanePiece(NUM_planePiece[2 + product], 1);
-  SellOut(BTN_coinProduct[product]);
-  NUM_soldOutCoin[product] = true;
-  kMedalShopCoinSoldOutPref.Set(SoldOutDigits::Pack(NUM_soldOutCoin));
-  GM->wallet->CoinSpend(kCoinPrices[product]);
-  Check_CoinNeed();
-  SpecialSupplyMission();
 }
 
 void MedalShop::Get_CoinDronePiece(int offer) {
   const int product = offer == 4 || offer == 5 ? offer : 3;
-  if (GM->NUM_coin < kCoinPrices[product]) {
-    GM->shopMenus->Go_ShopPopup(Shortage::Coins);
-    return;
+  if (BuyForCoins(product)) {
+    GM->rewardPanel->Get_DronePiece(NUM_dronePiece[2 + product - 3], 1);
   }
-  if (NUM_soldOutCoin[product]) {
-    return;
-  }
-  GM->rewardPanel->Get_DronePiece(NUM_dronePiece[2 + product - 3], 1);
-  SellOut(BTN_coinProduct[product]);
-  NUM_soldOutCoin[product] = true;
-  kMedalShopCoinSoldOutPref.Set(SoldOutDigits::Pack(NUM_soldOutCoin));
-  GM->wallet->CoinSpend(kCoinPrices[product]);
-  Check_CoinNeed();
-  SpecialSupplyMission();
 }
 
 ScrollView* MedalShop::FreeEnergyList() const {

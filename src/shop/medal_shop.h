@@ -71,6 +71,7 @@ class MedalShop : public Component {
  private:
   Routine MedalTimer();
   bool BuyForMedals(MedalProduct product);
+  bool BuyForCoins(int product);
   void SellOut(Button* button);
   void SpecialSupplyMission();
   void ShowPictures();

@@ -6,7 +6,7 @@
 #include "core/popup.h"
 #include "platform/services/services.h"
 #include "settings/localizing_mnger.h"
-#include "shop/in_app_store.h"
+#include "shop/products.h"
 
 REGISTER_COMPONENT(StandInScreens);
 

@@ -309,7 +309,7 @@ TEST_F(BossFightTest, EachBossGoesThroughItsPhasesToOneStageClearAndReportsItsAc
     EXPECT_FLOAT_EQ(Time::Scale(), 1) << "the time scale is back at 1";
     EXPECT_EQ(GM->NUM_destroyEnemies, GM->NUM_allEnemies) << "the boss is counted once";
     EXPECT_TRUE(game.RunUntil([] { return GM->GS == GameState::StageClear; }, 10));
-    const std::vector<std::string> after = Unlocked();
+    const std::vector<std::string> after = UnlockedAchievements();
     if (achievement.empty()) {
       EXPECT_EQ(after, before) << "this boss reports no achievement";
     } else {

@@ -42,7 +42,7 @@ TEST_F(TutorialTest, TheUpgradeLessonFollowsTheHangarToItsEndAndLeadsToTheSecond
   Step([] { GM->GS = GameState::Lobby; });
   EXPECT_TRUE(ShopTabShown());
   EXPECT_FALSE(GM->OK_dronMenu);
-  EXPECT_THAT(Unlocked(), testing::Contains("achievement.tutorial"));
+  EXPECT_THAT(UnlockedAchievements(), testing::Contains("achievement.tutorial"));
   // The second flight: into the next stage's panel, where the lobby is given back in full.
   Play("tap Go_Map\nwait 0.5");
   EXPECT_TRUE(GM->OK_backLock);

@@ -297,11 +297,8 @@ tap Go_SupplyMenu
 tap Go_SupplyShuffle1 0
 wait 3
 )");
-  std::vector<std::string> unlocked;
-  Outside().achievements->LoadUnlocked(
-      [&](const Achievements::Identifiers& found) { unlocked = found.value_or(unlocked); });
-  Play("wait 0.1");
-  EXPECT_THAT(unlocked, testing::IsSupersetOf({"achievement.plane_2", "achievement.plane_6"}));
+  EXPECT_THAT(UnlockedAchievements(),
+              testing::IsSupersetOf({"achievement.plane_2", "achievement.plane_6"}));
 
   const auto sent = [this](std::string_view name) {
     std::vector<AnalyticsEvent> found;

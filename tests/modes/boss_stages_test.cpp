@@ -1,4 +1,5 @@
 #include "modes/mode_rules.h"
+#include "modes/mode_scripts.h"
 #include "modes/mode_stages.h"
 
 namespace {
@@ -12,9 +13,8 @@ std::vector<ModeStage> BossStages() {
       const int progress = std::max(stage, 31) + 6;
       stages.push_back(
           {fmt::format("BossOfTheDay{:03}", stage), progress, progress + 4,
-           fmt::format("tap Go_WeeklyBoss\ntap Select_WeeklyBoss {}\ntap Select_BossLevel {}\n"
-                       "tap Go_PlaneMenu\ntap SelectPlane 0\ntap Go_DroneMenu\ntap SelectDrone 0",
-                       kind, card),
+           fmt::format("tap Go_WeeklyBoss\ntap Select_WeeklyBoss {}\ntap Select_BossLevel {}\n{}",
+                       kind, card, kPickFirstCraft),
            fmt::format("expect value WeeklyClear{}_{} 2", kind + 1, card + 1)});
     }
   }

@@ -3,14 +3,12 @@
 #include "game_fixture.h"
 #include "modes/challenge_mode.h"
 #include "modes/mode_prefs.h"
-
-using ChallengeTest = GameTest;
+#include "modes/mode_scripts.h"
 
 namespace {
 
-// Opens the first challenge with fighter 0 and drone 0 picked. Its stage is the first one, which
-// every build has.
-constexpr std::string_view kReadyForChallenge1 = R"(
+// Opens the first challenge's ready panel. Its stage is the first one, which every build has.
+constexpr std::string_view kChallenge1Ready = R"(
 veteran 15
 set ChallengeStage_1 1
 set ChallengeStage_2 12
@@ -25,20 +23,23 @@ wait 1
 tap Go_ChallengeMode
 tap Go_ChallengeMapSelect 0
 expect no-button Go_Buff
-tap Go_PlaneMenu
-tap SelectPlane 0
-tap Go_DroneMenu
-tap SelectDrone 0
-tap Go_Buff
-tap GameStart_Buff
-until Gameplay 10
-wait 5
 )";
 
 }  // namespace
 
+class ChallengeTest : public GameTest {
+ protected:
+  // Five seconds into the first challenge's flight, with fighter 0 and drone 0.
+  void FlyChallenge1() {
+    Play(kChallenge1Ready);
+    Play(kPickFirstCraft);
+    Play(kTakeOff);
+    Play("wait 5");
+  }
+};
+
 TEST_F(ChallengeTest, AWonChallengePaysItsRewardAndMissionsAndIsDoneForTheDay) {
-  Play(kReadyForChallenge1);
+  FlyChallenge1();
   Play("expect value ChallengeDone_1 1\nexpect value ChallengePlane_1 1");
   EXPECT_EQ(GM->NUM_currentLevel, 1);
   EXPECT_EQ(GM->NUM_currentDifficulty, Difficulty_Challenge);
@@ -59,7 +60,7 @@ expect value medal 14
 }
 
 TEST_F(ChallengeTest, ALeftChallengeStaysFailedWithItsFighterLockedUntilTheReplay) {
-  Play(kReadyForChallenge1);
+  FlyChallenge1();
   Play(R"(
 back
 tap Pause_ExitGameConfirm

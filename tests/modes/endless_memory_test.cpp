@@ -4,6 +4,7 @@
 #include "core/game_mnger.h"
 #include "fighter/player.h"
 #include "game_fixture.h"
+#include "modes/mode_scripts.h"
 #include "platform/engine/engine.h"
 
 namespace {
@@ -45,17 +46,8 @@ class EndlessMemoryTest : public GameTest, public testing::WithParamInterface<in
 };
 
 TEST_P(EndlessMemoryTest, ALongRunHoldsNoMoreObjectsThanItsSecondMinute) {
-  Play(R"(
-veteran 60
-set Select_Flag 1
-set UserFlag 1
-start
-tap Go_Map
-wait 1
-tap Go_InfinityMenu
-)");
-  Play("tap Go_InfinityResult " + std::to_string(GetParam()));
-  Play("tap Go_Buff\ntap GameStart_Buff\nuntil Gameplay 10");
+  Play(OnEndlessScreen(60, GetParam()));
+  Play(kTakeOff);
   PlayUnharmed(120);
   const int early = SceneObjects();
   const long earlyMemory = ResidentKilobytes();

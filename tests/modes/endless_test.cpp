@@ -2,6 +2,7 @@
 #include "game_fixture.h"
 #include "modes/game_mode_infinity.h"
 #include "modes/mode_prefs.h"
+#include "modes/mode_scripts.h"
 
 using EndlessTest = GameTest;
 
@@ -17,18 +18,7 @@ void EndBombRun(int kills) {
 }  // namespace
 
 TEST_F(EndlessTest, ARunStoresItsScoreAndPaysTheGoalsItPasses) {
-  Play(R"(
-veteran 25
-set Select_Flag 1
-set UserFlag 1
-set InfinityBomb_TotalScore 150
-set InfinityBomb_BestScore 400
-start
-tap Go_Map
-wait 1
-tap Go_InfinityMenu
-tap Go_InfinityResult 1
-)");
+  Play(OnEndlessScreen(25, 1, "set InfinityBomb_TotalScore 150\nset InfinityBomb_BestScore 400"));
   EndBombRun(300);
   Play("wait 3");
   EXPECT_FALSE(GM->OK_backLock);
@@ -43,16 +33,7 @@ expect value Infinity_TotalMedal 46
 }
 
 TEST_F(EndlessTest, ALowerSecondRunIsNoRecord) {
-  Play(R"(
-veteran 25
-set Select_Flag 1
-set UserFlag 1
-start
-tap Go_Map
-wait 1
-tap Go_InfinityMenu
-tap Go_InfinityResult 1
-)");
+  Play(OnEndlessScreen(25, 1));
   EndBombRun(50);
   Play("wait 3");
   EXPECT_EQ(GM->infinityMode->tmep_BestScore, 50);
@@ -62,16 +43,7 @@ tap Go_InfinityResult 1
 }
 
 TEST_F(EndlessTest, ARocketRunLeftBeforeItsClockScoresNothing) {
-  Play(R"(
-veteran 25
-set Select_Flag 1
-set UserFlag 1
-start
-tap Go_Map
-wait 1
-tap Go_InfinityMenu
-tap Go_InfinityResult 2
-)");
+  Play(OnEndlessScreen(25, 2));
   GM->infinityMode->roket_PlayTime = 95;
   GM->infinityMode->Result_Infinity();
   Play("wait 3\nexpect value InfinityRoket_Score 95");

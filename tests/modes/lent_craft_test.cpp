@@ -5,6 +5,7 @@
 #include "core/game_mnger.h"
 #include "core/run_end.h"
 #include "game_fixture.h"
+#include "modes/mode_scripts.h"
 
 namespace {
 
@@ -42,16 +43,9 @@ tap Go_Map
 wait 1
 )");
     Play(mode.open);
-    Play(R"(
-tap Go_PlaneMenu
-tap SelectPlane 0
-tap Go_DroneMenu
-tap SelectDrone 0
-tap Go_Buff
-tap GameStart_Buff
-until Gameplay 10
-wait 6
-)");
+    Play(kPickFirstCraft);
+    Play(kTakeOff);
+    Play("wait 6");
     ASSERT_EQ(GM->NUM_currentPlayer, 0) << mode.mode;
     ASSERT_EQ(GM->NUM_currentDrone, 0) << mode.mode;
   }

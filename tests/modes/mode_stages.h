@@ -10,6 +10,7 @@
 #include "game_fixture.h"
 #include "hangar/hangar_rules.h"
 #include "platform/engine/game_time.h"
+#include "modes/mode_scripts.h"
 
 // The honest autopilot flies each mode's stage, through the mode's own menus, with the fighter and
 // drone a player who has come that far would have, and wins.
@@ -55,7 +56,7 @@ class ModeStageFlight : public GameTest, public testing::WithParamInterface<Mode
         "start\ntap Go_Map\nwait 1",
         stage.progress, stage.level, grade, plus ? 1 : 0, drone, DroneGradeFor(drone)));
     Play(stage.open);
-    Play("tap Go_Buff\ntap GameStart_Buff\nuntil Gameplay 10");
+    Play(kTakeOff);
     const double start = Time::Now();
     Play("fly 600");
     RecordProperty("fighter_level", stage.level);

@@ -1,6 +1,7 @@
 #include "modes/mode_stages.h"
 #include "modes/mode_prefs.h"
 #include "modes/mode_rules.h"
+#include "modes/mode_scripts.h"
 
 namespace {
 
@@ -40,19 +41,8 @@ namespace {
 class EndlessStagesTest : public GameTest, public testing::WithParamInterface<int> {};
 
 TEST_P(EndlessStagesTest, TheAutopilotFliesUntilTheFighterIsLost) {
-  Play(R"(
-veteran 25
-set playerLevel1 29
-set droneLevel1 10
-set Select_Flag 1
-set UserFlag 1
-start
-tap Go_Map
-wait 1
-tap Go_InfinityMenu
-)");
-  Play("tap Go_InfinityResult " + std::to_string(GetParam()));
-  Play("tap Go_Buff\ntap GameStart_Buff\nuntil Gameplay 10");
+  Play(OnEndlessScreen(25, GetParam(), "set playerLevel1 29\nset droneLevel1 10"));
+  Play(kTakeOff);
   const double start = Time::Now();
   Play("fly 3600");
   RecordProperty("seconds", static_cast<int>(Time::Now() - start));

@@ -2,12 +2,13 @@
 #include "core/game_mnger.h"
 #include "core/run_end.h"
 #include "game_fixture.h"
+#include "modes/mode_scripts.h"
 
 using WeeklyBossTest = GameTest;
 
 namespace {
 
-// A Sunday, when every kind is open: the second kind's first card, fighter 0 and drone 0 picked.
+// A Sunday, when every kind is open: the ready panel of the second kind's first card.
 constexpr std::string_view kSecondKindReady = R"(
 clock 2026-03-15T12:00:00Z
 veteran 55
@@ -17,20 +18,15 @@ wait 1
 tap Go_WeeklyBoss
 tap Select_WeeklyBoss 1
 tap Select_BossLevel 0
-tap Go_PlaneMenu
-tap SelectPlane 0
-tap Go_DroneMenu
-tap SelectDrone 0
-tap Go_Buff
-tap GameStart_Buff
-until Gameplay 10
-wait 5
 )";
 
 }  // namespace
 
 TEST_F(WeeklyBossTest, AWonCardPaysLocksItsFighterForTheKindAndGivesTheCraftBack) {
   Play(kSecondKindReady);
+  Play(kPickFirstCraft);
+  Play(kTakeOff);
+  Play("wait 5");
   EXPECT_EQ(GM->NUM_currentLevel, 20);
   Play("expect value WeeklyClear2_1 1");
   GM->runEnd->StageClear();

@@ -33,16 +33,7 @@ TEST(Achievements, ThereAreThirtyThreeEachWithASettingAndABadge) {
   EXPECT_EQ(all[1].Badge(), "achievements/fighter_2");
 }
 
-class SocialTest : public GameTest {
- protected:
-  std::vector<std::string> Unlocked() {
-    std::vector<std::string> identifiers;
-    Outside().achievements->LoadUnlocked(
-        [&](const Achievements::Identifiers& found) { identifiers = found.value_or(identifiers); });
-    Play("wait 0.1");
-    return identifiers;
-  }
-};
+using SocialTest = GameTest;
 
 TEST_F(SocialTest, AchievementsReportWhatIsOwnedAndShowInTheList) {
   Play("veteran 11\nset playerUnlock2 1\nset playerUnlock5 3\nset droneUnlock8 1\nstart");
@@ -52,9 +43,10 @@ TEST_F(SocialTest, AchievementsReportWhatIsOwnedAndShowInTheList) {
   GM->social->SetAchievement_enemyKill();
   GM->social->SetAchievement_plane();
 
-  EXPECT_THAT(Unlocked(), testing::ElementsAre("achievement.plane_2", "achievement.plane_5",
-                                               "achievement.drone_8", "achievement.kills_50000",
-                                               "achievement.kills_3000"));
+  EXPECT_THAT(
+      UnlockedAchievements(),
+      testing::ElementsAre("achievement.plane_2", "achievement.plane_5", "achievement.drone_8",
+                           "achievement.kills_50000", "achievement.kills_3000"));
   Play("tap ShowAchievementUI\nwait 1\nexpect text \"5 / 33\"\nexpect text \"Castor Pilot\"");
   Play("expect text \"50,000 Shot Down\"\ntap Close_AchievementUI\nexpect state Lobby");
 }
@@ -71,7 +63,7 @@ TEST_F(SocialTest, AFailedSignInLeavesEveryOnlineFeatureAskingForIt) {
   Play("service signin ok\ntap Login_GooglePlay\nwait 0.5");
   EXPECT_TRUE(SocialMnger::OK_Login);
   EXPECT_EQ(game.Save().GetText("UserDisplayName"), "Pilot");
-  EXPECT_THAT(Unlocked(), testing::IsEmpty());
+  EXPECT_THAT(UnlockedAchievements(), testing::IsEmpty());
 }
 
 TEST_F(SocialTest, ASignInWithoutANetworkRestoresNothing) {

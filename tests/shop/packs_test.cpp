@@ -157,6 +157,22 @@ TEST_F(PacksTest, MedalProductsSellOutForTheDayAndCompleteTheMissionOnce) {
   Play("expect button Get_Coins");
 }
 
+TEST_F(PacksTest, CoinShardsAskForCoinsFirstAndSellOutForTheDay) {
+  Start("set coin 7000");
+  Play("tap Go_Shop 0\ntap Go_MedalShop\ntap Get_CoinDronePiece 4\nexpect button Close_ShopPopup");
+  EXPECT_EQ(Saved("coin"), 7000);
+  EXPECT_EQ(Saved("MedalShopCoin_SoldOut"), 0);
+  Play("restart\nset coin 9000\nstart\nwait 0.3\ntap Go_Shop 0\ntap Go_MedalShop");
+  const std::string pieces = fmt::format("dronePiece{}", GM->medalShop->NUM_dronePiece[3] + 1);
+  const int before = Saved(pieces.c_str());
+  Play("tap Get_CoinDronePiece 4");
+  EXPECT_EQ(Saved("coin"), 1000);
+  EXPECT_EQ(Saved(pieces.c_str()), before + 1);
+  EXPECT_EQ(Saved("MedalShopCoin_SoldOut"), 10000);
+  EXPECT_EQ(Saved("Mission_SpecialSupply"), 1);
+  Play("tap Close_RewardPopup\nexpect no-button Get_CoinDronePiece 4");
+}
+
 TEST_F(PacksTest, GrowthMilestonesPayInOrderOnlyWithThePass) {
   Start("stages 1 20 1");
   Play("tap Go_ShopGrowthPack\nexpect button Get_GrowthGem 100\nexpect button Get_GrowthGem 400");

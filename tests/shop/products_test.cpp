@@ -5,6 +5,7 @@
 
 #include "game_fixture.h"
 #include "shop/in_app_store.h"
+#include "shop/products.h"
 #include "shop/shop.h"
 
 namespace {
