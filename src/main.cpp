@@ -28,6 +28,10 @@ constexpr std::chrono::nanoseconds kFrame =
 // After a longer stall the game slows down rather than leaping ahead under the player's finger.
 constexpr int kMostStepsInAFrame = 5;
 
+// Of each frame of the loading scene, what goes to making the main scene's objects: the hold
+// leaves the frames far more than they need, and the frame that swaps the scenes little to do.
+constexpr std::chrono::microseconds kMakesAheadFor = std::chrono::milliseconds(5);
+
 Settings LoadSettings(const Assets& assets, const LaunchOptions& options) {
   std::vector files{assets.content.Folder() / "settings.toml"};
   if (const auto own = UserConfigFolder() / "settings.toml"; std::filesystem::exists(own)) {
@@ -60,11 +64,17 @@ class FrameTimings {
       reading_ = false;
       Print("main scene read", now);
     }
+    if (!madeAhead_ && engine.IsMadeAhead()) {
+      madeAhead_ = true;
+      Print("main scene made", now);
+    }
+    const double milliseconds = Milliseconds(now - workStart);
     if (!mainSceneShown_ && engine.SceneName() == kMainScene) {
       mainSceneShown_ = true;
       Print("main scene", now);
+      fmt::print(stderr, "the frame that swapped the scenes: {:.1f} ms ({})\n", milliseconds,
+                 FrameCosts::Describe());
     }
-    const double milliseconds = Milliseconds(now - workStart);
     slowest_ = std::max(slowest_, milliseconds);
     if (milliseconds > kSlowFrameMilliseconds && frames_ > 1) {
       ++slowFrames_;
@@ -100,6 +110,7 @@ class FrameTimings {
   long slowFrames_ = 0;
   double slowest_ = 0;
   bool reading_ = false;
+  bool madeAhead_ = false;
   bool mainSceneShown_ = false;
 };
 
@@ -150,7 +161,8 @@ void Play(const LaunchOptions& options, FrameTimings& timings) {
                  .services = *services,
                  .audio = audio.get(),
                  .seed = std::random_device()(),
-                 .loadsInBackground = true});
+                 .loadsInBackground = true,
+                 .makesAheadFor = kMakesAheadFor});
   engine.LoadScene(kFirstScene);
   RunFrames(engine, window, timings);
   engine.ShutDown();

@@ -69,7 +69,8 @@ void Simulation::StartEngine() {
                                                    .settings = settings,
                                                    .store = Save(),
                                                    .services = *services_,
-                                                   .seed = seed_++});
+                                                   .seed = seed_++,
+                                                   .makesAheadFor = makesAheadFor});
 }
 
 void Simulation::Start() {
