@@ -28,10 +28,6 @@ constexpr std::chrono::nanoseconds kFrame =
 // After a longer stall the game slows down rather than leaping ahead under the player's finger.
 constexpr int kMostStepsInAFrame = 5;
 
-// Of each frame of the loading scene, what goes to making the main scene's objects: the hold
-// leaves the frames far more than they need, and the frame that swaps the scenes little to do.
-constexpr std::chrono::microseconds kMakesAheadFor = std::chrono::milliseconds(5);
-
 Settings LoadSettings(const Assets& assets, const LaunchOptions& options) {
   std::vector files{assets.content.Folder() / "settings.toml"};
   if (const auto own = UserConfigFolder() / "settings.toml"; std::filesystem::exists(own)) {
@@ -162,7 +158,7 @@ void Play(const LaunchOptions& options, FrameTimings& timings) {
                  .audio = audio.get(),
                  .seed = std::random_device()(),
                  .loadsInBackground = true,
-                 .makesAheadFor = kMakesAheadFor});
+                 .makesAheadFor = kMakesMainSceneAheadFor});
   engine.LoadScene(kFirstScene);
   RunFrames(engine, window, timings);
   engine.ShutDown();

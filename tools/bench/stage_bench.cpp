@@ -6,6 +6,7 @@
 #include <cmath>
 #include <fstream>
 #include <thread>
+#include <utility>
 
 #include <time.h>
 
@@ -167,28 +168,63 @@ class SlowFrames {
   std::vector<std::pair<double, std::string>> worst_;
 };
 
-// Time from the engine's creation to its first picture, and to the main scene read and made.
+// Time from the engine's creation to its first picture, to the main scene made during the hold
+// and to its swap; and the frame thread's CPU in the frames around the swap: the most that a
+// frame of the hold gave to making the main scene, the swap, and the lobby's first picture.
 void Launch(benchmark::State& state) {
   std::vector<double> firstFrames;
+  std::vector<double> made;
   std::vector<double> mainScenes;
+  std::vector<double> holdCpu;
+  std::vector<double> swapCpu;
+  std::vector<double> swapAssembly;
+  std::vector<double> lobbyFirstCpu;
   for (auto _ : state) {
     Simulation game;
+    // As the game: the main scene read on a thread, and made a slice a frame.
+    game.loadsInBackground = true;
+    game.makesAheadFor = kMakesMainSceneAheadFor;
     const Clock::time_point start = Clock::now();
     game.StartEngine();
     game.Game().LoadScene(kFirstScene);
     game.Step();
     game.Draw();
     firstFrames.push_back(MillisecondsSince(start));
-    // The loading scene's frames are not drawn: the hold is game time, and what the frames cost
-    // is measured by the game's own `--timings`.
+    // The loading scene's frames are not drawn: the hold is game time, and what drawing them
+    // costs is measured by the game's own `--timings`.
+    double most = 0;
+    double lastCpu = 0;
+    double lastAssembly = 0;
+    bool madeAhead = false;
     while (game.Game().SceneName() != kMainScene) {
+      most = std::max(most, lastCpu);
+      FrameCosts::Reset();
+      const double cpuStart = ThreadCpuMilliseconds();
       game.Step();
+      lastCpu = ThreadCpuMilliseconds() - cpuStart;
+      lastAssembly = FrameCosts::Spent()[FrameCosts::Assembly];
+      if (!std::exchange(madeAhead, game.Game().IsMadeAhead()) && madeAhead) {
+        made.push_back(MillisecondsSince(start));
+      }
     }
     mainScenes.push_back(MillisecondsSince(start));
+    holdCpu.push_back(most);
+    swapCpu.push_back(lastCpu);
+    swapAssembly.push_back(lastAssembly);
+    // The game draws the new scene from the frame after the swap.
+    const double cpuStart = ThreadCpuMilliseconds();
+    game.Step();
+    game.Draw();
+    lobbyFirstCpu.push_back(ThreadCpuMilliseconds() - cpuStart);
     game.Quit();
   }
   Report(state, "first_frame_ms", Percentile(firstFrames, 0.5));
+  Report(state, "main_scene_made_ms", Percentile(made, 0.5));
   Report(state, "main_scene_ms", Percentile(mainScenes, 0.5));
+  Report(state, "hold_frame_cpu_most_ms", Percentile(holdCpu, 1));
+  Report(state, "swap_frame_cpu_ms", Percentile(swapCpu, 0.5));
+  Report(state, "swap_frame_assembly_ms", Percentile(swapAssembly, 0.5));
+  Report(state, "lobby_first_frame_cpu_ms", Percentile(lobbyFirstCpu, 0.5));
 }
 
 // Making the main scene's objects from its file whole, as the frame that swaps the scenes did

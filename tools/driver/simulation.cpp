@@ -70,6 +70,7 @@ void Simulation::StartEngine() {
                                                    .store = Save(),
                                                    .services = *services_,
                                                    .seed = seed_++,
+                                                   .loadsInBackground = loadsInBackground,
                                                    .makesAheadFor = makesAheadFor});
 }
 

@@ -82,6 +82,10 @@ class Simulation {
   // the frame that swaps to it.
   std::chrono::microseconds makesAheadFor{1};
 
+  // On, a scene is read ahead on a thread of its own, as in the game; the frames at which it is
+  // ready then vary from run to run.
+  bool loadsInBackground = false;
+
  private:
   void Close();
 
