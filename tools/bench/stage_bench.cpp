@@ -169,8 +169,10 @@ class SlowFrames {
 };
 
 // Time from the engine's creation to its first picture, to the main scene made during the hold
-// and to its swap; and the frame thread's CPU in the frames around the swap: the most that a
-// frame of the hold gave to making the main scene, the swap, and the lobby's first picture.
+// and to its swap, the loading scene's frames drawn as fast as they go; and the frame thread's
+// CPU in the frames around the swap: the most that a frame of the hold took, the swap, and the
+// lobby's first picture. The pictures and texts stay cached from one launch to the next, so the
+// slowest of the launches is the first, which is reported for the lobby.
 void Launch(benchmark::State& state) {
   std::vector<double> firstFrames;
   std::vector<double> made;
@@ -190,8 +192,6 @@ void Launch(benchmark::State& state) {
     game.Step();
     game.Draw();
     firstFrames.push_back(MillisecondsSince(start));
-    // The loading scene's frames are not drawn: the hold is game time, and what drawing them
-    // costs is measured by the game's own `--timings`.
     double most = 0;
     double lastCpu = 0;
     double lastAssembly = 0;
@@ -201,6 +201,10 @@ void Launch(benchmark::State& state) {
       FrameCosts::Reset();
       const double cpuStart = ThreadCpuMilliseconds();
       game.Step();
+      // The game leaves the new scene's first picture to the frame after the swap.
+      if (game.Game().SceneName() != kMainScene) {
+        game.Draw();
+      }
       lastCpu = ThreadCpuMilliseconds() - cpuStart;
       lastAssembly = FrameCosts::Spent()[FrameCosts::Assembly];
       if (!std::exchange(madeAhead, game.Game().IsMadeAhead()) && madeAhead) {
@@ -211,7 +215,7 @@ void Launch(benchmark::State& state) {
     holdCpu.push_back(most);
     swapCpu.push_back(lastCpu);
     swapAssembly.push_back(lastAssembly);
-    // The game draws the new scene from the frame after the swap.
+    FrameCosts::Reset();
     const double cpuStart = ThreadCpuMilliseconds();
     game.Step();
     game.Draw();
@@ -224,7 +228,7 @@ void Launch(benchmark::State& state) {
   Report(state, "hold_frame_cpu_most_ms", Percentile(holdCpu, 1));
   Report(state, "swap_frame_cpu_ms", Percentile(swapCpu, 0.5));
   Report(state, "swap_frame_assembly_ms", Percentile(swapAssembly, 0.5));
-  Report(state, "lobby_first_frame_cpu_ms", Percentile(lobbyFirstCpu, 0.5));
+  Report(state, "lobby_first_frame_cpu_ms", Percentile(lobbyFirstCpu, 1));
 }
 
 // Making the main scene's objects from its file whole, as the frame that swaps the scenes did

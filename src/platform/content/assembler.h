@@ -32,6 +32,8 @@ class Assembler {
   // is left to do.
   bool Advance(std::chrono::steady_clock::time_point until);
   std::unique_ptr<Object> Finish();
+  // The tree made so far, until Finish hands it over.
+  const Object* Made() const { return root_.get(); }
 
   // All that the assembled components offer.
   std::vector<Operation> Operations() const;

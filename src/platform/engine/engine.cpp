@@ -104,6 +104,10 @@ bool Engine::IsMadeAhead() const {
   return ahead_ != nullptr && ahead_->made;
 }
 
+const Object* Engine::MadeAhead() const {
+  return IsMadeAhead() ? ahead_->assembler.Made() : nullptr;
+}
+
 void Engine::MakeAhead() {
   if (!makesAhead_ || IsMadeAhead() || !preload_.valid() ||
       preload_.wait_for(std::chrono::seconds(0)) == std::future_status::timeout) {

@@ -70,6 +70,8 @@ class Engine {
 
   // Whether the scene read ahead is also made, all but its swap.
   bool IsMadeAhead() const;
+  // Its objects, out of the scene, once it is made ahead; otherwise null.
+  const Object* MadeAhead() const;
 
   // A paused application is not stepped.
   void SetPaused(bool paused);
