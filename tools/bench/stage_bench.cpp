@@ -477,7 +477,9 @@ void HundredRuns(benchmark::State& state) {
   const int stage = kDensestStage;
   for (auto _ : state) {
     Simulation game;
-    RunScript(game, fmt::format("veteran {}\nset energy 999\nstart\n", std::max(stage, 11)));
+    // Energy for a hundred runs of a later stage, which costs up to 11 a run; the game reads it
+    // at launch.
+    RunScript(game, fmt::format("veteran {}\nset energy 1200\nstart\n", std::max(stage, 11)));
     double tenth = 0;
     for (int run = 1; run <= 100; ++run) {
       if (StateName() == "Lobby") {
