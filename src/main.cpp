@@ -60,11 +60,17 @@ class FrameTimings {
       reading_ = false;
       Print("main scene read", now);
     }
+    if (!madeAhead_ && engine.IsMadeAhead()) {
+      madeAhead_ = true;
+      Print("main scene made", now);
+    }
+    const double milliseconds = Milliseconds(now - workStart);
     if (!mainSceneShown_ && engine.SceneName() == kMainScene) {
       mainSceneShown_ = true;
       Print("main scene", now);
+      fmt::print(stderr, "the frame that swapped the scenes: {:.1f} ms ({})\n", milliseconds,
+                 FrameCosts::Describe());
     }
-    const double milliseconds = Milliseconds(now - workStart);
     slowest_ = std::max(slowest_, milliseconds);
     if (milliseconds > kSlowFrameMilliseconds && frames_ > 1) {
       ++slowFrames_;
@@ -100,6 +106,7 @@ class FrameTimings {
   long slowFrames_ = 0;
   double slowest_ = 0;
   bool reading_ = false;
+  bool madeAhead_ = false;
   bool mainSceneShown_ = false;
 };
 
@@ -150,7 +157,8 @@ void Play(const LaunchOptions& options, FrameTimings& timings) {
                  .services = *services,
                  .audio = audio.get(),
                  .seed = std::random_device()(),
-                 .loadsInBackground = true});
+                 .loadsInBackground = true,
+                 .makesAheadFor = kMakesMainSceneAheadFor});
   engine.LoadScene(kFirstScene);
   RunFrames(engine, window, timings);
   engine.ShutDown();

@@ -1,7 +1,14 @@
 #pragma once
 
+#include <chrono>
+
 inline constexpr const char* kFirstScene = "LoadingScene";
 inline constexpr const char* kMainScene = "MainScene";
+
+// Of each frame of the loading scene, what goes to making the main scene's objects: the hold
+// leaves the frames far more time than they need, and the frame that swaps the scenes little to
+// do.
+inline constexpr std::chrono::microseconds kMakesMainSceneAheadFor{5000};
 
 // The five keys of the save's guard.
 inline constexpr const char* kIntegrityKeysSetting = "save.integrity_keys";

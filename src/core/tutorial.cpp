@@ -173,8 +173,7 @@ void Tutorial::FollowUpVictory() {
   const bool easy = GM->NUM_currentDifficulty == Difficulty_Easy;
   // A lesson follows the first victory, reaching stage 6 with no star reward taken yet, and a win
   // of the last stage on Easy while no challenge is done.
-  const bool lessonDue = (next == 2 && !Cleared(2)) ||
-                         (next == 6 && kStarRewardPref.Get() <= 0) ||
+  const bool lessonDue = (next == 2 && !Cleared(2)) || (next == 6 && kStarRewardPref.Get() <= 0) ||
                          (next == kLastStage + 1 && GM->NUM_currentLevel == kLastStage && easy &&
                           GM->challengeMode->NUM_challengeDone[0] == 0);
   if (lessonDue) {

@@ -69,7 +69,9 @@ void Simulation::StartEngine() {
                                                    .settings = settings,
                                                    .store = Save(),
                                                    .services = *services_,
-                                                   .seed = seed_++});
+                                                   .seed = seed_++,
+                                                   .loadsInBackground = loadsInBackground,
+                                                   .makesAheadFor = makesAheadFor});
 }
 
 void Simulation::Start() {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <chrono>
 #include <cstdint>
 #include <filesystem>
 #include <functional>
@@ -75,6 +76,15 @@ class Simulation {
 
   // On, every step is drawn, as the game draws every frame: for measuring what a player sees.
   bool drawsEveryStep = false;
+
+  // How long of each frame the engine makes a scene read ahead (see Engine::Parts): a piece or
+  // two a frame, so that runs make the main scene in slices as the game does, and finish it in
+  // the frame that swaps to it.
+  std::chrono::microseconds makesAheadFor{1};
+
+  // On, a scene is read ahead on a thread of its own, as in the game; the frames at which it is
+  // ready then vary from run to run.
+  bool loadsInBackground = false;
 
  private:
   void Close();

@@ -1,7 +1,6 @@
 #include "platform/content/assembler.h"
 
 #include <algorithm>
-#include <map>
 #include <ranges>
 
 #include <fmt/core.h>
@@ -11,8 +10,8 @@
 
 namespace {
 
-std::map<std::string_view, ComponentFactory>& Factories() {
-  static std::map<std::string_view, ComponentFactory> factories;
+std::unordered_map<std::string_view, ComponentFactory>& Factories() {
+  static std::unordered_map<std::string_view, ComponentFactory> factories;
   return factories;
 }
 
@@ -49,21 +48,50 @@ bool RegisterComponent(std::string_view kind, ComponentFactory factory) {
 }
 
 std::unique_ptr<Object> Assembler::Assemble(const Blueprint& root) {
-  std::unique_ptr<Object> object = Create(root, kNoPlace);
-  for (int place = 0; place < std::ssize(places_); ++place) {
-    BindPlace(place);
-  }
-  for (const PendingAction& pending : pendingActions_) {
-    Resolve(pending);
+  Begin(root);
+  return Finish();
+}
+
+void Assembler::Begin(const Blueprint& root) {
+  root_ = Create(root, kNoPlace);
+}
+
+bool Assembler::Advance(std::chrono::steady_clock::time_point until) {
+  do {
+    if (!Work()) {
+      return true;
+    }
+  } while (std::chrono::steady_clock::now() < until);
+  return false;
+}
+
+std::unique_ptr<Object> Assembler::Finish() {
+  while (Work()) {
   }
   for (const auto& place : std::views::reverse(places_)) {
     for (const auto& component : place.object->Components()) {
       component->OnLoaded();
     }
   }
-  return object;
+  return std::move(root_);
 }
 
+// Every object is made, in file order, before any is bound, so that references find them all;
+// actions are resolved once every component has offered its operations.
+bool Assembler::Work() {
+  if (!open_.empty()) {
+    CreateNextChild();
+  } else if (bound_ < places_.size()) {
+    BindPlace(static_cast<int>(bound_++));
+  } else if (resolved_ < pendingActions_.size()) {
+    Resolve(pendingActions_[resolved_++]);
+  } else {
+    return false;
+  }
+  return true;
+}
+
+// The object of an element and its own component; its child elements follow one at a time.
 std::unique_ptr<Object> Assembler::Create(const Blueprint& element, int parent) {
   const std::string* name = element.Find("name");
   auto object = std::make_unique<Object>(name != nullptr ? *name : "");
@@ -75,15 +103,24 @@ std::unique_ptr<Object> Assembler::Create(const Blueprint& element, int parent) 
   if (element.kind != "object") {
     object->Attach(MakeComponent(element));
   }
-  for (const Blueprint& child : element.children) {
-    if (child.IsComponent()) {
-      object->Attach(MakeComponent(child));
-    } else {
-      object->Adopt(Create(child, place));
-    }
-  }
-  places_[place].end = static_cast<int>(places_.size());
+  open_.push_back({&element, place, 0});
   return object;
+}
+
+void Assembler::CreateNextChild() {
+  Open& open = open_.back();
+  if (open.child == open.element->children.size()) {
+    places_[open.place].end = static_cast<int>(places_.size());
+    open_.pop_back();
+    return;
+  }
+  const Blueprint& child = open.element->children[open.child++];
+  Object& object = *places_[open.place].object;
+  if (child.IsComponent()) {
+    object.Attach(MakeComponent(child));
+  } else {
+    object.Adopt(Create(child, open.place));
+  }
 }
 
 void Assembler::BindPlace(int place) {

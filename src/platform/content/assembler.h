@@ -1,5 +1,6 @@
 #pragma once
 
+#include <chrono>
 #include <memory>
 #include <string_view>
 #include <unordered_map>
@@ -22,6 +23,17 @@ class Assembler {
 
   // The finished tree, not yet part of the scene.
   std::unique_ptr<Object> Assemble(const Blueprint& root);
+
+  // The same work spread over calls: Begin, then Advance as often as wanted, then Finish for what
+  // is left. Until Finish the objects are out of any scene, inactive and not yet told they are
+  // loaded, so nothing of theirs runs.
+  void Begin(const Blueprint& root);
+  // Makes and binds objects until `until` has passed, one piece at least; true once only Finish
+  // is left to do.
+  bool Advance(std::chrono::steady_clock::time_point until);
+  std::unique_ptr<Object> Finish();
+  // The tree made so far, until Finish hands it over.
+  const Object* Made() const { return root_.get(); }
 
   // All that the assembled components offer.
   std::vector<Operation> Operations() const;
@@ -51,7 +63,18 @@ class Assembler {
     int place;
   };
 
+  // An object whose child elements are still being made, and the next of them.
+  struct Open {
+    const Blueprint* element;
+    int place;
+    std::size_t child;
+  };
+
+  // One piece of the work: an element made, a place bound or an action resolved. False when
+  // none is left.
+  bool Work();
   std::unique_ptr<Object> Create(const Blueprint& element, int parent);
+  void CreateNextChild();
   void BindPlace(int place);
   void Resolve(const PendingAction& pending) const;
   const Operation& FindOperation(std::string_view qualifiedName, int place) const;
@@ -65,4 +88,8 @@ class Assembler {
   std::unordered_map<std::string_view, std::vector<int>> placesByName_;
   std::unordered_map<std::string_view, std::vector<Offered>> operations_;
   std::vector<PendingAction> pendingActions_;
+  std::unique_ptr<Object> root_;
+  std::vector<Open> open_;
+  std::size_t bound_ = 0;
+  std::size_t resolved_ = 0;
 };

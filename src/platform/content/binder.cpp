@@ -10,7 +10,20 @@ Binder::Binder(Assembler& assembler, const Blueprint& element, int place)
     : assembler_(assembler),
       element_(element),
       place_(place),
-      usedAttributes_(element.attributes.size()) {}
+      usedAttributes_(element.attributes.size()) {
+  for (const Blueprint::Attribute& attribute : element.attributes) {
+    signs_ |= Sign(attribute.name);
+  }
+}
+
+std::uint64_t Binder::Sign(std::string_view name) {
+  if (name.empty()) {
+    return 1;
+  }
+  const auto ends =
+      static_cast<std::size_t>(name.front()) * 3 + static_cast<std::size_t>(name.back());
+  return std::uint64_t{1} << ((name.size() * 7 + ends) % 64);
+}
 
 void Binder::Fail(std::string_view problem) const {
   throw ContentError(element_.file, element_.line, fmt::format("<{}>: {}", element_.kind, problem));
@@ -36,11 +49,17 @@ void Binder::CheckArgumentCount(std::size_t given, std::size_t wanted) {
 }
 
 bool Binder::Has(std::string_view name) const {
+  if ((signs_ & Sign(name)) == 0) {
+    return false;
+  }
   const std::string* value = element_.Find(name);
   return value != nullptr && !value->empty();
 }
 
 const std::string* Binder::Take(std::string_view name) {
+  if ((signs_ & Sign(name)) == 0) {
+    return nullptr;
+  }
   for (std::size_t index = 0; index < element_.attributes.size(); ++index) {
     const Blueprint::Attribute& attribute = element_.attributes[index];
     if (attribute.name == name) {

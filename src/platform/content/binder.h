@@ -1,6 +1,7 @@
 #pragma once
 
 #include <array>
+#include <cstdint>
 #include <functional>
 #include <initializer_list>
 #include <memory>
@@ -135,6 +136,10 @@ class Binder {
   static std::string_view NextName(std::string_view& names);
   static void CheckArgumentCount(std::size_t given, std::size_t wanted);
 
+  // A bit for each name's length and ends: most fields that a component asks for are not in its
+  // element, and most of those are told by this alone.
+  static std::uint64_t Sign(std::string_view name);
+
   const std::string* Take(std::string_view name);
   void Read(std::string_view name, void (*parse)(std::string_view, void*), void* field);
   int Choose(std::string_view name, int fallback, std::initializer_list<std::string_view> names);
@@ -149,6 +154,7 @@ class Binder {
   const Blueprint& element_;
   int place_;
   std::vector<bool> usedAttributes_;
+  std::uint64_t signs_ = 0;
   std::size_t usedChildren_ = 0;
 };
 

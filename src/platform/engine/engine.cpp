@@ -19,13 +19,30 @@ std::string FileOfScene(const std::string& name) {
 
 }  // namespace
 
+// A scene being made ahead of its swap, with the texts that its objects set for themselves while
+// being made (the shown scene keeps its own until the swap).
+struct Engine::Ahead {
+  explicit Ahead(std::string scene, std::string startingLanguage)
+      : name(std::move(scene)), language(std::move(startingLanguage)) {}
+
+  std::string name;
+  // As at the swap, when the old scene's operations are gone.
+  std::vector<Operation> noSceneOperations;
+  Assembler assembler{noSceneOperations};
+  bool begun = false;
+  bool made = false;
+  TextSource textSource;
+  std::string language;
+};
+
 Engine::Engine(const Parts& parts)
     : assets(parts.assets),
       settings(parts.settings),
       store(parts.store),
       services(parts.services),
       audio(parts.audio),
-      loadsInBackground_(parts.loadsInBackground) {
+      loadsInBackground_(parts.loadsInBackground),
+      makesAheadFor_(parts.makesAheadFor) {
   current_ = this;
   Time::Reset();
   Random::Seed(parts.seed);
@@ -35,6 +52,7 @@ Engine::~Engine() {
   // Without ShutDown this is a kill, and nothing that the scene does on its way out is saved.
   store.DropWrites(true);
   ClearScene();
+  ahead_.reset();
   current_ = nullptr;
 }
 
@@ -57,12 +75,16 @@ void Engine::Step() {
   scheduler.DiscardEnded();
   if (nextScene_) {
     SwitchScene();
+  } else {
+    MakeAhead();
   }
   store.Commit();
 }
 
 void Engine::Preload(const std::string& name) {
   preloadName_ = name;
+  ahead_.reset();
+  makesAhead_ = makesAheadFor_.count() > 0;
   preload_ = std::async(loadsInBackground_ ? std::launch::async : std::launch::deferred,
                         [this, name] { assets.content.Expand(FileOfScene(name)); });
 }
@@ -76,6 +98,55 @@ const Blueprint* Engine::ReadAhead() {
   const bool read =
       preload_.valid() && preload_.wait_for(std::chrono::seconds(0)) == std::future_status::ready;
   return read ? &assets.content.Expand(FileOfScene(preloadName_)) : nullptr;
+}
+
+bool Engine::IsMadeAhead() const {
+  return ahead_ != nullptr && ahead_->made;
+}
+
+const Object* Engine::MadeAhead() const {
+  return IsMadeAhead() ? ahead_->assembler.Made() : nullptr;
+}
+
+void Engine::MakeAhead() {
+  if (!makesAhead_ || IsMadeAhead() || !preload_.valid() ||
+      preload_.wait_for(std::chrono::seconds(0)) == std::future_status::timeout) {
+    return;
+  }
+  const FrameCosts::Timer timer(FrameCosts::Assembly);
+  if (!ahead_) {
+    ahead_ = std::make_unique<Ahead>(preloadName_, assets.typesetter.Language());
+  }
+  // The texts of the scene being made are in place while it is worked on, those of the shown
+  // scene the rest of the time.
+  class TextsSwapped {
+   public:
+    TextsSwapped(Engine& engine, Ahead& ahead)
+        : engine_(engine),
+          ahead_(ahead),
+          shown_(std::exchange(engine.textSource, std::move(ahead.textSource))),
+          shownLanguage_(engine.assets.typesetter.Language()) {
+      engine.assets.typesetter.SetLanguage(ahead.language);
+    }
+    TextsSwapped(const TextsSwapped&) = delete;
+    TextsSwapped& operator=(const TextsSwapped&) = delete;
+    ~TextsSwapped() {
+      ahead_.textSource = std::exchange(engine_.textSource, std::move(shown_));
+      ahead_.language = engine_.assets.typesetter.Language();
+      engine_.assets.typesetter.SetLanguage(shownLanguage_);
+    }
+
+   private:
+    Engine& engine_;
+    Ahead& ahead_;
+    TextSource shown_;
+    std::string shownLanguage_;
+  };
+  const TextsSwapped swapped(*this, *ahead_);
+  if (!std::exchange(ahead_->begun, true)) {
+    ahead_->assembler.Begin(assets.content.Expand(FileOfScene(ahead_->name)));
+  }
+  ahead_->made = ahead_->assembler.Advance(std::chrono::steady_clock::now() + makesAheadFor_);
 }
 
 void Engine::ClearScene() {
@@ -92,9 +163,22 @@ void Engine::SwitchScene() {
   store.DropWrites(false);
   sceneName_ = *std::exchange(nextScene_, std::nullopt);
   ++scenesLoaded_;
-  Assembler assembler(sceneOperations);
-  std::unique_ptr<Object> root = assembler.Assemble(assets.content.Expand(FileOfScene(sceneName_)));
-  sceneOperations = assembler.Operations();
+  makesAhead_ = false;
+  std::unique_ptr<Object> root;
+  std::unique_ptr<Ahead> ahead = std::move(ahead_);
+  if (ahead != nullptr && !(ahead->begun && ahead->name == sceneName_)) {
+    ahead.reset();
+  }
+  if (ahead != nullptr) {
+    textSource = std::move(ahead->textSource);
+    assets.typesetter.SetLanguage(ahead->language);
+    root = ahead->assembler.Finish();
+    sceneOperations = ahead->assembler.Operations();
+  } else {
+    Assembler assembler(sceneOperations);
+    root = assembler.Assemble(assets.content.Expand(FileOfScene(sceneName_)));
+    sceneOperations = assembler.Operations();
+  }
   scene.Root().Adopt(std::move(root));
   pauseAnnounced_ = false;
 }
@@ -120,6 +204,7 @@ void Engine::ShutDown() {
     component->OnApplicationQuit();
   }
   ClearScene();
+  ahead_.reset();
   store.Commit();
 }
 

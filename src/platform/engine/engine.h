@@ -1,7 +1,9 @@
 #pragma once
 
+#include <chrono>
 #include <cstdint>
 #include <future>
+#include <memory>
 #include <optional>
 #include <string>
 #include <vector>
@@ -37,6 +39,11 @@ class Engine {
 
     // Off, a scene that loads "in the background" takes the same frames on every run.
     bool loadsInBackground = false;
+
+    // A scene read ahead is also made ahead, this long of each frame until it is whole (a piece
+    // at least), so that the frame that swaps to it has little left to do. Zero makes it whole
+    // in that frame.
+    std::chrono::microseconds makesAheadFor{0};
   };
 
   explicit Engine(const Parts& parts);
@@ -60,6 +67,11 @@ class Engine {
 
   // The scene read ahead in the background, once it is read; otherwise null.
   const Blueprint* ReadAhead();
+
+  // Whether the scene read ahead is also made, all but its swap.
+  bool IsMadeAhead() const;
+  // Its objects, out of the scene, once it is made ahead; otherwise null.
+  const Object* MadeAhead() const;
 
   // A paused application is not stepped.
   void SetPaused(bool paused);
@@ -96,7 +108,10 @@ class Engine {
  private:
   void ClearScene();
   void SwitchScene();
+  void MakeAhead();
   void AnnouncePause();
+
+  struct Ahead;
 
   static inline Engine* current_ = nullptr;
 
@@ -105,8 +120,11 @@ class Engine {
   std::optional<std::string> nextScene_;
   std::future<void> preload_;
   std::string preloadName_;
+  std::unique_ptr<Ahead> ahead_;
   int scenesLoaded_ = 0;
   bool loadsInBackground_;
+  std::chrono::microseconds makesAheadFor_;
+  bool makesAhead_ = false;
   bool paused_ = false;
   bool pauseAnnounced_ = true;
   bool quitting_ = false;

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <tuple>
+#include <utility>
 
 #include "platform/render/graphic.h"
 #include "platform/ui/canvas.h"
@@ -98,6 +99,10 @@ void Painter::Visit(const Object& object, const State& parent) {
 }
 
 void Painter::Rehearse(const Object& root, std::chrono::steady_clock::time_point until) {
+  if (std::exchange(rehearsal_.root, &root) != &root) {
+    rehearsal_.resting = false;
+    rehearsal_.resumeAt = 0;
+  }
   // Something new on screen may mean more is about to come.
   if (textures_.Misses() != textures_.MissesWhenRehearsed()) {
     rehearsal_.resting = false;

@@ -112,6 +112,8 @@ class Painter {
     std::size_t visited = 0;
     std::size_t resumeAt = 0;
     std::int64_t missesAtPassStart = 0;
+    // The tree walked; another starts a new pass.
+    const Object* root = nullptr;
   };
   Rehearsal rehearsal_;
 

@@ -322,7 +322,10 @@ void Window::Prepare(Engine& engine, std::chrono::milliseconds spare) {
     state_->Foresee(*coming, true);
   }
   state_->LookUpForeseen(ScaleToFit(state_->PixelSize()), start + spare);
-  state_->painter->Rehearse(engine.scene.Root(), start + spare);
+  // Until the swap, a scene made ahead is what comes next on screen: its pictures and texts, in
+  // the shown scene's language, which is the one that it takes on.
+  const Object* next = engine.MadeAhead();
+  state_->painter->Rehearse(next != nullptr ? *next : engine.scene.Root(), start + spare);
   FrameCosts::Restore(spent);
   FrameCosts::Add(FrameCosts::Preparing, std::chrono::steady_clock::now() - start);
 }
