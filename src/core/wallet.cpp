@@ -7,6 +7,7 @@
 #include "core/reward_panel.h"
 #include "hangar/ability_manager.h"
 #include "hangar/hangar_prefs.h"
+#include "hangar/hangar_rules.h"
 #include "hangar/roster.h"
 #include "rewards/daily_mission.h"
 #include "rewards/quest_manager.h"
@@ -47,7 +48,7 @@ void RedrawRewardingMenu() {
 int Get_UpgradeCoin(int currentLevel) {
   for (const PriceBand& band : kUpgradeBands) {
     if (currentLevel >= band.fromLevel) {
-      return currentLevel * band.coinsPerLevel + 100;
+      return LevelPrice(currentLevel, band.coinsPerLevel);
     }
   }
   return 0;

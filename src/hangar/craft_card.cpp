@@ -109,8 +109,7 @@ bool CraftCard::IsFreeLevel() const {
 void CraftCard::Load() {
   const Names names = NamesOf(kind);
   const int number = index + 1;
-  // No grade reaches past the top level: a damaged save's larger one is read as the top.
-  level = std::min(names.level[number].Count(), TopLevel(kind));
+  level = names.level[number].Count();
   if (names.grade[number].Exists()) {
     grade = std::clamp(names.grade[number].Get(), 0, kTopGrade);
   } else {

@@ -99,13 +99,14 @@ GradeNeeds DroneGradeNeeds(int grade) {
   return {20 * grade + 20, kDronePieces[clamped], grade == 0 ? 50 : kDroneGemStep * grade};
 }
 
-int TopLevel(CraftKind kind) {
-  return kind == CraftKind::Fighter ? FighterGradeNeeds(kTopGrade, true).maxLevel
-                                    : DroneGradeNeeds(kTopGrade).maxLevel;
+int DroneLevelPrice(int level) {
+  return LevelPrice(level, kDroneLevelStep);
 }
 
-int DroneLevelPrice(int level) {
-  return level * kDroneLevelStep + 100;
+int LevelPrice(int level, int coinsPerLevel) {
+  // A level far past every cap (a damaged save) costs what no purse holds, not an overflow.
+  const long long price = static_cast<long long>(level) * coinsPerLevel + 100;
+  return static_cast<int>(std::min<long long>(price, kNoPrice));
 }
 
 bool IsFreeFighterLevel(int firstFighterLevel, int planeStage) {

@@ -25,8 +25,8 @@ GradeNeeds DroneGradeNeeds(int grade);
 // The coins of the next drone level. Fighters pay Get_UpgradeCoin.
 int DroneLevelPrice(int level);
 
-// The highest level that any grade of the kind allows.
-int TopLevel(CraftKind kind);
+// The coins of the level after `level` at a price of `coinsPerLevel` a level, at most kNoPrice.
+int LevelPrice(int level, int coinsPerLevel);
 
 // The first three levels of the first fighter and drone cost nothing, to teach the button.
 bool IsFreeFighterLevel(int firstFighterLevel, int planeStage);
