@@ -7,6 +7,7 @@
 #include "core/reward_panel.h"
 #include "hangar/ability_manager.h"
 #include "hangar/hangar_prefs.h"
+#include "hangar/hangar_rules.h"
 #include "hangar/roster.h"
 #include "rewards/daily_mission.h"
 #include "rewards/quest_manager.h"
@@ -45,6 +46,8 @@ void RedrawRewardingMenu() {
 }  // namespace
 
 int Get_UpgradeCoin(int currentLevel) {
+  // A save can hold any level; past every grade's cap the price stops growing before it overflows.
+  currentLevel = std::min(currentLevel, kHighestPricedLevel);
   for (const PriceBand& band : kUpgradeBands) {
     if (currentLevel >= band.fromLevel) {
       return currentLevel * band.coinsPerLevel + 100;

@@ -100,7 +100,8 @@ GradeNeeds DroneGradeNeeds(int grade) {
 }
 
 int DroneLevelPrice(int level) {
-  return level * kDroneLevelStep + 100;
+  // A save can hold any level; past every grade's cap the price stops growing before it overflows.
+  return std::clamp(level, 0, kHighestPricedLevel) * kDroneLevelStep + 100;
 }
 
 bool IsFreeFighterLevel(int firstFighterLevel, int planeStage) {
