@@ -47,7 +47,7 @@ void RedrawRewardingMenu() {
 
 int Get_UpgradeCoin(int currentLevel) {
   // A save can hold any level; past every grade's cap the price stops growing before it overflows.
-  currentLevel = std::min(currentLevel, kHighestPricedLevel);
+  currentLevel = std::min(currentLevel, kLevelCeiling);
   for (const PriceBand& band : kUpgradeBands) {
     if (currentLevel >= band.fromLevel) {
       return currentLevel * band.coinsPerLevel + 100;

@@ -101,7 +101,7 @@ GradeNeeds DroneGradeNeeds(int grade) {
 
 int DroneLevelPrice(int level) {
   // A save can hold any level; past every grade's cap the price stops growing before it overflows.
-  return std::clamp(level, 0, kHighestPricedLevel) * kDroneLevelStep + 100;
+  return std::clamp(level, 0, kLevelCeiling) * kDroneLevelStep + 100;
 }
 
 bool IsFreeFighterLevel(int firstFighterLevel, int planeStage) {

@@ -11,8 +11,9 @@ enum class CraftKind { Fighter, Drone };
 
 inline constexpr int kTopGrade = 6;
 inline constexpr int kNoPrice = 9'999'999;
-// Far above every grade's cap, and low enough that no level's price overflows.
-inline constexpr int kHighestPricedLevel = 100'000;
+// No level is taken above this from a save: far above every grade's cap, and low enough that no
+// price or power worked out from a level overflows.
+inline constexpr int kLevelCeiling = 100'000;
 
 // A fighter's cap and next evolve at its grade, before or after the half step; a drone's at its
 // grade.
