@@ -46,9 +46,11 @@ void RedrawRewardingMenu() {
 }  // namespace
 
 int Get_UpgradeCoin(int currentLevel) {
+  // A save can hold any level; past every grade's cap the price stops growing before it overflows.
+  currentLevel = std::min(currentLevel, kLevelCeiling);
   for (const PriceBand& band : kUpgradeBands) {
     if (currentLevel >= band.fromLevel) {
-      return LevelPrice(currentLevel, band.coinsPerLevel);
+      return currentLevel * band.coinsPerLevel + 100;
     }
   }
   return 0;

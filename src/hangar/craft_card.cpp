@@ -1,5 +1,7 @@
 #include "hangar/craft_card.h"
 
+#include <algorithm>
+
 #include "core/back_key.h"
 #include "core/core_prefs.h"
 #include "core/craft.h"
@@ -8,6 +10,7 @@
 #include "core/palette.h"
 #include "core/wallet.h"
 #include "hangar/hangar_prefs.h"
+#include "hangar/hangar_rules.h"
 #include "hangar/roster.h"
 #include "hangar/skill_info.h"
 #include "online/social_mnger.h"
@@ -109,7 +112,7 @@ bool CraftCard::IsFreeLevel() const {
 void CraftCard::Load() {
   const Names names = NamesOf(kind);
   const int number = index + 1;
-  level = names.level[number].Count();
+  level = std::min(names.level[number].Count(), kLevelCeiling);
   if (names.grade[number].Exists()) {
     grade = std::clamp(names.grade[number].Get(), 0, kTopGrade);
   } else {

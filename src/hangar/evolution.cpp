@@ -39,9 +39,9 @@ int Evolution::PriceOf(const CraftCard& card) const {
 }
 
 bool Evolution::OffersFirstEvolve(const CraftCard& card) const {
-  const int evolved = kPlayerGradePref[1].Get() + kPlayerGradePlusPref[1].Get() +
-                      kPlayerGradePref[2].Get() + kPlayerGradePlusPref[2].Get();
-  return card.IsFighter() && card.index <= 1 && evolved == 0 && card.level >= card.maxLevel &&
+  const bool evolved = kPlayerGradePref[1].Count() > 0 || kPlayerGradePlusPref[1].Count() > 0 ||
+                       kPlayerGradePref[2].Count() > 0 || kPlayerGradePlusPref[2].Count() > 0;
+  return card.IsFighter() && card.index <= 1 && !evolved && card.level >= card.maxLevel &&
          card.Pieces() >= card.evolvePieces;
 }
 

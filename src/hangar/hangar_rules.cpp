@@ -100,13 +100,8 @@ GradeNeeds DroneGradeNeeds(int grade) {
 }
 
 int DroneLevelPrice(int level) {
-  return LevelPrice(level, kDroneLevelStep);
-}
-
-int LevelPrice(int level, int coinsPerLevel) {
-  // A level far past every cap (a damaged save) costs what no purse holds, not an overflow.
-  const long long price = static_cast<long long>(level) * coinsPerLevel + 100;
-  return static_cast<int>(std::min<long long>(price, kNoPrice));
+  // A save can hold any level; past every grade's cap the price stops growing before it overflows.
+  return std::clamp(level, 0, kLevelCeiling) * kDroneLevelStep + 100;
 }
 
 bool IsFreeFighterLevel(int firstFighterLevel, int planeStage) {

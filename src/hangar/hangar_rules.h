@@ -11,6 +11,9 @@ enum class CraftKind { Fighter, Drone };
 
 inline constexpr int kTopGrade = 6;
 inline constexpr int kNoPrice = 9'999'999;
+// No level is taken above this from a save: far above every grade's cap, and low enough that no
+// price or power worked out from a level overflows.
+inline constexpr int kLevelCeiling = 100'000;
 
 // A fighter's cap and next evolve at its grade, before or after the half step; a drone's at its
 // grade.
@@ -24,9 +27,6 @@ GradeNeeds DroneGradeNeeds(int grade);
 
 // The coins of the next drone level. Fighters pay Get_UpgradeCoin.
 int DroneLevelPrice(int level);
-
-// The coins of the level after `level` at a price of `coinsPerLevel` a level, at most kNoPrice.
-int LevelPrice(int level, int coinsPerLevel);
 
 // The first three levels of the first fighter and drone cost nothing, to teach the button.
 bool IsFreeFighterLevel(int firstFighterLevel, int planeStage);

@@ -292,6 +292,8 @@ void DailyMission::Go_DailyMission() {
   GM->lobby->Go_Lobby2();
   GM->GS = GameState::DailyMissionMenu;
   GM->lobby->SetShown(false);
+  // Come from a menu of the map, as by the advertisements' toast, its back button goes with it.
+  GM->OBJ_IconBtn[IconBtn_Back]->Hide();
   GM->iconBar->SelectTab(IconBtn_DailyMission);
   GM->dailyReward->TXT_RestTimer->object->SetParent(restTimerPlace_, Vec3(0));
   GM->OBJ_Alarm[Alarm_DailyMission]->Parent()->Hide();

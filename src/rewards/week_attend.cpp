@@ -40,7 +40,7 @@ void WeekAttend::Check_WeekAttend() {
     kAttendContinuousPref.Set(1);
   }
   OBJ_WeekAttendIcon->Show();
-  weekBadge_->SetActive(kWeekAttendPref.Get() + 1 == kAttendContinuousPref.Get());
+  weekBadge_->SetActive(kWeekAttendPref.Count() + 1 == kAttendContinuousPref.Get());
 }
 
 void WeekAttend::AdvanceDay() {
@@ -76,7 +76,7 @@ void WeekAttend::Close_WeekAttend() {
 }
 
 void WeekAttend::Get_Reward(int Num_day) {
-  if (Num_day < 1 || Num_day > kSteps || Num_day != kWeekAttendPref.Get() + 1 ||
+  if (Num_day < 1 || Num_day > kSteps || Num_day != kWeekAttendPref.Count() + 1 ||
       Num_day != kAttendContinuousPref.Get(1)) {
     return;
   }

@@ -1,6 +1,7 @@
 #include "shop/shop.h"
 
 #include <algorithm>
+#include <cstdint>
 
 #include "core/craft.h"
 #include "core/energy.h"
@@ -76,20 +77,21 @@ void Shop::Go_FirstBuyReward() {
   GM->OK_ShopResultPopup = true;
   GM->wallet->ShowPlusButtons(false);
   if (kPayUserPref.Get() == 0) {
-    int bought = kBuyLimited1Pref.Count();
+    // Counts from a save may be as large as a count goes: their sum may not be.
+    std::int64_t bought = kBuyLimited1Pref.Count();
     for (int pack = 1; pack <= 5; ++pack) {
       bought += kBuyGemPref[pack].Count();
     }
     for (int package = 0; package < 3; ++package) {
       bought += RemainingPref(kCustomRemainingPref, package).Count();
     }
-    int crafts = 0;
+    std::int64_t crafts = 0;
     for (int number = 6; number <= 8; ++number) {
       crafts += kPlayerUnlockPref[number].Count() + kDroneUnlockPref[number].Count();
     }
     bought += crafts > 0 ? 1 : 0;
     if (bought > 0) {
-      kPayUserPref.Set(bought);
+      kPayUserPref.Set(static_cast<int>(std::min<std::int64_t>(bought, Pref<int>::kLargestCount)));
     }
   }
   const bool paying = kPayUserPref.Get() > 0;

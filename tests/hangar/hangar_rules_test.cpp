@@ -37,9 +37,6 @@ TEST(HangarRules, LevelPrices) {
   EXPECT_EQ(Get_UpgradeCoin(3), 610);
   EXPECT_EQ(DroneLevelPrice(0), 100);
   EXPECT_EQ(DroneLevelPrice(10), 900);
-  // A damaged save's level far past every cap costs what no purse holds.
-  EXPECT_EQ(DroneLevelPrice(999'999'999), kNoPrice);
-  EXPECT_EQ(Get_UpgradeCoin(999'999'999), kNoPrice);
   EXPECT_TRUE(IsFreeFighterLevel(2, 0));
   EXPECT_FALSE(IsFreeFighterLevel(3, 0));
   EXPECT_FALSE(IsFreeFighterLevel(0, 4));

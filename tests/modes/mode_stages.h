@@ -9,8 +9,8 @@
 #include "core/stage_rules.h"
 #include "game_fixture.h"
 #include "hangar/hangar_rules.h"
-#include "platform/engine/game_time.h"
 #include "modes/mode_scripts.h"
+#include "platform/engine/game_time.h"
 
 // The honest autopilot flies each mode's stage, through the mode's own menus, with the fighter and
 // drone a player who has come that far would have, and wins.
