@@ -90,7 +90,8 @@ void Engine::SwitchScene() {
   const FrameCosts::Timer timer(FrameCosts::Assembly);
   ClearScene();
   store.DropWrites(false);
-  sceneName_ = *std::exchange(nextScene_, std::nullopt);
+  // Only called with a scene waiting, so the name is never kept.
+  sceneName_ = std::exchange(nextScene_, std::nullopt).value_or(sceneName_);
   ++scenesLoaded_;
   Assembler assembler(sceneOperations);
   std::unique_ptr<Object> root = assembler.Assemble(assets.content.Expand(FileOfScene(sceneName_)));
