@@ -166,8 +166,8 @@ class Tour {
   void Check(const std::string& screen, const Label& label) {
     static const std::regex kRawTag(R"(<[/a-z=#0-9]+>|\b(STR|TXT|SRT)_\w+|@\w|\{\d\})");
     const std::string text = label.PlainText();
-    const auto report = [&](std::string what) {
-      result_.problems.push_back({screen, PathOf(label.object), std::move(what)});
+    const auto report = [&](const std::string& what) {
+      result_.problems.push_back({screen, PathOf(label.object), what});
     };
     // A label that code has emptied says nothing on purpose; one whose key gives nothing is missing
     // a text.
