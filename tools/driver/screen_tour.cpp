@@ -43,7 +43,8 @@ std::string PathOf(const Object* object) {
   std::string path = object->name;
   for (const Object* parent = object->Parent(); parent != nullptr && parent->Parent() != nullptr;
        parent = parent->Parent()) {
-    path = parent->name + "/" + path;
+    path.insert(0, 1, '/');
+    path.insert(0, parent->name);
   }
   return path;
 }
