@@ -179,9 +179,8 @@ RunStats ComputeRunStats(const RunStatsInput& in) {
   const auto fs = static_cast<float>(s);
   if (in.kind == Kind::Raid) {
     out.atk = a + a * 0.07f * fl;
-  } else if (in.kind == Kind::Challenge) {
-    out.atk = a + a * 0.2f * fl;
-  } else if (s < level) {
+  } else if (in.kind != Kind::Challenge && s < level) {
+    // Levels above the stage's count at half the rate, except in a challenge.
     out.atk = a + a * 0.2f * fs + a * 0.1f * (fl - fs);
   } else {
     out.atk = a + a * 0.2f * fl;

@@ -77,9 +77,11 @@ Routine Sound::SoundVolumeCtrl(Bgm bgm, float targetVol, float fadeDuration) {
 
 Routine Sound::FadeMusicTo(float volume, float seconds) {
   const float from = GM->AS_BgmGamePlay->volume;
-  for (float elapsed = 0; elapsed < seconds; elapsed += Time::Delta()) {
+  float elapsed = 0;
+  while (elapsed < seconds) {
     GM->AS_BgmGamePlay->volume = Lerp(from, volume, elapsed / seconds);
     co_await NextFrame();
+    elapsed += Time::Delta();
   }
   GM->AS_BgmGamePlay->volume = volume;
 }

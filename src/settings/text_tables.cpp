@@ -93,7 +93,7 @@ const std::string& TextTable::operator[](int index) const {
   return index >= 0 && index < size() ? entries[static_cast<size_t>(index)] : kNoText;
 }
 
-TextTables::TextTables(FileReader reader, std::vector<std::string> extraFiles)
+TextTables::TextTables(FileReader reader, const std::vector<std::string>& extraFiles)
     : readFile(std::move(reader)), data(CSVReader::Read(readFile(kResourcePath))) {
   sharedDefinitions.Add(kRowMapPath, readFile(kRowMapPath));
   const std::string englishPath = BuiltInPath(Language::English);
@@ -106,6 +106,7 @@ TextTables::TextTables(FileReader reader, std::vector<std::string> extraFiles)
 void TextTables::Fill(Language language) {
   const std::string_view column = InfoOf(language).column;
   std::vector<std::string_view> cells;
+  cells.reserve(data.size());
   for (const CSVReader::Row& row : data) {
     cells.push_back(Cell(row, column));
   }

@@ -33,7 +33,7 @@ class TextTables {
 
   // Paths are relative to the content folder, as in "text/extra/common.csv". There are no texts
   // until the first Fill.
-  explicit TextTables(FileReader readFile, std::vector<std::string> extraFiles);
+  explicit TextTables(FileReader reader, const std::vector<std::string>& extraFiles);
 
   void Fill(Language language);
 

@@ -43,7 +43,8 @@ std::string PathOf(const Object* object) {
   std::string path = object->name;
   for (const Object* parent = object->Parent(); parent != nullptr && parent->Parent() != nullptr;
        parent = parent->Parent()) {
-    path = parent->name + "/" + path;
+    path.insert(0, 1, '/');
+    path.insert(0, parent->name);
   }
   return path;
 }
@@ -166,8 +167,8 @@ class Tour {
   void Check(const std::string& screen, const Label& label) {
     static const std::regex kRawTag(R"(<[/a-z=#0-9]+>|\b(STR|TXT|SRT)_\w+|@\w|\{\d\})");
     const std::string text = label.PlainText();
-    const auto report = [&](std::string what) {
-      result_.problems.push_back({screen, PathOf(label.object), std::move(what)});
+    const auto report = [&](const std::string& what) {
+      result_.problems.push_back({screen, PathOf(label.object), what});
     };
     // A label that code has emptied says nothing on purpose; one whose key gives nothing is missing
     // a text.

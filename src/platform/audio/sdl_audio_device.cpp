@@ -135,10 +135,11 @@ class SdlAudioDevice final : public AudioDevice {
         weakestOfClip = LessMissed(weakestOfClip.value_or(channel), channel);
       }
     }
-    if (voicesOfClip >= kVoicesPerClip) {
+    if (voicesOfClip >= kVoicesPerClip && weakestOfClip) {
       return *weakestOfClip;
     }
-    return free ? *free : *weakest;
+    // With no channel free, every one has been weighed.
+    return free.value_or(weakest.value_or(0));
   }
 
   // An older sound has mostly died away, but a loop would never come back.

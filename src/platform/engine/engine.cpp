@@ -161,7 +161,8 @@ void Engine::SwitchScene() {
   const FrameCosts::Timer timer(FrameCosts::Assembly);
   ClearScene();
   store.DropWrites(false);
-  sceneName_ = *std::exchange(nextScene_, std::nullopt);
+  // Only called with a scene waiting, so the name is never kept.
+  sceneName_ = std::exchange(nextScene_, std::nullopt).value_or(sceneName_);
   ++scenesLoaded_;
   makesAhead_ = false;
   std::unique_ptr<Object> root;

@@ -56,7 +56,7 @@ class Engine {
   void Step();
 
   // At the end of this frame, replaces the scene by content/scenes/<name>.xml.
-  void LoadScene(std::string name) { nextScene_ = std::move(name); }
+  void LoadScene(const std::string& name) { nextScene_ = name; }
   const std::string& SceneName() const { return sceneName_; }
   // How many scenes have been loaded so far.
   int ScenesLoaded() const { return scenesLoaded_; }

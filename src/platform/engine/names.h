@@ -13,10 +13,12 @@ class DeclaredName {
  public:
   DeclaredName() = default;
   explicit DeclaredName(std::string_view name) {
-    if (!Find(name)) {
+    if (const std::optional<DeclaredName> found = Find(name)) {
+      number_ = found->number_;
+    } else {
       Names().emplace_back(name);
+      number_ = static_cast<int>(Names().size()) - 1;
     }
-    number_ = Find(name)->number_;
   }
 
   static std::optional<DeclaredName> Find(std::string_view name) {

@@ -104,6 +104,7 @@ struct PreferenceStore::State {
 
   void Store() {
     std::vector<std::string> changed;
+    changed.reserve(committedValues.size());
     for (const auto& [name, value] : committedValues) {
       changed.push_back(name);
     }

@@ -26,6 +26,7 @@ std::string Json(std::int64_t number) {
 
 std::string Line(const AnalyticsEvent& event, DateTime time) {
   std::vector<std::string> members;
+  members.reserve(event.parameters.size());
   for (const auto& [name, value] : event.parameters) {
     members.push_back(Json(name) + ":" +
                       std::visit([](const auto& plain) { return Json(plain); }, value));
