@@ -93,7 +93,7 @@ bool IsNightStage(int stage) {
 }
 
 int PercentOf(double part, double whole) {
-  return whole > 0 ? static_cast<int>(part * 100 / whole) : 0;
+  return whole > 0 ? std::min(static_cast<int>(part * 100 / whole), 100) : 0;
 }
 
 MissionRecord MissionRecord::Parse(std::string_view stored) {

@@ -38,7 +38,8 @@ int CoinAdRewardOf(int stage);
 int BackgroundOfStage(int stage);
 bool IsNightStage(int stage);
 
-// The whole percent that `part` is of `whole`; 0 of nothing.
+// The whole percent that `part` is of `whole`, at most 100 (carriers can pay more coins than a
+// mission asks for); 0 of nothing.
 int PercentOf(double part, double whole);
 
 // A stage's bonus-mission flags: for each difficulty its three missions, then all three together.

@@ -45,6 +45,11 @@ std::string ClockText(std::int64_t hours, std::int64_t seconds) {
 
 }  // namespace
 
+std::string EnergyCountdown(int seconds) {
+  seconds = std::max(seconds, 0);
+  return fmt::format("{}:{:02}", seconds / 60, seconds % 60);
+}
+
 std::string DayCountdown(std::int64_t seconds) {
   seconds = std::max<std::int64_t>(seconds, 0);
   return ClockText(seconds % 86400 / 3600, seconds);

@@ -21,6 +21,9 @@ EnergyState EnergyCatchUp(EnergyState state, int cap, double elapsedSeconds);
 // unit coming on the tick after 1, so a unit takes 90 ticks.
 EnergyState EnergyTick(EnergyState state, int cap);
 
+// "m:ss" of the wait for the next unit of energy.
+std::string EnergyCountdown(int seconds);
+
 // "HH:mm:ss" of a span, its hours taken from the part below one day.
 std::string DayCountdown(std::int64_t seconds);
 

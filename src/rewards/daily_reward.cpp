@@ -171,7 +171,7 @@ void DailyReward::EnergySecond() {
     GM->energy->Set(after.energy);
   }
   NUM_energyTimer = after.timer;
-  GM->energy->TXT_energyTime->SetNumber(NUM_energyTimer + 1);
+  GM->energy->TXT_energyTime->SetText(EnergyCountdown(NUM_energyTimer + 1));
 }
 
 bool DailyReward::CheckDateChange() {
@@ -248,7 +248,7 @@ void DailyReward::Check_EnergyCharging() {
     Save_Time(kEnergyChargingTimePref.Name(), TrustedNow());
   }
   GM->energy->TXT_energyTime->SetText(
-      GM->NUM_energy < GM->NUM_energyMax ? std::to_string(NUM_energyTimer) : "");
+      GM->NUM_energy < GM->NUM_energyMax ? EnergyCountdown(NUM_energyTimer) : "");
   OK_energyCharging = true;
 }
 

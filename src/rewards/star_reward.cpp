@@ -178,7 +178,8 @@ void StarReward::Go_StarRewardMenu() {
   GM->GS = GameState::StarRewardMenu;
   CheckStarReward();
   DropIn(OBJ_StarRewardMenu);
-  scrollRect->SetPosition(1 - static_cast<float>(NUM_doneStarReward) / (kSteps - 1));
+  // Taken steps leave the list, so the next one to take heads it.
+  scrollRect->SetPosition(1);
 }
 
 void StarReward::Close_StarRewardMenu() {

@@ -22,7 +22,7 @@ bool GrowthPack::Reached(int milestone) {
 }
 
 void GrowthPack::Bind(Binder& bind) {
-  BIND(OBJ_GrowthPackMenu, OBJ_GrowthPackInfo, OBJ_BuyGrowthPack, OBJ_GrowthPackAlarm,
+  BIND(OBJ_GrowthPackMenu, OBJ_GrowthPackInfo, OBJ_BuyGrowthPack, growthOwned_, OBJ_GrowthPackAlarm,
        Eff_getGrowthPack, totalGems_, BTN_Collect);
   OPERATIONS(&GrowthPack::Go_ShopGrowthPack, &GrowthPack::Close_ShopGrowthPack,
              &GrowthPack::Get_GrowthGem);
@@ -31,7 +31,7 @@ void GrowthPack::Bind(Binder& bind) {
 void GrowthPack::ShowOwned() {
   OK_GrowthPack = true;
   OBJ_BuyGrowthPack->Hide();
-  OBJ_GrowthPackInfo->localPosition = {0, -100, 0};
+  growthOwned_->Show();
 }
 
 void GrowthPack::Start_GrowthPack() {

@@ -49,6 +49,7 @@ class GrowthPack : public Component {
   Ref<Object> OBJ_GrowthPackMenu;
   Ref<Object> OBJ_GrowthPackInfo;
   Ref<Object> OBJ_BuyGrowthPack;
+  Ref<Object> growthOwned_;
   Ref<Object> OBJ_GrowthPackAlarm;
   Ref<Object> Eff_getGrowthPack;
   Ref<Label> totalGems_;

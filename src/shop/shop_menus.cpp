@@ -248,7 +248,8 @@ void ShopMenus::Go_ShopFromPopup() {
 }
 
 void ShopMenus::Go_SupplyShopFromPopup() {
-  const float position = GM->GS != GameState::DailyMissionMenu && GM->OK_dronMenu ? 0.0f : 0.25f;
+  // The drone box lies at the foot of the list, the fighter box at its head: show the one wanted.
+  const float position = GM->GS != GameState::DailyMissionMenu && GM->OK_dronMenu ? 0.0f : 1.0f;
   GM->evolution->Close_EvolveInfoMenu();
   if (GM->GS != GameState::Lobby && GM->GS != GameState::ShopMenu) {
     GM->lobby->Go_Lobby();

@@ -42,6 +42,7 @@ TEST(RunPercents, NothingToShootOrCollectIsNoPercent) {
   EXPECT_EQ(PercentOf(5, 0), 0);
   EXPECT_EQ(PercentOf(1, 3), 33);
   EXPECT_EQ(PercentOf(3, 3), 100);
+  EXPECT_EQ(PercentOf(101, 100), 100);
 }
 
 class StageRunTest : public GameTest {

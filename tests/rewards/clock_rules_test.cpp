@@ -45,6 +45,8 @@ TEST(CountdownTest, ShowsHoursMinutesAndSeconds) {
   EXPECT_EQ(DayCountdown(-5), "00:00:00");
   EXPECT_EQ(LongCountdown(259200), "72:00:00");
   EXPECT_EQ(LongCountdown(-3725), "01:02:05");
+  EXPECT_EQ(EnergyCountdown(90), "1:30");
+  EXPECT_EQ(EnergyCountdown(9), "0:09");
 }
 
 }  // namespace

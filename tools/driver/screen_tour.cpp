@@ -31,12 +31,13 @@ constexpr double kSettleSeconds = 0.8;
 // Operations that end the session or the game, and so lead to no screen.
 const std::set<std::string> kLeaves = {"QuitGame", "Exit_Game", "ExitGame_Yes", "Quit"};
 
-// A new player, and one well into the campaign with plenty to spend.
+// A new player, and one well into the campaign with plenty to spend, who has taken the star
+// rewards as the stars came in, up to the one that the 60th star has just earned.
 const std::map<std::string, std::string> kStarts = {
     {"new", ""},
     {"seasoned",
      "veteran 60\nset coin 250000\nset gem 20000\nset medal 5000\nset stone 3000\n"
-     "set SupplyKey_Plane 40\nset SupplyKey_Drone 40\n"},
+     "set SupplyKey_Plane 40\nset SupplyKey_Drone 40\nset StarReward 5\n"},
 };
 
 std::string PathOf(const Object* object) {
@@ -47,6 +48,22 @@ std::string PathOf(const Object* object) {
     path.insert(0, parent->name);
   }
   return path;
+}
+
+// Type smaller than this is hard to read on a phone, in canvas units.
+constexpr float kSmallestType = 40;
+
+// How large the label's smallest type stands on its canvas; labels in the world are not judged.
+float CanvasTypeSize(const Label& label) {
+  for (const Object* above = label.object->Parent(); above != nullptr; above = above->Parent()) {
+    for (const auto& component : above->Components()) {
+      if (const auto* graphic = dynamic_cast<const Graphic*>(component.get());
+          graphic != nullptr && graphic->IsCanvas()) {
+        return label.SmallestTypeSize() * label.object->WorldScale().y / above->WorldScale().y;
+      }
+    }
+  }
+  return kSmallestType;
 }
 
 // What tells one screen from another: the state and the kinds of button a finger can reach.
@@ -187,6 +204,9 @@ class Tour {
     }
     if (fit.overflows) {
       report(fmt::format("overflows its box: \"{}\"", text));
+    }
+    if (const float size = CanvasTypeSize(label); size < kSmallestType) {
+      report(fmt::format("sets type at {:.1f} units: \"{}\"", size, text));
     }
   }
 

@@ -95,6 +95,19 @@ Typesetter::Fit Label::Measure() const {
   return Engine::Current().assets.typesetter.Measure(Block(1));
 }
 
+float Label::SmallestTypeSize() const {
+  const TextBlock block = Block(1);
+  float size = block.fontSize;
+  if (!literal_) {
+    for (const RichText::Span& span : RichText::Parse(block.text).spans) {
+      if (span.size && span.begin < span.end) {
+        size = std::min(size, *span.size / block.nominalSize * block.fontSize);
+      }
+    }
+  }
+  return size * Measure().share;
+}
+
 void Label::Draw(Painter& painter) const {
   const float artScale = painter.ArtScale();
   const Vec2 reach = glm::max(object->size, Vec2(8, 2) * fontSize * artScale);

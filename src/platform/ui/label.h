@@ -28,6 +28,9 @@ class Label : public Graphic {
 
   Typesetter::Fit Measure() const;
 
+  // The size of its smallest type once shrunk to fit, in its object's units.
+  float SmallestTypeSize() const;
+
   // Whether the text comes from keys of the current language, rather than from code.
   bool IsKeyed() const { return keyed_; }
 
