@@ -181,18 +181,22 @@ const TextureCache::Entry& TextureCache::Make(Sprite sprite, int level, bool sil
 }
 
 bool TextureCache::MakeWanted() {
-  for (auto decoded = decoder_.Take(); decoded; decoded = decoder_.Take()) {
-    wanted_.erase(decoded->first);
+  while (true) {
+    auto decoded = decoder_.Take();
+    if (!decoded.has_value()) {
+      return false;
+    }
+    const auto& [key, bitmap] = *decoded;
+    wanted_.erase(key);
     // What drawing could not wait for is there already.
-    if (!sprites_.contains(decoded->first)) {
+    if (!sprites_.contains(key)) {
       ++misses_;
       const bool ahead = std::exchange(ahead_, true);
-      sprites_.emplace(decoded->first, Store(decoded->second, false));
+      sprites_.emplace(key, Store(bitmap, false));
       ahead_ = ahead;
       return true;
     }
   }
-  return false;
 }
 
 Bitmap TextureCache::Decode(Sprite sprite, int level, bool silhouette) const {
