@@ -1,5 +1,7 @@
 #include "rewards/quest_manager.h"
 
+#include <algorithm>
+
 #include "core/core_prefs.h"
 #include "core/game_mnger.h"
 #include "core/icon_bar.h"
@@ -37,6 +39,13 @@ int BaseGrade(int craft) {
 
 Pref<int> Level(int row) {
   return kQuestLevelPref[row + 1];
+}
+
+// The level a row has come to. A save can hold any number; past its last level a row is done, and
+// the endless rows' goals stop growing before they overflow.
+int StoredLevel(int row) {
+  constexpr int kEndlessCeiling = 100'000;
+  return std::clamp(Level(row).Get(), 0, row >= 7 ? kEndlessCeiling : QuestManager::kLevels);
 }
 
 Pref<int> Complete(int row) {
@@ -111,7 +120,7 @@ void QuestManager::ShowRow(int row, int progress) {
 
 void QuestManager::DrawSecret(std::vector<int>& claimable) {
   const LocalizingMnger& texts = *GM->LocalMng;
-  const int level = std::max(Level(0).Get(), 0);
+  const int level = StoredLevel(0);
   NUM_questLevel[0] = level;
   if (GM->NUM_lastClearLevel - 1 < kStagesPerSecretLevel * level) {
     questSlider_[0]->SetValue(0);
@@ -156,7 +165,7 @@ void QuestManager::DrawSecret(std::vector<int>& claimable) {
 }
 
 void QuestManager::DrawLine(int row, std::vector<int>& claimable) {
-  const int level = std::max(Level(row).Get(), 0);
+  const int level = StoredLevel(row);
   NUM_questLevel[row] = level;
   NUM_questGoal[row] = Goal(row, level);
   const bool endless = row >= 7;

@@ -120,6 +120,18 @@ TEST_F(TracksTest, QuestLevelsPayAStoneAndNeverGoBack) {
   EXPECT_EQ(GM->questManager->NUM_questGoal[2], 15);
 }
 
+TEST_F(TracksTest, QuestLevelsPastEveryGoalReadAsFinished) {
+  // A damaged save: the secret row, a row of seven levels and an endless row far past their ends.
+  Play(
+      "set quest_Level1 2147483647\nset quest_Level3 2147483647\nset quest_Level9 2147483647\n"
+      "veteran 16\nstart\nwait 2\ntap Go_AbilityMenu\nwait 1");
+  const QuestManager& quests = *GM->questManager;
+  EXPECT_EQ(quests.NUM_questLevel[0], QuestManager::kLevels);
+  EXPECT_EQ(quests.NUM_questGoal[2], 999);
+  EXPECT_GT(quests.NUM_questGoal[8], 0);
+  Play("expect no-button Get_Reward 2");
+}
+
 TEST_F(TracksTest, SecretQuestEventsCountOnlyAtTheirOwnLevel) {
   Play("set quest_Level1 1\nveteran 16\nstart\nwait 2");
   QuestManager& quests = *GM->questManager;
