@@ -255,10 +255,11 @@ class SlowFrames {
 
 // Time from the engine's creation to its first picture, to the main scene made during the hold
 // and to its swap, the loading scene's frames drawn as fast as they go; and the frame thread's
-// CPU in the frames around the swap: the most that a frame of the hold took, the swap, and the
-// lobby's first picture, with and without (`own`) what it spent of its spare time preparing
-// pictures for later. The pictures and texts stay cached from one launch to the next, so the
-// slowest of the launches is the first, which is reported for the lobby.
+// CPU in the frames around the swap: the most that a frame of the hold took, the swap, the next
+// frame (which starts the main scene and draws nothing), and the lobby's first picture; the last
+// two also without (`own`) what they spent of their spare time preparing pictures for later. The
+// pictures and texts stay cached from one launch to the next, so the slowest of the launches is the
+// first, which is reported for the lobby.
 void Launch(benchmark::State& state) {
   std::vector<double> firstFrames;
   std::vector<double> made;
@@ -266,6 +267,8 @@ void Launch(benchmark::State& state) {
   std::vector<double> holdCpu;
   std::vector<double> swapCpu;
   std::vector<double> swapAssembly;
+  std::vector<double> startCpu;
+  std::vector<double> startOwnCpu;
   std::vector<double> lobbyFirstCpu;
   std::vector<double> lobbyFirstOwnCpu;
   for (auto _ : state) {  // NOLINT(clang-analyzer-deadcode.DeadStores): the benchmark loop
@@ -302,8 +305,15 @@ void Launch(benchmark::State& state) {
     holdCpu.push_back(most);
     swapCpu.push_back(lastCpu);
     swapAssembly.push_back(lastAssembly);
+    // As the game, the frame after the swap starts the new scene without drawing it.
     FrameCosts::Reset();
-    const double cpuStart = ThreadCpuMilliseconds();
+    double cpuStart = ThreadCpuMilliseconds();
+    game.Step();
+    game.Prepare();
+    startCpu.push_back(ThreadCpuMilliseconds() - cpuStart);
+    startOwnCpu.push_back(startCpu.back() - FrameCosts::Spent()[FrameCosts::Preparing]);
+    FrameCosts::Reset();
+    cpuStart = ThreadCpuMilliseconds();
     game.Step();
     game.Draw();
     lobbyFirstCpu.push_back(ThreadCpuMilliseconds() - cpuStart);
@@ -316,6 +326,8 @@ void Launch(benchmark::State& state) {
   Report(state, "hold_frame_cpu_most_ms", Percentile(holdCpu, 1));
   Report(state, "swap_frame_cpu_ms", Percentile(swapCpu, 0.5));
   Report(state, "swap_frame_assembly_ms", Percentile(swapAssembly, 0.5));
+  Report(state, "start_frame_cpu_ms", Percentile(startCpu, 1));
+  Report(state, "start_frame_own_cpu_ms", Percentile(startOwnCpu, 1));
   Report(state, "lobby_first_frame_cpu_ms", Percentile(lobbyFirstCpu, 1));
   Report(state, "lobby_first_frame_own_cpu_ms", Percentile(lobbyFirstOwnCpu, 1));
 }
