@@ -34,8 +34,8 @@ double MillisecondsSince(Clock::time_point start) {
 // The densest campaign stage and the densest boss fight (one of `BossFights`), by the most
 // colliders at once in a run flown as below: `DensestStages` measures every stage and fight and
 // names them again.
-constexpr int kDensestStage = 69;
-constexpr std::string_view kDensestBoss = "Stage_110";
+constexpr int kDensestStage = 102;
+constexpr std::string_view kDensestBoss = "Stage_110 of the day";
 constexpr int kCampaignStages = 140;
 
 // On the map, a tap from the stage; with every frame drawn on the way as the game draws it, when
@@ -127,7 +127,7 @@ std::vector<BossFight> BossFights() {
     for (int card = 0; card < kBossCards; ++card) {
       // A Sunday, when every kind is open.
       fights.push_back(
-          {fmt::format("boss of the day, Stage_{:03}", BossStage(kind, card)),
+          {fmt::format("Stage_{:03} of the day", BossStage(kind, card)),
            fmt::format("clock 2026-03-15T12:00:00Z\nveteran {}\nset energy 999\nstart\nwait 1\n"
                        "tap Go_Map\nwait 1\ntap Go_WeeklyBoss\ntap Select_WeeklyBoss {}\n"
                        "tap Select_BossLevel {}\n{}",
@@ -367,7 +367,7 @@ void Stage(benchmark::State& state) {
   if (boss) {
     const std::vector<BossFight> fights = BossFights();
     const auto fight = std::ranges::find(fights, kDensestBoss, &BossFight::name);
-    name = fmt::format("boss of {}", fight->name);
+    name = fmt::format("boss fight of {}", fight->name);
     if (!ToBossFight(game, *fight, true)) {
       state.SkipWithError("the fight did not begin");
       return;
@@ -480,14 +480,14 @@ void DensestStages(benchmark::State& state) {
   };
   std::ranges::stable_sort(waves, byColliders);
   std::ranges::stable_sort(bosses, byColliders);
-  for (const auto& [what, list] : {std::pair{"waves", &waves}, std::pair{"boss", &bosses}}) {
+  for (const auto& [what, list] : {std::pair{"waves", &waves}, std::pair{"boss fight", &bosses}}) {
     for (const Density& density : *list) {
       fmt::print(stderr, "DensestStages: {} of {}: {} colliders\n", what, density.what,
                  density.colliders);
     }
   }
-  state.SetLabel(fmt::format("{}, boss of {}, {} fights", waves.front().what, bosses.front().what,
-                             bosses.size()));
+  state.SetLabel(fmt::format("{}, boss fight of {}, {} fights", waves.front().what,
+                             bosses.front().what, bosses.size()));
   Report(state, "most_colliders", static_cast<double>(waves.front().colliders));
   Report(state, "most_colliders_boss", static_cast<double>(bosses.front().colliders));
 }
