@@ -15,6 +15,7 @@
 
 #include "core/game_mnger.h"
 #include "core/launch.h"
+#include "core/stage_rules.h"
 #include "driver/hub_fields.h"
 #include "driver/screen_reader.h"
 #include "driver/script.h"
@@ -606,9 +607,9 @@ void HundredRuns(benchmark::State& state) {
   const int stage = kDensestStage;
   for (auto _ : state) {  // NOLINT(clang-analyzer-deadcode.DeadStores): the benchmark loop
     Simulation game;
-    // Energy for a hundred runs of a later stage, which costs up to 11 a run; the game reads it
-    // at launch.
-    RunScript(game, fmt::format("veteran {}\nset energy 1200\nstart\n", std::max(stage, 11)));
+    // Energy for a hundred runs; the game reads it at launch.
+    RunScript(game, fmt::format("veteran {}\nset energy {}\nstart\n", std::max(stage, 11),
+                                100 * EnergyCostOf(stage)));
     double tenth = 0;
     for (int run = 1; run <= 100; ++run) {
       if (StateName() == "Lobby") {
