@@ -16,6 +16,20 @@ class PacksTest : public GameTest {
   }
 
   int Saved(const char* key) { return game.Save().GetInt(key); }
+
+  // The medal shop from the lobby of a veteran's game started with the save.
+  void OpenMedalShop(const char* save) {
+    Start(save);
+    Play(kToMedalShop);
+  }
+
+  // The same game started again with the save changed, and the medal shop opened.
+  void ReopenMedalShop(const char* change) {
+    Play(fmt::format("restart\n{}\nstart\nwait 0.3\n{}", change, kToMedalShop));
+  }
+
+ private:
+  static constexpr char kToMedalShop[] = "tap Go_Shop 0\ntap Go_MedalShop";
 };
 
 struct KillCase {
@@ -158,11 +172,12 @@ TEST(SoldOutDigitsTest, PackTheFirstProductMostSignificant) {
 }
 
 TEST_F(PacksTest, MedalProductsSellOutForTheDayAndCompleteTheMissionOnce) {
-  Start("set medal 99");
-  Play("tap Go_Shop 0\ntap Go_MedalShop\ntap Get_Coins");
+  OpenMedalShop("set medal 99");
+  Play("tap Get_Coins");
   EXPECT_EQ(Saved("medal"), 99);
   EXPECT_EQ(Saved("Mission_SpecialSupply"), 0);
-  Play("restart\nset medal 500\nstart\nwait 0.3\ntap Go_Shop 0\ntap Go_MedalShop\ntap Get_Coins");
+  ReopenMedalShop("set medal 500");
+  Play("tap Get_Coins");
   EXPECT_EQ(Saved("medal"), 400);
   EXPECT_EQ(Saved("MedalShop_SoldOut"), 10000000);
   EXPECT_EQ(Saved("Mission_SpecialSupply"), 1);
@@ -174,11 +189,11 @@ TEST_F(PacksTest, MedalProductsSellOutForTheDayAndCompleteTheMissionOnce) {
 }
 
 TEST_F(PacksTest, CoinShardsAskForCoinsFirstAndSellOutForTheDay) {
-  Start("set coin 7000");
-  Play("tap Go_Shop 0\ntap Go_MedalShop\ntap Get_CoinDronePiece 4\nexpect button Close_ShopPopup");
+  OpenMedalShop("set coin 7000");
+  Play("tap Get_CoinDronePiece 4\nexpect button Close_ShopPopup");
   EXPECT_EQ(Saved("coin"), 7000);
   EXPECT_EQ(Saved("MedalShopCoin_SoldOut"), 0);
-  Play("restart\nset coin 9000\nstart\nwait 0.3\ntap Go_Shop 0\ntap Go_MedalShop");
+  ReopenMedalShop("set coin 9000");
   const std::string pieces = fmt::format("dronePiece{}", GM->medalShop->NUM_dronePiece[3] + 1);
   const int before = Saved(pieces.c_str());
   Play("tap Get_CoinDronePiece 4");
