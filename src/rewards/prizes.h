@@ -1,6 +1,7 @@
 #pragma once
 
-// A prize of the wheel or the shuffle box: what it is, and how many.
+// A prize of the wheel, the shuffle box, the raid's tiers or the infinity track: what it is, and
+// how many.
 struct Prize {
   enum Kind {
     Gems,
@@ -12,7 +13,8 @@ struct Prize {
     PlaneBox,
     PlaneBox5,
     DroneBox,
-    DroneBox5
+    DroneBox5,
+    Energy
   };
   Kind kind;
   int amount = 0;
