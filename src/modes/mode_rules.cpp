@@ -143,12 +143,12 @@ bool RaidTierReady(float damage, int pool, int paidTiers) {
   return percent >= 20.0f * (paidTiers + 1);
 }
 
-Prize RaidTierReward(int tier) {
-  static constexpr std::array<Prize, kRaidTiers> kTiers{{{Prize::Coins, 3000},
-                                                         {Prize::Energy, 20},
-                                                         {Prize::DroneKeys, 10},
-                                                         {Prize::PlaneKeys, 10},
-                                                         {Prize::Gems, 20}}};
+RaidTier RaidTierReward(int tier) {
+  static constexpr std::array<RaidTier, kRaidTiers> kTiers{{{RaidPrize::Coins, 3000},
+                                                            {RaidPrize::Energy, 20},
+                                                            {RaidPrize::DroneKeys, 10},
+                                                            {RaidPrize::FighterKeys, 10},
+                                                            {RaidPrize::Gems, 20}}};
   return kTiers[std::clamp(tier, 0, kRaidTiers - 1)];
 }
 
@@ -264,27 +264,27 @@ int MainTrackThreshold(int step) {
 }
 
 MainReward MainTrackReward(int step) {
-  static constexpr std::array<MainReward, 4> kSteps{{{Prize::Coins, 5000, 60},
-                                                     {Prize::Energy, 40, 120},
-                                                     {Prize::Medals, 100, 180},
-                                                     {Prize::Gems, 20, 240}}};
+  static constexpr std::array<MainReward, 4> kSteps{{{MainPrize::Coins, 5000, 60},
+                                                     {MainPrize::Energy, 40, 120},
+                                                     {MainPrize::Medals, 100, 180},
+                                                     {MainPrize::Gems, 20, 240}}};
   return kSteps[std::clamp(step, 0, 3)];
 }
 
 MainReward PrizeBoxReward(int draw) {
   if (draw < 25) {
-    return {Prize::Coins, 10000, 0};
+    return {MainPrize::Coins, 10000, 0};
   }
   if (draw < 50) {
-    return {Prize::Gems, 30, 0};
+    return {MainPrize::Gems, 30, 0};
   }
   if (draw < 60) {
-    return {Prize::Stones, 1, 0};
+    return {MainPrize::Stone, 1, 0};
   }
   if (draw < 80) {
-    return {Prize::PlaneKeys, 10, 0};
+    return {MainPrize::FighterKeys, 10, 0};
   }
-  return {Prize::DroneKeys, 10, 0};
+  return {MainPrize::DroneKeys, 10, 0};
 }
 
 std::string NextMondayAfter(DateTime today) {

@@ -5,7 +5,6 @@
 #include <vector>
 
 #include "platform/services/date_time.h"
-#include "rewards/prizes.h"
 
 // The side modes' numbers: day states, draws, goals and rewards. Nothing here needs a scene.
 
@@ -81,7 +80,12 @@ inline int NextRaidBuff(int buff) {
   return buff >= 3 || buff < 0 ? 0 : buff + 1;
 }
 
-Prize RaidTierReward(int tier);
+enum class RaidPrize { Coins, Energy, DroneKeys, FighterKeys, Gems };
+struct RaidTier {
+  RaidPrize prize;
+  int amount;
+};
+RaidTier RaidTierReward(int tier);
 
 // --- Special missions ---------------------------------------------------------------------------
 
@@ -164,8 +168,9 @@ WeeklyPay WeeklyGoalPay(int total, int paidGoals, const std::array<int, 5>& goal
 // The main track of infinity medals: four steps and the prize box.
 inline constexpr int kMainTrackMax = 150;
 int MainTrackThreshold(int step);
+enum class MainPrize { Coins, Energy, Medals, Gems, Stone, FighterKeys, DroneKeys };
 struct MainReward {
-  Prize::Kind prize;
+  MainPrize prize;
   int amount;
   int rankingPoints;
 };

@@ -1,7 +1,6 @@
 #pragma once
 
-// A prize of the wheel, the shuffle box, the raid's tiers or the infinity track: what it is, and
-// how many.
+// A prize of the wheel, the shuffle box or a reward track: what it is, and how many.
 struct Prize {
   enum Kind {
     Gems,

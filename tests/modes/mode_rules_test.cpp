@@ -109,7 +109,7 @@ TEST(ModeRules, RaidTiersOpenOneAtATime) {
   EXPECT_TRUE(RaidTierReady(2.0f * kRaidPool, kRaidPool, 4));
   EXPECT_FALSE(RaidTierReady(2.0f * kRaidPool, kRaidPool, 5));
   EXPECT_EQ(RaidTierReward(0).amount, 3000);
-  EXPECT_EQ(RaidTierReward(4).kind, Prize::Gems);
+  EXPECT_EQ(RaidTierReward(4).prize, RaidPrize::Gems);
   EXPECT_EQ(NextRaidBuff(3), 0);
   EXPECT_EQ(NextRaidBuff(1), 2);
 }
@@ -223,15 +223,16 @@ TEST(ModeRules, BombDefenceMinutesGrowMeanerAndShorterAndNeverStop) {
 TEST(ModeRules, MainTrackAndPrizeBox) {
   EXPECT_EQ(MainTrackThreshold(0), 30);
   EXPECT_EQ(MainTrackThreshold(4), 150);
-  EXPECT_EQ(MainTrackReward(1).prize, Prize::Energy);
+  EXPECT_EQ(MainTrackReward(1).prize, MainPrize::Energy);
   EXPECT_EQ(MainTrackReward(3).rankingPoints, 240);
   struct Case {
     int draw;
-    Prize::Kind prize;
+    MainPrize prize;
   };
-  const Case cases[] = {{0, Prize::Coins},     {24, Prize::Coins},     {25, Prize::Gems},
-                        {50, Prize::Stones},   {60, Prize::PlaneKeys}, {80, Prize::DroneKeys},
-                        {99, Prize::DroneKeys}};
+  const Case cases[] = {{0, MainPrize::Coins},        {24, MainPrize::Coins},
+                        {25, MainPrize::Gems},        {50, MainPrize::Stone},
+                        {60, MainPrize::FighterKeys}, {80, MainPrize::DroneKeys},
+                        {99, MainPrize::DroneKeys}};
   for (const Case& c : cases) {
     EXPECT_EQ(PrizeBoxReward(c.draw).prize, c.prize) << c.draw;
   }
