@@ -5,6 +5,7 @@
 #include "core/game_mnger.h"
 #include "core/hp_changes.h"
 #include "core/pause_menu.h"
+#include "core/stage_rules.h"
 #include "core/wallet.h"
 #include "fighter/player.h"
 #include "game_fixture.h"
@@ -61,6 +62,24 @@ TEST_F(RunEndTest, AReplayFromTheGameOverIsNotSentHome) {
   Play("until Gameover\nwait 1.2\ntap Go_GameoverReplay\nexpect value energy 90");
   Play("until Gameplay 3\nwait 6\nexpect state Gameplay");
   EXPECT_FLOAT_EQ(Time::Scale(), 1);
+}
+
+// The end-of-run coin button leaves the run and makes the coin offer; its first free take needs
+// no advertisement and happens once.
+TEST_F(RunEndTest, TheGameOversCoinButtonOffersCoinsAndTheFirstFreeTakePays) {
+  Play("set AdCoinCount 3\nset AdCoinMaxCount 3\nset coin 0\nset gem 0");
+  StartRun();
+  GM->NUM_continueUsed = 2;
+  GM->continueOffer->GameOver();
+  Play("until Gameover\nwait 1.2\ntap GameoverAd\nexpect state MapSelectMenu");
+  const int coins = GM->NUM_coin;
+  const int offered = CoinAdRewardOf(1) + 500;
+  Play("tap AD_ResultCoinFree\nwait 0.5\nexpect value Tuto_AdCoin 1\ntap Close_RewardPopup");
+  EXPECT_EQ(game.Save().GetInt("coin"), coins + offered);
+  EXPECT_GE(game.Save().GetInt("gem"), 10);
+  EXPECT_LE(game.Save().GetInt("gem"), 20);
+  EXPECT_FALSE(GM->OK_coinAdPopup);
+  Play("expect no-button AD_ResultCoinFree\nexpect state MapSelectMenu");
 }
 
 TEST_F(RunEndTest, TheContinueCountdownHoldsBehindAnAdvertisementAndALateRewardIsIgnored) {
