@@ -21,10 +21,10 @@ class EventPointShopTest : public GameTest, public testing::WithParamInterface<P
  protected:
   int Saved(const std::string& key) { return game.Save().GetInt(key); }
 
-  int PlaneShards() {
+  int Shards(const char* kind) {
     int shards = 0;
-    for (int plane = 1; plane <= 8; ++plane) {
-      shards += Saved(fmt::format("playerPiece{}", plane));
+    for (int craft = 1; craft <= 8; ++craft) {
+      shards += Saved(fmt::format("{}{}", kind, craft));
     }
     return shards;
   }
@@ -67,16 +67,19 @@ TEST_P(EventPointShopTest, EachSlotPaysItsGoodsUpToItsLimit) {
   Play("expect no-button GetReward_Premium\nexpect no-button GetReward_AirplaneKey");
   Play("expect no-button GetReward_DroneKey");
   EXPECT_EQ(Saved(shop.points), 200 - 120);
-  // A free plane box shows its draw and lands its shards.
-  const int shards = PlaneShards();
-  Play("tap GetReward_PieceFighter\nwait 8\ntap Close_SupplyShuffle");
-  EXPECT_EQ(Saved(shop.points), 70);
-  EXPECT_GT(PlaneShards(), shards);
+  // A free box of either kind shows its draw and lands its shards.
+  for (const auto& [tap, kind] : {std::pair{"GetReward_PieceFighter", "playerPiece"},
+                                  std::pair{"GetReward_PieceDrone", "dronePiece"}}) {
+    const int shards = Shards(kind);
+    Play(fmt::format("tap {}\nwait 8\ntap Close_SupplyShuffle", tap));
+    EXPECT_GT(Shards(kind), shards) << tap;
+  }
+  EXPECT_EQ(Saved(shop.points), 60);
   const int gems = Saved("gem");
   Play("tap GetReward_Gems\nwait 0.5\ntap Close_RewardPopup\ntap GetReward_Gems\nwait 0.5");
   Play("tap Close_RewardPopup\nexpect no-button GetReward_Gems");
   EXPECT_EQ(Saved("gem"), gems + 40);
-  EXPECT_EQ(Saved(shop.points), 30);
+  EXPECT_EQ(Saved(shop.points), 20);
   Play("tap Go_EventMissionGroup\nexpect no-button GetReward_Coins\ntap Close_EventMission");
   Play("expect state Lobby");
 }
