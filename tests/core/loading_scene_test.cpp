@@ -48,8 +48,6 @@ INSTANTIATE_TEST_SUITE_P(Languages, LoadingSceneTest,
                          testing::Values(LanguageCase{"de_DE", -1, "de"},
                                          LanguageCase{"de_DE", 7, "ja"},
                                          LanguageCase{"ko_KR", 0, "en"}),
-                         [](const auto& info) {
-                           return std::string(info.param.shown);
-                         });
+                         [](const auto& info) { return std::string(info.param.shown); });
 
 }  // namespace

@@ -82,6 +82,42 @@ TEST_F(RunEndTest, TheGameOversCoinButtonOffersCoinsAndTheFirstFreeTakePays) {
   Play("expect no-button AD_ResultCoinFree\nexpect state MapSelectMenu");
 }
 
+TEST_F(RunEndTest, TheContinueAdvertisementResumesTheRunForNothing) {
+  StartRun();
+  const int gems = GM->NUM_gem;
+  LoseFighter();
+  Play("until Continue\nwait 2.5\ntap ShowRewardedAd 1\nwait 0.1\ntap AdFinish\nuntil Gameplay 5");
+  EXPECT_EQ(GM->NUM_gem, gems);
+  EXPECT_EQ(GM->NUM_continueUsed, 1);
+  Play("wait 3\nexpect state Gameplay");
+}
+
+// The game over's coin offer comes as the result's button three times, then as a popup; both pay
+// through their own advertisement.
+TEST_F(RunEndTest, TheCoinOffersPayThroughTheirAdvertisements) {
+  struct Offer {
+    const char* save;
+    const char* tap;
+    int bonus;
+    bool gems;
+  };
+  for (const Offer& offer : {Offer{"set AdCoinCount 0", "ShowRewardedAd 12", 0, false},
+                             Offer{"set AdCoinCount 3\nset AdCoinMaxCount 3\nset Tuto_AdCoin 1",
+                                   "ShowRewardedAd 2", 500, true}}) {
+    SCOPED_TRACE(offer.tap);
+    Play(fmt::format("restart\nset coin 0\nset gem 0\n{}", offer.save));
+    StartRun();
+    GM->NUM_continueUsed = 2;
+    GM->continueOffer->GameOver();
+    Play("until Gameover\nwait 1.2\ntap GameoverAd\nexpect no-button AD_ResultCoinFree");
+    const int coins = game.Save().GetInt("coin");
+    Play(fmt::format("tap {}\nwait 0.1\ntap AdFinish\nwait 0.5\ntap Close_RewardPopup", offer.tap));
+    EXPECT_EQ(game.Save().GetInt("coin"), coins + CoinAdRewardOf(1) + offer.bonus);
+    EXPECT_EQ(game.Save().GetInt("gem") > 0, offer.gems);
+    Play(fmt::format("expect no-button {}\nexpect state MapSelectMenu", offer.tap));
+  }
+}
+
 TEST_F(RunEndTest, TheContinueCountdownHoldsBehindAnAdvertisementAndALateRewardIsIgnored) {
   StartRun();
   LoseFighter();
