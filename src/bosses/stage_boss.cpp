@@ -247,13 +247,8 @@ Routine StageBoss::Fan(int index) {
         sound->Play();
       }
     }
-    Object* projectile = fan.missiles ? gun->GetPooledObject_Missile() : gun->GetPooledObject();
-    projectile->SetPosition(muzzle->Position());
-    projectile->SetRotation(muzzle->Rotation());
-    projectile->Show();
-    if (gun->AS && !gun->OK_soundOff) {
-      gun->AS->Play();
-    }
+    boss::FireFromMuzzle(*gun, fan.missiles);
+    boss::PlayShotSound(*gun);
     if (shot + 1 >= shots) {
       break;
     }
