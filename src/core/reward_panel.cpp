@@ -40,7 +40,7 @@ void AnnounceKeys() {
 }  // namespace
 
 void RewardPanel::Bind(Binder& bind) {
-  BIND(OBJ_ShopRewardResult, slots_, amounts_, planePieceIcon_, dronePieceIcon_, grid_);
+  BIND(OBJ_ShopRewardResult, slots_, amounts_, planePieceIcon_, dronePieceIcon_, grid_, note_);
   OPERATIONS(&RewardPanel::Close_RewardPopup);
 }
 
@@ -52,6 +52,11 @@ void RewardPanel::ShowSlot(RewardSlot slot, int amount) {
   amounts_[slot]->SetText(AmountText(slot, amount));
   slots_[slot]->Show();
   grid_->Arrange();
+}
+
+void RewardPanel::ShowNote(const std::string& text) {
+  note_->SetText(text);
+  note_->object->Show();
 }
 
 void RewardPanel::ShowPieces(bool fighter, int index, int amount) {
@@ -151,6 +156,7 @@ void RewardPanel::Close() {
   for (Object* slot : slots_) {
     slot->Hide();
   }
+  note_->object->Hide();
   if (GM->GS == GameState::RaidMenu) {
     GM->raid->BossHpCheck();
   }

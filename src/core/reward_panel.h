@@ -46,6 +46,8 @@ class RewardPanel : public Component {
   // Opens the panel with one more slot, and grants nothing.
   void ShowSlot(RewardSlot slot, int amount);
   void ShowPieces(bool fighter, int index, int amount);
+  // A line under the slots, for a reward that says what earned it; gone when the panel closes.
+  void ShowNote(const std::string& text);
 
   void Close_RewardPopup();
 
@@ -63,4 +65,5 @@ class RewardPanel : public Component {
   Ref<Image> planePieceIcon_;
   Ref<Image> dronePieceIcon_;
   Ref<Layout> grid_;
+  Ref<Label> note_;
 };

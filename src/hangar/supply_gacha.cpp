@@ -277,8 +277,10 @@ Routine SupplyGacha::SupplyShow(Opening opening) {
   OK_supplyFree = false;
 }
 
+// The tick shows the saved choice, which outlives the flag a show clears when it closes, so a tap
+// turns the saved choice over.
 void SupplyGacha::Skip_SupplyShuffle() {
-  OK_supplyShuffleSkip = !OK_supplyShuffleSkip;
+  OK_supplyShuffleSkip = kSupplyShuffleSkipPref.Get() != 1;
   IMG_supplyShuffleSkip->SetActive(OK_supplyShuffleSkip);
   kSupplyShuffleSkipPref.Set(OK_supplyShuffleSkip ? 1 : 0);
 }

@@ -277,6 +277,10 @@ void QuestManager::Claim(int row) {
   Level(row).Set(NUM_questLevel[row]);
   Complete(row).Set(0);
   GM->rewardPanel->Get_StonePopup(1);
+  if (row == 0) {
+    GM->rewardPanel->ShowNote(
+        GM->LocalMng->STR_secretQuestClear[std::min(NUM_questLevel[0], kLevels) - 1]);
+  }
   Set_Quest();
   GM->abilityManager->Check_AbilityAllBtn();
   GM->social->Event_QuestComplete(row);

@@ -5,6 +5,7 @@
 #include "core/game_mnger.h"
 #include "core/hp_changes.h"
 #include "core/pause_menu.h"
+#include "core/stage_rules.h"
 #include "core/wallet.h"
 #include "fighter/player.h"
 #include "game_fixture.h"
@@ -61,6 +62,60 @@ TEST_F(RunEndTest, AReplayFromTheGameOverIsNotSentHome) {
   Play("until Gameover\nwait 1.2\ntap Go_GameoverReplay\nexpect value energy 90");
   Play("until Gameplay 3\nwait 6\nexpect state Gameplay");
   EXPECT_FLOAT_EQ(Time::Scale(), 1);
+}
+
+// The end-of-run coin button leaves the run and makes the coin offer; its first free take needs
+// no advertisement and happens once.
+TEST_F(RunEndTest, TheGameOversCoinButtonOffersCoinsAndTheFirstFreeTakePays) {
+  Play("set AdCoinCount 3\nset AdCoinMaxCount 3\nset coin 0\nset gem 0");
+  StartRun();
+  GM->NUM_continueUsed = 2;
+  GM->continueOffer->GameOver();
+  Play("until Gameover\nwait 1.2\ntap GameoverAd\nexpect state MapSelectMenu");
+  const int coins = GM->NUM_coin;
+  const int offered = CoinAdRewardOf(1) + 500;
+  Play("tap AD_ResultCoinFree\nwait 0.5\nexpect value Tuto_AdCoin 1\ntap Close_RewardPopup");
+  EXPECT_EQ(game.Save().GetInt("coin"), coins + offered);
+  EXPECT_GE(game.Save().GetInt("gem"), 10);
+  EXPECT_LE(game.Save().GetInt("gem"), 20);
+  EXPECT_FALSE(GM->OK_coinAdPopup);
+  Play("expect no-button AD_ResultCoinFree\nexpect state MapSelectMenu");
+}
+
+TEST_F(RunEndTest, TheContinueAdvertisementResumesTheRunForNothing) {
+  StartRun();
+  const int gems = GM->NUM_gem;
+  LoseFighter();
+  Play("until Continue\nwait 2.5\ntap ShowRewardedAd 1\nwait 0.1\ntap AdFinish\nuntil Gameplay 5");
+  EXPECT_EQ(GM->NUM_gem, gems);
+  EXPECT_EQ(GM->NUM_continueUsed, 1);
+  Play("wait 3\nexpect state Gameplay");
+}
+
+// The game over's coin offer comes as the result's button three times, then as a popup; both pay
+// through their own advertisement.
+TEST_F(RunEndTest, TheCoinOffersPayThroughTheirAdvertisements) {
+  struct Offer {
+    const char* save;
+    const char* tap;
+    int bonus;
+    bool gems;
+  };
+  for (const Offer& offer : {Offer{"set AdCoinCount 0", "ShowRewardedAd 12", 0, false},
+                             Offer{"set AdCoinCount 3\nset AdCoinMaxCount 3\nset Tuto_AdCoin 1",
+                                   "ShowRewardedAd 2", 500, true}}) {
+    SCOPED_TRACE(offer.tap);
+    Play(fmt::format("restart\nset coin 0\nset gem 0\n{}", offer.save));
+    StartRun();
+    GM->NUM_continueUsed = 2;
+    GM->continueOffer->GameOver();
+    Play("until Gameover\nwait 1.2\ntap GameoverAd\nexpect no-button AD_ResultCoinFree");
+    const int coins = game.Save().GetInt("coin");
+    Play(fmt::format("tap {}\nwait 0.1\ntap AdFinish\nwait 0.5\ntap Close_RewardPopup", offer.tap));
+    EXPECT_EQ(game.Save().GetInt("coin"), coins + CoinAdRewardOf(1) + offer.bonus);
+    EXPECT_EQ(game.Save().GetInt("gem") > 0, offer.gems);
+    Play(fmt::format("expect no-button {}\nexpect state MapSelectMenu", offer.tap));
+  }
 }
 
 TEST_F(RunEndTest, TheContinueCountdownHoldsBehindAnAdvertisementAndALateRewardIsIgnored) {

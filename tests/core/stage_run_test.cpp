@@ -1,3 +1,5 @@
+#include <gmock/gmock.h>
+
 #include "core/buff.h"
 #include "core/core_prefs.h"
 #include "core/game_mnger.h"
@@ -65,6 +67,31 @@ class StageRunTest : public GameTest {
     Play("until MapSelectMenu 10\nwait 5\nback\nexpect state MapMenu");
   }
 };
+
+// A stage flown to its boss's end: the result feeds the daily missions and the running event,
+// reports the run and counts its kills toward the achievements, beside the record itself.
+TEST_F(StageRunTest, AClearFeedsTheMissionsTheEventAnalyticsAndAchievements) {
+  Play("veteran 11\nclock 2027-01-05T10:00:00Z\nset Event_NewYear 2027\nstart\ntap Go_Map");
+  Play(
+      "wait 0.5\ntap SelectLevel 1\ntap GameStart\nuntil Gameplay\nfly 150\nexpect state "
+      "StageClear");
+  Play("until MapSelectMenu 15\nwait 2");
+  const int kills = GM->NUM_PlayerDestroyEnemies;
+  EXPECT_GT(kills, 40);
+  EXPECT_EQ(game.Save().GetInt("Mission_Kill"), kills);
+  EXPECT_EQ(game.Save().GetInt("Mission_CoinGet"), GM->NUM_earnedCoins);
+  EXPECT_GT(GM->NUM_earnedCoins, 0);
+  EXPECT_EQ(game.Save().GetInt("EventMissionProgress_2"), kills);
+  EXPECT_EQ(game.Save().GetInt("1"), 2) << "cleared on Normal";
+  std::vector<std::string> names;
+  for (const AnalyticsEvent& event : game.world.events) {
+    names.push_back(event.name);
+  }
+  EXPECT_THAT(names, testing::IsSupersetOf({"Game_Start", "Game_Complete"}));
+  EXPECT_THAT(names, testing::Not(testing::Contains("Game_Fail")));
+  // The first stage's boss has no achievement of its own; the kills count toward theirs.
+  EXPECT_EQ(game.Save().GetInt("Achieve_KillEnemies"), kills);
+}
 
 TEST_F(StageRunTest, AFreshSaveStartsAtTheFirstStageWithFullEnergy) {
   Play("start\nexpect value energy 100");

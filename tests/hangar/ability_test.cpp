@@ -35,6 +35,18 @@ expect text "Owned"
 )");
 }
 
+// Each track's popup sells its own first rank, at the same price.
+TEST_F(AbilityTest, EachTracksFirstRankIsBoughtFromItsOwnPopup) {
+  Play("set stone 4\nset coin 8000\nstart\ntap Go_UpgradeMunu\ntap Go_Ability");
+  for (int track = 1; track <= 4; ++track) {
+    SCOPED_TRACE(track);
+    Play(fmt::format("tap Go_AbilityInfo{} 0\ntap Get_Ability\nexpect value AbilityRank{} 1", track,
+                     track));
+    Play(
+        fmt::format("expect value stone {}\nexpect value coin {}", 4 - track, 8000 - 2000 * track));
+  }
+}
+
 TEST_F(AbilityTest, ShortCoinsRefuseAndSpendNoStones) {
   Play(R"(
 set stone 3

@@ -90,6 +90,25 @@ TEST_F(CloudSaveTest, AFreshInstallationRestoresEveryValueByItself) {
   EXPECT_EQ(game.Save().GetText("Mission_1"), saved[PositionOf("Mission_1")].second);
 }
 
+// The restore that no one asks for follows a sign-in that worked, also one made later by hand.
+TEST_F(CloudSaveTest, AFreshInstallationsRestoreWaitsForASuccessfulSignIn) {
+  Play("veteran 11\nset coin 4321\nstart\nwait 2");
+  OpenAccountMenu();
+  Play("tap DataSave\nwait 1\nexpect text \"Your progress has been saved.\"");
+  DeleteTheSave();
+  Play("veteran 11\nservice signin fail\nstart\nwait 3");
+  EXPECT_FALSE(game.Save().Has("coin"));
+  EXPECT_FALSE(SocialMnger::OK_Login);
+  GameMnger* before = GM;
+  Play("service signin ok");
+  OpenAccountMenu();
+  Play("tap Login_GooglePlay\nwait 3");
+  EXPECT_TRUE(SocialMnger::OK_Login);
+  EXPECT_NE(GM, before) << "the main scene was loaded again";
+  EXPECT_EQ(game.Save().GetInt("coin"), 4321);
+  EXPECT_EQ(GM->NUM_coin, 4321);
+}
+
 TEST_F(CloudSaveTest, AFreshInstallationWithNothingSavedStartsAnewAndTriesAgainLater) {
   // Past the lessons, whose pointing hand holds the back key for a reason of its own.
   Play("veteran 11\nstart\nwait 2");

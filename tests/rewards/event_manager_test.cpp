@@ -7,6 +7,91 @@ namespace {
 
 using EventManagerTest = GameTest;
 
+struct PointShopCase {
+  const char* season;  // the event's clock and its year's mark
+  const char* points;
+  bool stoneSlot;  // Halloween sells a growth stone where the New Year sells a day of membership
+};
+
+void PrintTo(const PointShopCase& shop, std::ostream* out) {
+  *out << shop.points;
+}
+
+class EventPointShopTest : public GameTest, public testing::WithParamInterface<PointShopCase> {
+ protected:
+  int Saved(const std::string& key) { return game.Save().GetInt(key); }
+
+  int Shards(const char* kind) {
+    int shards = 0;
+    for (int craft = 1; craft <= 8; ++craft) {
+      shards += Saved(fmt::format("{}{}", kind, craft));
+    }
+    return shards;
+  }
+};
+
+// Each slot takes its points and pays its goods, up to its limit; both tabs switch pages.
+TEST_P(EventPointShopTest, EachSlotPaysItsGoodsUpToItsLimit) {
+  const PointShopCase& shop = GetParam();
+  Play(fmt::format("veteran 11\n{}\nset {} 200\nset energy 0\nstart\nwait 1", shop.season,
+                   shop.points));
+  Play("tap Go_EventMission\nexpect no-button GetReward_Gems\ntap Go_EventRewardGroup");
+  struct Slot {
+    const char* tap;
+    int price;
+    const char* goods;
+    int amount;
+  };
+  const std::vector<Slot> slots = {
+      {"GetReward_Gems", 20, "gem", 20},
+      {"GetReward_Coins", 20, "coin", 10000},
+      {"GetReward_Energe", 10, "energy", 20},
+      {"GetReward_AirplaneKey", 10, "SupplyKey_Plane", 10},
+      {"GetReward_DroneKey", 10, "SupplyKey_Drone", 10},
+  };
+  for (const Slot& slot : slots) {
+    const int points = Saved(shop.points);
+    const int before = Saved(slot.goods);
+    Play(fmt::format("tap {}\nwait 0.5\ntap Close_RewardPopup", slot.tap));
+    EXPECT_EQ(Saved(shop.points), points - slot.price) << slot.tap;
+    EXPECT_EQ(Saved(slot.goods), before + slot.amount) << slot.tap;
+  }
+  const int stones = Saved("stone");
+  Play("tap GetReward_Premium\nwait 0.5\ntap Close_RewardPopup");
+  if (shop.stoneSlot) {
+    EXPECT_EQ(Saved("stone"), stones + 1);
+  } else {
+    EXPECT_EQ(game.Save().GetText("Premium_day").substr(0, 10), "2027-01-06");
+  }
+  // One each of these, so a second is sold out; the gems sell three times.
+  Play("expect no-button GetReward_Premium\nexpect no-button GetReward_AirplaneKey");
+  Play("expect no-button GetReward_DroneKey");
+  EXPECT_EQ(Saved(shop.points), 200 - 120);
+  // A free box of either kind shows its draw and lands its shards.
+  for (const auto& [tap, kind] : {std::pair{"GetReward_PieceFighter", "playerPiece"},
+                                  std::pair{"GetReward_PieceDrone", "dronePiece"}}) {
+    const int shards = Shards(kind);
+    Play(fmt::format("tap {}\nwait 8\ntap Close_SupplyShuffle", tap));
+    EXPECT_GT(Shards(kind), shards) << tap;
+  }
+  EXPECT_EQ(Saved(shop.points), 60);
+  const int gems = Saved("gem");
+  Play("tap GetReward_Gems\nwait 0.5\ntap Close_RewardPopup\ntap GetReward_Gems\nwait 0.5");
+  Play("tap Close_RewardPopup\nexpect no-button GetReward_Gems");
+  EXPECT_EQ(Saved("gem"), gems + 40);
+  EXPECT_EQ(Saved(shop.points), 20);
+  Play("tap Go_EventMissionGroup\nexpect no-button GetReward_Coins\ntap Close_EventMission");
+  Play("expect state Lobby");
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Seasons, EventPointShopTest,
+    testing::Values(PointShopCase{"clock 2027-01-05T10:00:00Z\nset Event_NewYear 2027",
+                                  "EventMission_Point", false},
+                    PointShopCase{"clock 2026-10-20T10:00:00Z\nset Event_Halloween 2026",
+                                  "EventMissionH_Point", true}),
+    [](const auto& info) { return std::string(info.param.points); });
+
 TEST(SeasonTest, WindowsIncludeTheirFirstAndLastDays) {
   const std::pair<DateTime, Season> days[] = {
       {DateTime(2026, 1, 1), Season::NewYear},     {DateTime(2026, 1, 31), Season::NewYear},

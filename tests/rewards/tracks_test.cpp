@@ -5,6 +5,7 @@
 #include "rewards/rewards_prefs.h"
 #include "rewards/star_reward.h"
 #include "rewards/time_reward.h"
+#include "settings/localizing_mnger.h"
 
 namespace {
 
@@ -118,6 +119,20 @@ TEST_F(TracksTest, QuestLevelsPayAStoneAndNeverGoBack) {
   Play("tap Get_Reward 2\nexpect value quest_Complete3 0\ntap Close_RewardPopup");
   Play("expect no-button Get_Reward 2");
   EXPECT_EQ(GM->questManager->NUM_questGoal[2], 15);
+}
+
+TEST_F(TracksTest, TheSecretQuestPaysAStoneAndNamesTheFeatItRewarded) {
+  // Its first task: every fighter but the first tried out.
+  for (int fighter = 2; fighter <= 8; ++fighter) {
+    game.Save().SetInt(fmt::format("quest_testplay{}", fighter), 1);
+  }
+  Play("veteran 16\nstart\nwait 2\ntap Go_AbilityMenu");
+  const std::string feat = GM->LocalMng->STR_secretQuestClear[0];
+  ASSERT_FALSE(feat.empty());
+  Play(fmt::format("tap Get_RewardSecret\nexpect text \"{}\"", feat));
+  Play("expect value quest_Level1 1\nexpect value stone 1");
+  Play(fmt::format(
+      "tap Close_RewardPopup\nexpect no-button Get_RewardSecret\nexpect no-text \"{}\"", feat));
 }
 
 TEST_F(TracksTest, QuestLevelsPastEveryGoalReadAsFinished) {

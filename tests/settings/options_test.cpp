@@ -63,6 +63,17 @@ TEST_F(OptionsTest, TheControlsAndTheQualityAreKept) {
   Play("restart\nstart\nexpect value control 1\nexpect value control_fingerMove 1");
   EXPECT_EQ(GM->NUM_control, ControlSide_Right);
   EXPECT_EQ(GM->NUM_controlFinger, MoveMode_FingerMove);
+  Play("tap Go_Option\ntap SetControlL\ntap SetControlFreeMove\nexpect value control 0");
+  Play("expect value control_fingerMove 0\nrestart\nstart");
+  EXPECT_EQ(GM->NUM_control, ControlSide_Left);
+  EXPECT_EQ(GM->NUM_controlFinger, MoveMode_FreeMove);
+}
+
+// The dimmed background closes the options in the lobby and the pause in a run.
+TEST_F(OptionsTest, ATapBesideThePanelClosesIt) {
+  Play("veteran 11\nstart\ntap Go_Option\ntap Close_OptionBackground\nexpect state Lobby");
+  Play("tap Go_Map\nwait 0.5\ntap SelectLevel 1\ntap GameStart\nwait 4\nback\nexpect state Pause");
+  Play("tap Close_OptionBackground\nuntil Gameplay 5\nexpect no-button Close_OptionBackground");
 }
 
 TEST_F(OptionsTest, ThePcEditionStartsWithMouseSettingsAndWithoutVibration) {

@@ -104,14 +104,26 @@ TEST_F(SupportTest, FewerStarsOnlyClose) {
   EXPECT_NE(std::get<std::string>(rating.parameters.at(0).value), "Star_0");
 }
 
+TEST_F(SupportTest, FeedbackAfterFewerStarsClosesThePromptAndOpensTheSupportMail) {
+  Play("veteran 11\nstart\ntap Go_Option\ntap Go_Review\nwait 1");
+  Play("drag -420 -70 -100 -70 0.3\ntap Go_ReviewFeedback\nexpect state OptionMenu");
+  EXPECT_FALSE(GM->OK_backLock);
+  EXPECT_EQ(kReviewPref.Get(), 0);
+  ASSERT_EQ(game.world.openedLinks.size(), 1U);
+  EXPECT_TRUE(game.world.openedLinks[0].starts_with("mailto:support@example.com?subject="));
+  Play("expect no-button Go_ReviewFeedback\ntap Go_MailSend");
+}
+
 TEST_F(SupportTest, TheSupportButtonAndTheLinksOpenTheirAddresses) {
   Play("veteran 11\nstart\ntap Go_Option\ntap Go_MailSend\ntap Go_Moregame\ntap Go_Pelmora");
-  Play("tap Go_YoutubeMenu\ntap Go_Youtube_Old 7\ntap Back_IconBar\nexpect state OptionMenu");
-  ASSERT_EQ(game.world.openedLinks.size(), 4U);
+  Play("tap Go_YoutubeMenu\ntap Go_Youtube_Old 7\ntap Go_Youtube\ntap Back_IconBar");
+  Play("expect state OptionMenu");
+  ASSERT_EQ(game.world.openedLinks.size(), 5U);
   EXPECT_TRUE(game.world.openedLinks[0].starts_with("mailto:support@example.com?subject="));
   EXPECT_EQ(game.world.openedLinks[1], "https://store.example.com/maker");
   EXPECT_EQ(game.world.openedLinks[2], "https://store.example.com/pelmora");
   EXPECT_EQ(game.world.openedLinks[3], "https://video.example.com/orvalis/8");
+  EXPECT_EQ(game.world.openedLinks[4], "https://video.example.com/orvalis");
   // The other game's page and the numbered videos are reported, with the menu they were in.
   std::vector<std::string> menus;
   for (const AnalyticsEvent& event : game.world.events) {

@@ -19,6 +19,8 @@ TEST_F(OffersTest, TheTimeDealOpensOnceAndEndsAfterTwelveHours) {
   EXPECT_EQ(Saved("Timedeal"), 1);
   Play("tap Close_TimeDeal\nexpect button Go_TimeDeal\nrestart\nstart\nwait 0.6");
   Play("expect button Close_TimeDeal\ntap Close_TimeDeal");
+  // Its lobby icon opens it again, until it ends.
+  Play("tap Go_TimeDeal\nwait 0.6\nexpect button BuyProduct time_deal\ntap Close_TimeDeal");
   Play("tap Go_EnergyShop\ntap Buy_EnergyGem\ntap Close_ShopPopup\nwait 0.6");
   Play("expect no-button Close_TimeDeal\nclock 2026-03-11T00:00:05Z\nwait 1.5");
   EXPECT_EQ(Saved("Timedeal"), 2);
@@ -108,6 +110,19 @@ TEST_F(OffersTest, TheVipEditionShowsNoAppOpenInterstitialOrExitBanner) {
   Play(
       "tap Close_ExitMenu\ntap Go_EnergyShop\ntap ShowRewardedAd 3\nwait 0.1\nexpect button "
       "AdFinish");
+}
+
+TEST_F(OffersTest, TheVipEditionsGiftIsAWeekOfMembershipAndGemsOnce) {
+  const char* vip = "setting application.identifier \"com.example.orvalis.vip\"\n";
+  Play(fmt::format("veteran 11\nset gem 0\n{}start\nwait 0.5\ntap VIP_PremiumReward\nwait 1", vip));
+  EXPECT_EQ(Saved("gem"), 100);
+  EXPECT_EQ(Saved("VipReward"), 1);
+  EXPECT_TRUE(game.Save().GetText("Premium_day").starts_with("2026-03-17 12:00"));
+  EXPECT_TRUE(GM->OK_PremiumMember);
+  Play(fmt::format("tap Close_RewardPopup\nexpect no-button VIP_PremiumReward\nrestart\n{}start",
+                   vip));
+  Play("wait 0.5\nexpect no-button VIP_PremiumReward");
+  Play("restart\nstart\nwait 0.5\nexpect no-button VIP_PremiumReward");
 }
 
 TEST_F(OffersTest, TheMedalShopOverASideModeReturnsToIt) {

@@ -188,6 +188,67 @@ TEST_F(PacksTest, MedalProductsSellOutForTheDayAndCompleteTheMissionOnce) {
   Play("expect button Get_Coins");
 }
 
+struct MedalGoods {
+  const char* tap;
+  int price;
+  const char* goods;  // a key, or a craft's shards where it is picked by the offer
+  int amount;
+};
+
+// Each product takes its price and gives its goods, once a day; the paid refresh sells them again.
+TEST_F(PacksTest, EveryMedalProductPaysItsGoodsAndThePaidRefreshSellsThemAgain) {
+  Start("set medal 5000\nset gem 9");
+  Play("tap Go_Shop 0\ntap Go_MedalShop");
+  const MedalShop& shop = *GM->medalShop;
+  const std::string plane1 = fmt::format("playerPiece{}", shop.NUM_planePiece[0] + 1);
+  const std::string plane3 = fmt::format("playerPiece{}", shop.NUM_planePiece[1] + 1);
+  const std::string drone1 = fmt::format("dronePiece{}", shop.NUM_dronePiece[0] + 1);
+  const std::string drone3 = fmt::format("dronePiece{}", shop.NUM_dronePiece[1] + 1);
+  const std::vector<MedalGoods> products = {
+      {"Get_Gems", 200, "gem", 20},
+      {"Get_PlanePiece 1", 100, plane1.c_str(), 1},
+      {"Get_PlanePiece 3", 300, plane3.c_str(), 3},
+      {"Get_PlaneKey", 400, "SupplyKey_Plane", 10},
+      {"Get_DronePiece 1", 100, drone1.c_str(), 1},
+      {"Get_DronePiece 3", 300, drone3.c_str(), 3},
+      {"Get_DroneKey", 400, "SupplyKey_Drone", 10},
+  };
+  for (const MedalGoods& product : products) {
+    const int medals = Saved("medal");
+    const int before = Saved(product.goods);
+    Play(fmt::format("tap {}\nwait 0.1\ntap Close_RewardPopup", product.tap));
+    EXPECT_EQ(Saved("medal"), medals - product.price) << product.tap;
+    EXPECT_EQ(Saved(product.goods), before + product.amount) << product.tap;
+    Play(fmt::format("expect no-button {}", product.tap));
+  }
+  EXPECT_EQ(Saved("Mission_SpecialSupply"), 1);
+  Play("tap MedalShopReset_Gme\nwait 0.1");
+  EXPECT_EQ(Saved("gem"), 9 + 20 - 9);
+  EXPECT_EQ(Saved("MedalShop_SoldOut"), 0);
+  for (const MedalGoods& product : products) {
+    Play(fmt::format("expect button {}", product.tap));
+  }
+  Play("restart\nset gem 8\nstart\nwait 0.3\ntap Go_Shop 0\ntap Go_MedalShop\ntap Get_Coins");
+  Play("tap Close_RewardPopup\ntap MedalShopReset_Gme\nexpect button Close_ShopPopup");
+  EXPECT_EQ(Saved("gem"), 8);
+  EXPECT_NE(Saved("MedalShop_SoldOut"), 0);
+}
+
+TEST_F(PacksTest, CoinPlaneShardsPayTheirOfferedCraft) {
+  Start("set coin 30000");
+  Play("tap Go_Shop 0\ntap Go_MedalShop");
+  for (const auto& [offer, price] : {std::pair{0, 6000}, {1, 8000}, {2, 10000}}) {
+    const std::string pieces =
+        fmt::format("playerPiece{}", GM->medalShop->NUM_planePiece[2 + offer] + 1);
+    const int coins = Saved("coin");
+    const int before = Saved(pieces.c_str());
+    Play(fmt::format("tap Get_CoinPlanePiece {}\nwait 0.1\ntap Close_RewardPopup", offer));
+    EXPECT_EQ(Saved("coin"), coins - price) << offer;
+    EXPECT_EQ(Saved(pieces.c_str()), before + 1) << offer;
+    Play(fmt::format("expect no-button Get_CoinPlanePiece {}", offer));
+  }
+}
+
 TEST_F(PacksTest, CoinShardsAskForCoinsFirstAndSellOutForTheDay) {
   OpenMedalShop("set coin 7000");
   Play("tap Get_CoinDronePiece 4\nexpect button Close_ShopPopup");

@@ -180,4 +180,23 @@ TEST_F(ProductTable, HoldsEveryProductOnceWithAPriceAndCrossesOutOnlyDearerOnes)
   }
 }
 
+// A shop button that names a product the store does not sell would take the money for nothing, and
+// a product without a button could never be bought.
+TEST_F(ProductTable, EveryBuyButtonSellsAKnownProductAndEveryProductHasOne) {
+  Play("veteran 60\nstart\nwait 1");
+  std::set<std::string> sold;
+  for (Button* button : Engine::Current().scene.Root().FindAll<Button>()) {
+    for (const Action::Handler& handler : button->tap.handlers) {
+      if (handler.operation == "BuyProduct") {
+        EXPECT_NE(FindProduct(handler.arguments), nullptr) << handler.arguments;
+        sold.insert(handler.arguments);
+      }
+    }
+  }
+  // The twelve-milestone growth pass is no longer offered; an earlier purchase is still delivered.
+  for (const Product& product : kProducts) {
+    EXPECT_EQ(sold.contains(std::string(product.id)), product.id != "growth_pack") << product.id;
+  }
+}
+
 }  // namespace

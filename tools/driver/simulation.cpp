@@ -106,11 +106,16 @@ void Simulation::Close() {
   store_.reset();
 }
 
+// A game that asks to quit ends there, as the window's loop would end it.
 void Simulation::Step(int frames) {
-  for (int frame = 0; frame < frames; ++frame) {
+  for (int frame = 0; frame < frames && IsRunning(); ++frame) {
     world.Advance(1.0 / Time::kFramesPerSecond);
     if (!engine_->IsPaused()) {
       engine_->Step();
+    }
+    if (engine_->IsQuitting()) {
+      Quit();
+      return;
     }
     if (drawsEveryStep) {
       Draw();
@@ -123,10 +128,10 @@ void Simulation::Wait(double seconds) {
 }
 
 bool Simulation::RunUntil(const std::function<bool()>& condition, double seconds) {
-  for (int frames = FramesIn(seconds); frames > 0 && !condition(); --frames) {
+  for (int frames = FramesIn(seconds); frames > 0 && IsRunning() && !condition(); --frames) {
     Step();
   }
-  return condition();
+  return IsRunning() && condition();
 }
 
 void Simulation::Press(Vec2 point) {
