@@ -5,6 +5,7 @@
 #include "core/play_field.h"
 #include "fighter/enemy_contact.h"
 #include "fighter/player_drone.h"
+#include "fighter/skill_drone_gun.h"
 #include "fighter/sortie.h"
 
 REGISTER_COMPONENT(PlayerSkill02);
