@@ -12,7 +12,7 @@
 #include "hangar/roster.h"
 #include "modes/challenge_mode.h"
 #include "modes/mode_prefs.h"
-#include "modes/mode_rules.h"
+#include "modes/special_mission_rules.h"
 #include "online/social_mnger.h"
 #include "platform/services/services.h"
 #include "rewards/daily_reward.h"

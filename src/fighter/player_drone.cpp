@@ -1,13 +1,11 @@
 #include "fighter/player_drone.h"
 
 #include "core/game_mnger.h"
-#include "core/play_field.h"
 #include "fighter/player.h"
 #include "fighter/sortie.h"
 
 REGISTER_COMPONENT(PlayerDrone);
 REGISTER_COMPONENT(HommingMissile_Player);
-REGISTER_COMPONENT(PlayerDronFire);
 
 void TurnToward(Object& object, Vec3 target, float rate) {
   const Vec3 d = target - object.Position();
@@ -76,36 +74,4 @@ Routine HommingMissile_Player::Homing() {
     TurnToward(*object, Target->Position(), NUM_homingSpeed);
     co_await NextFrame();
   }
-}
-
-void PlayerDronFire::Bind(Binder& bind) {
-  BIND(OBJ_bullet, NUM_beginningTime, NUM_fireTime, POS_firePosition);
-  BIND_OPTIONAL(AS);
-}
-
-void PlayerDronFire::DronFireStart() {
-  if (POS_firePosition.size() == 1) {
-    CallRepeating(NUM_beginningTime, NUM_fireTime, &PlayerDronFire::Fire);
-  } else {
-    CallRepeating(NUM_beginningTime, NUM_fireTime, &PlayerDronFire::Fire2);
-  }
-}
-
-void PlayerDronFire::DronFireStop() {
-  CancelCall(&PlayerDronFire::Fire);
-  CancelCall(&PlayerDronFire::Fire2);
-}
-
-void PlayerDronFire::Fire() {
-  Object* muzzle = POS_firePosition.at(0);
-  GM->playField->PlayerShotPool(OBJ_bullet).Spawn(muzzle->Position(), muzzle->Rotation());
-  if (AS) {
-    AS->Play();
-  }
-}
-
-void PlayerDronFire::Fire2() {
-  Fire();
-  Object* muzzle = POS_firePosition.at(1);
-  GM->playField->PlayerShotPool(OBJ_bullet).Spawn(muzzle->Position(), muzzle->Rotation());
 }

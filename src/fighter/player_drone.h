@@ -1,7 +1,6 @@
 #pragma once
 
 #include <array>
-#include <vector>
 
 #include "platform/platform.h"
 
@@ -40,23 +39,6 @@ class HommingMissile_Player : public Component {
 
  private:
   Routine Homing();
-};
-
-// A small repeating gun on the drones that some ultimates launch.
-class PlayerDronFire : public Component {
- public:
-  Template OBJ_bullet;
-  float NUM_beginningTime = 1;
-  float NUM_fireTime = 0.05f;
-  std::vector<Ref<Object>> POS_firePosition;
-  Ref<SoundSource> AS;
-
-  void DronFireStart();
-  void DronFireStop();
-  void Fire();
-  void Fire2();
-
-  void Bind(Binder& bind) override;
 };
 
 // Turns `object` toward `target` in the play plane by the share `rate` x frame time of the angle.

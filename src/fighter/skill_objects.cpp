@@ -6,6 +6,7 @@
 #include "fighter/enemy_contact.h"
 #include "fighter/player.h"
 #include "fighter/player_drone.h"
+#include "fighter/skill_drone_gun.h"
 #include "fighter/sortie.h"
 
 REGISTER_COMPONENT(PlayerSkill02);

@@ -3,7 +3,7 @@
 #include <algorithm>
 
 #include "enemies/enemy_waves.h"
-#include "modes/mode_rules.h"
+#include "modes/endless_rules.h"
 #include "platform/engine/game_time.h"
 
 REGISTER_COMPONENT(BombWaves);

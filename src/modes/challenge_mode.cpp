@@ -12,6 +12,7 @@
 #include "core/wallet.h"
 #include "hangar/hangar_prefs.h"
 #include "hangar/hangar_rules.h"
+#include "modes/challenge_rules.h"
 #include "modes/mode_menus.h"
 #include "modes/mode_parts.h"
 #include "modes/mode_prefs.h"

@@ -11,6 +11,7 @@
 #include "modes/mode_prefs.h"
 #include "modes/mode_rules.h"
 #include "modes/reward_reveal.h"
+#include "modes/special_mission_rules.h"
 #include "online/leaderboard_manager.h"
 #include "platform/engine/game_time.h"
 #include "rewards/event_manager.h"

@@ -12,6 +12,8 @@
 #include "modes/mode_prefs.h"
 #include "modes/mode_rules.h"
 #include "modes/raid_mnger.h"
+#include "modes/raid_rules.h"
+#include "modes/special_mission_rules.h"
 #include "modes/weekly_boss.h"
 #include "settings/localizing_mnger.h"
 

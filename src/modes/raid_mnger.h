@@ -3,6 +3,7 @@
 #include <array>
 
 #include "modes/mode_rules.h"
+#include "modes/raid_rules.h"
 #include "platform/platform.h"
 
 // The raid: one boss whose hit points are a pool worn down over a three-day cycle, with a fighter

@@ -1,6 +1,6 @@
 #include "modes/rocket_strikes.h"
 
-#include "modes/mode_rules.h"
+#include "modes/endless_rules.h"
 #include "platform/engine/game_time.h"
 
 REGISTER_COMPONENT(RocketStrikes);

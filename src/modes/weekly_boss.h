@@ -3,6 +3,7 @@
 #include <array>
 
 #include "modes/mode_rules.h"
+#include "modes/weekly_boss_rules.h"
 #include "platform/platform.h"
 
 // The day-of-week bosses: three kinds of campaign boss, each open on two weekdays and on Sunday,

@@ -1,7 +1,7 @@
 #include "core/core_prefs.h"
 #include "core/game_mnger.h"
-#include "modes/mode_rules.h"
 #include "modes/raid_mnger.h"
+#include "modes/raid_rules.h"
 #include "rewards/clock_rules.h"
 #include "rewards/daily_reward.h"
 #include "rewards/rewards_prefs.h"

@@ -1,6 +1,6 @@
-#include "modes/mode_rules.h"
 #include "modes/mode_scripts.h"
 #include "modes/mode_stages.h"
+#include "modes/weekly_boss_rules.h"
 
 namespace {
 

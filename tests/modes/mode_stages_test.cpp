@@ -1,7 +1,8 @@
 #include "modes/mode_stages.h"
+#include "modes/endless_rules.h"
 #include "modes/mode_prefs.h"
-#include "modes/mode_rules.h"
 #include "modes/mode_scripts.h"
+#include "modes/special_mission_rules.h"
 
 namespace {
 

@@ -21,7 +21,7 @@
 #include "driver/script.h"
 #include "enemies/enemy_waves.h"
 #include "fighter/player.h"
-#include "modes/mode_rules.h"
+#include "modes/weekly_boss_rules.h"
 #include "platform/engine/frame_costs.h"
 
 namespace {

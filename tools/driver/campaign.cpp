@@ -22,7 +22,7 @@
 #include "enemies/enemy_waves.h"
 #include "fighter/player.h"
 #include "hangar/hangar_rules.h"
-#include "modes/mode_rules.h"
+#include "modes/special_mission_rules.h"
 #include "platform/engine/game_time.h"
 #include "platform/ui/slider.h"
 

@@ -2,6 +2,7 @@
 
 #include <fmt/format.h>
 
+#include <ranges>
 #include <set>
 
 #include "synth/layer_reader.h"
@@ -168,7 +169,7 @@ class ScoreReader {
     Section opened{.bars = 8};
     if (const auto model = statement.TakeText("like")) {
       opened = Find(sections, *model, "section", statement);
-      for (auto& [name, part] : opened.parts) {
+      for (auto& part : opened.parts | std::views::values) {
         part.inherited = true;
       }
     }
