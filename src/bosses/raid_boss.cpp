@@ -311,6 +311,7 @@ Routine EnemyBossRaid_01::Fan(int slot, float startAngle, bool clockwise) {
   const float interval = gun->NUM_fireTime;
   const float step = boss::FanStep(shots);
   co_await WaitForSeconds(0.5f);
+  co_await UntilInView(gun->POS_firePosition);
   for (int shot = 0;; ++shot) {
     gunObject->SetRotation(
         FromAngle(startAngle + (clockwise ? -step : step) * static_cast<float>(shot)));
@@ -337,6 +338,8 @@ Routine EnemyBossRaid_01::Salvo() {
   a->ShotOff();
   b->ShotOff();
   co_await WaitForSeconds(1);
+  co_await UntilInView(a->POS_firePosition);
+  co_await UntilInView(b->POS_firePosition);
   for (int volley = 0;; ++volley) {
     for (EnemyFire* gun : {a, b}) {
       Object* missile = gun->GetPooledObject_Missile();

@@ -237,6 +237,7 @@ Routine StageBoss::Fan(int index) {
       break;
   }
   co_await WaitForSeconds(firstWait);
+  co_await UntilInView(gun->POS_firePosition);
   for (int shot = 0;; ++shot) {
     const float angle = fan.startAngle + (fan.clockwise ? -step : step) * static_cast<float>(shot);
     Object* muzzle = gun->POS_firePosition;
