@@ -13,6 +13,7 @@
 #include "modes/mode_rules.h"
 #include "modes/raid_mnger.h"
 #include "modes/weekly_boss.h"
+#include "rewards/daily_reward.h"
 #include "settings/localizing_mnger.h"
 
 REGISTER_COMPONENT(ModeMenus);
@@ -205,6 +206,7 @@ void ModeMenus::Go_RaidMenu(bool isLobby) {
   }
   GM->NUM_needEnergy = kRaidEnergy;
   ShowEnergy(TXT_NeedEnergyRaid, kRaidEnergy);
+  GM->dailyReward->ShowRaidCountdown();
 }
 
 void ModeMenus::Close_RaidMenu() {
