@@ -112,6 +112,7 @@ class FrameTimings {
 
 void RunFrames(Engine& engine, Window& window, FrameTimings& timings) {
   bool drawnOnce = false;
+  int framesUndrawn = 0;
   for (SteadyClock::time_point due = SteadyClock::now(); !engine.IsQuitting();) {
     std::this_thread::sleep_until(due);
     window.PollEvents(engine);
@@ -125,9 +126,15 @@ void RunFrames(Engine& engine, Window& window, FrameTimings& timings) {
       }
       due += kFrame;
     } while (due + kFrame / 2 < now);
-    // A frame that has swapped scenes leaves the new one's first picture to the next frame, and
-    // the old picture stays up a frame longer.
-    if (engine.ScenesLoaded() == scenesLoaded || scenesLoaded == 0) {
+    // A frame that has swapped scenes leaves the new one's first picture to the frame after the
+    // next, and the old picture stays up two frames longer: the next frame starts the new scene,
+    // whose parts then set their texts, and lays those out in the time that it has to spare.
+    if (engine.ScenesLoaded() != scenesLoaded && scenesLoaded != 0) {
+      framesUndrawn = 2;
+    }
+    if (framesUndrawn > 0) {
+      --framesUndrawn;
+    } else {
       // The first picture is drawn whole: there is nothing on screen before it to stand in.
       window.Draw(engine.scene.Root(), !std::exchange(drawnOnce, true));
       window.Present();

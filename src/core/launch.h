@@ -7,7 +7,7 @@ inline constexpr const char* kMainScene = "MainScene";
 
 // Of each frame of the loading scene, what goes to making the main scene's objects: the hold
 // leaves the frames far more time than they need, and the frame that swaps the scenes little to
-// do.
+// do. A stage's start gives its frames' slices to making the stage.
 inline constexpr std::chrono::microseconds kMakesMainSceneAheadFor{5000};
 
 // The five keys of the save's guard.

@@ -1,5 +1,7 @@
 #include "core/stage_start.h"
 
+#include <chrono>
+
 #include "core/back_key.h"
 #include "core/bg_manager.h"
 #include "core/bombs.h"
@@ -15,6 +17,7 @@
 #include "core/scene_fade.h"
 #include "core/stage_panel.h"
 #include "core/wallet.h"
+#include "enemies/enemy_move.h"
 #include "fighter/sortie.h"
 #include "hangar/hangar_prefs.h"
 #include "modes/challenge_mode.h"
@@ -23,6 +26,8 @@
 #include "modes/raid_mnger.h"
 #include "modes/weekly_boss.h"
 #include "online/social_mnger.h"
+#include "platform/engine/engine.h"
+#include "platform/engine/frame_costs.h"
 #include "rewards/event_manager.h"
 #include "rewards/quest_manager.h"
 #include "rewards/random_box.h"
@@ -230,6 +235,9 @@ void StageStart::Begin() {
 
 void StageStart::Abort() {
   StopRoutine(&StageStart::GameStart2);
+  StopRoutine(&StageStart::MakeStageAhead);
+  stageAhead_.reset();
+  stageMade_.reset();
   ani_GamestartBlackscreen->object->Hide();
   OBJ_GameTextMenu->Hide();
   OBJ_CurrentBackground->object->Hide();
@@ -240,6 +248,7 @@ Routine StageStart::GameStart2() {
   GM->GS = GameState::Gameplay;
   GM->OK_backLock = true;
   Time::SetScale(1);
+  RestartRoutine(&StageStart::MakeStageAhead);
   ani_GamestartBlackscreen->object->Show();
   ani_GamestartBlackscreen->Play("Scene_Moving_Close", kIntoTransition);
   GM->sound->SilenceMusic();
@@ -333,8 +342,59 @@ void StageStart::ResetCounters() {
   GM->bombs->ItemReset();
 }
 
+// The slice of each frame that the engine gives to making ahead goes, in the frames of the
+// start, to making the stage's objects, then its craft, so that placing the stage, 1.5 s on, has
+// little left to do. Their components start when placed, as they would have if made then.
+Routine StageStart::MakeStageAhead() {
+  using Clock = std::chrono::steady_clock;
+  const std::chrono::microseconds slice = Engine::Current().MakesAheadFor();
+  stageAhead_.reset();
+  stageMade_.reset();
+  const std::string name = "stages/" + StageTemplateName();
+  if (slice.count() == 0 || !Template::Exists(name)) {
+    co_return;
+  }
+  for (bool made = false; !made;) {
+    {
+      const FrameCosts::Timer timer(FrameCosts::Assembly);
+      if (!stageAhead_) {
+        stageAhead_.emplace(Template(name));
+      }
+      made = stageAhead_->Advance(Clock::now() + slice);
+      if (made) {
+        stageMade_ = stageAhead_->Take();
+      }
+    }
+    co_await NextFrame();
+  }
+  const std::vector<EnemyMove*> members = stageMade_->FindAll<EnemyMove>();
+  std::size_t next = 0;
+  while (next < members.size()) {
+    {
+      const FrameCosts::Timer timer(FrameCosts::Assembly);
+      const Clock::time_point until = Clock::now() + slice;
+      do {
+        members[next++]->MakeAhead();
+      } while (next < members.size() && Clock::now() < until);
+    }
+    co_await NextFrame();
+  }
+}
+
+std::unique_ptr<Object> StageStart::TakeStageMadeAhead(const Template& stage) {
+  StopRoutine(&StageStart::MakeStageAhead);
+  std::unique_ptr<Object> made;
+  if (stageAhead_ && stageAhead_->From().Name() == stage.Name()) {
+    made = stageMade_ ? std::move(stageMade_) : stageAhead_->Take();
+  }
+  stageAhead_.reset();
+  stageMade_.reset();
+  return made ? std::move(made) : stage.Assemble();
+}
+
 void StageStart::PlaceStage() {
-  GM->OBJ_tempCurrentLevel = Template("stages/" + StageTemplateName()).Instantiate();
+  const Template stage("stages/" + StageTemplateName());
+  GM->OBJ_tempCurrentLevel = Engine::Current().scene.Root().Adopt(TakeStageMadeAhead(stage));
   if (GM->OK_weeklyBoss || GM->OK_raid) {
     GM->sound->BgmPlay(Bgm_Boss, 0.8f, 2);
   } else if (GM->NUM_infinityMode != Infinity_None) {

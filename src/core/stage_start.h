@@ -1,9 +1,12 @@
 #pragma once
 
 #include <array>
+#include <memory>
+#include <optional>
 #include <string>
 
 #include "core/run_rules.h"
+#include "platform/content/made_ahead.h"
 #include "platform/platform.h"
 
 class BgManager;
@@ -45,6 +48,8 @@ class StageStart : public Component {
   int ChooseBackground() const;
   void ResetCounters();
   void PlaceStage();
+  Routine MakeStageAhead();
+  std::unique_ptr<Object> TakeStageMadeAhead(const Template& stage);
   void PlayStageMusic();
   void HandOver();
 
@@ -56,4 +61,8 @@ class StageStart : public Component {
   std::array<Ref<BgManager>, kBackgroundCount> OBJ_Background;
   Ref<BgManager> OBJ_BackgroundRaid;
   Ref<BgManager> OBJ_CurrentBackground;
+
+  // The stage's objects and craft, made in the frames before it is placed.
+  std::optional<MadeAhead> stageAhead_;
+  std::unique_ptr<Object> stageMade_;
 };

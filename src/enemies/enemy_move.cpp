@@ -38,9 +38,15 @@ void EnemyMove::EnemyActive() {
   if (!OBJ_Enemy) {
     return;
   }
-  Object* enemy = OBJ_Enemy.Instantiate(object);
+  Object* enemy = madeAhead_ ? object->Adopt(std::move(madeAhead_)) : OBJ_Enemy.Instantiate(object);
   EnemyPos.z = enemy->localPosition.z;
   enemy->localPosition = EnemyPos;
+}
+
+void EnemyMove::MakeAhead() {
+  if (OBJ_Enemy && !madeAhead_) {
+    madeAhead_ = OBJ_Enemy.Assemble();
+  }
 }
 
 void EnemyMove::EnemyStart() {

@@ -36,8 +36,11 @@ class EnemyMove : public Component {
   Vec3 EnemyPos{0};
   Template OBJ_Enemy;
 
-  // Makes the child.
+  // Makes the child, or places the one made ahead.
   void EnemyActive();
+
+  // Makes the child's objects now, to be placed by EnemyActive: what it places is the same.
+  void MakeAhead();
 
   // Launches after NUM_startTime.
   void EnemyStart();
@@ -49,6 +52,8 @@ class EnemyMove : public Component {
   void StartTurn();
   void StartMovement();
   Routine EMove();
+
+  std::unique_ptr<Object> madeAhead_;
 };
 
 // The aim of the movers: the turn about z that points the up axis at `target`. An object turned

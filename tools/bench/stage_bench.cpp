@@ -15,11 +15,13 @@
 
 #include "core/game_mnger.h"
 #include "core/launch.h"
+#include "core/stage_rules.h"
 #include "driver/hub_fields.h"
 #include "driver/screen_reader.h"
 #include "driver/script.h"
 #include "enemies/enemy_waves.h"
 #include "fighter/player.h"
+#include "modes/mode_rules.h"
 #include "platform/engine/frame_costs.h"
 
 namespace {
@@ -30,10 +32,11 @@ double MillisecondsSince(Clock::time_point start) {
   return std::chrono::duration<double, std::milli>(Clock::now() - start).count();
 }
 
-// The densest campaign stage and the densest boss fight, by the most colliders at once in a run
-// flown as below: `DensestStages` measures every stage and names them again.
-constexpr int kDensestStage = 69;
-constexpr int kDensestBossStage = 110;
+// The densest campaign stage and the densest boss fight (one of `BossFights`), by the most
+// colliders at once in a run flown as below: `DensestStages` measures every stage and fight and
+// names them again.
+constexpr int kDensestStage = 102;
+constexpr std::string_view kDensestBoss = "Stage_110 of the day";
 constexpr int kCampaignStages = 140;
 
 // On the map, a tap from the stage; with every frame drawn on the way as the game draws it, when
@@ -74,14 +77,18 @@ class Flight {
 
   static bool InPlay() { return StateName() == "Gameplay"; }
 
+  // Whether the run's stage ends with a boss.
+  static bool HasBoss() {
+    return GM->OBJ_tempCurrentLevel &&
+           std::ranges::any_of(GM->OBJ_tempCurrentLevel->FindAll<SetActiveEnemyGroup>(),
+                               [](const SetActiveEnemyGroup* group) { return group->OK_boss; });
+  }
+
   // Once the waves of a stage that ends with a boss are over, until the run ends.
   static bool BossTime() {
-    if (!GM->OBJ_tempCurrentLevel ||
-        !BossMayCome(GM->NUM_allEnemies, GM->NUM_destroyEnemies, GM->NUM_sawEnemies, true)) {
-      return false;
-    }
-    return std::ranges::any_of(GM->OBJ_tempCurrentLevel->FindAll<SetActiveEnemyGroup>(),
-                               [](const SetActiveEnemyGroup* group) { return group->OK_boss; });
+    return GM->OBJ_tempCurrentLevel &&
+           BossMayCome(GM->NUM_allEnemies, GM->NUM_destroyEnemies, GM->NUM_sawEnemies, true) &&
+           HasBoss();
   }
 
   // Those in play: the pools' idle craft and shots aside.
@@ -94,6 +101,85 @@ class Flight {
   Simulation& game_;
   long frames_ = 0;
 };
+
+// A boss fight, and the taps from a new save to the start of its run.
+struct BossFight {
+  std::string name;
+  std::string script;
+  bool campaign = false;
+};
+
+// Every boss fight of the game: the campaign's fifteen bosses, the bosses of the day (each
+// card, which flies its campaign stage in that mode), the raid's and the special mission's.
+std::vector<BossFight> BossFights() {
+  std::vector<BossFight> fights;
+  for (int stage = 0; stage <= kCampaignStages; stage += 10) {
+    const int boss = std::max(stage, 1);
+    fights.push_back({fmt::format("Stage_{:03}", boss),
+                      fmt::format("veteran {}\nset energy 999\nstart\nwait 1\ntap Go_Map\n"
+                                  "wait 0.5\ntap SelectLevel {}\ntap GameStart\n",
+                                  std::max(boss, 11), boss),
+                      true});
+  }
+  constexpr std::string_view kTakeOff =
+      "tap Go_PlaneMenu\ntap SelectPlane 0\ntap Go_DroneMenu\ntap SelectDrone 0\ntap Go_Buff\n"
+      "tap GameStart_Buff\n";
+  for (int kind = 0; kind < kBossKinds; ++kind) {
+    for (int card = 0; card < kBossCards; ++card) {
+      // A Sunday, when every kind is open.
+      fights.push_back(
+          {fmt::format("Stage_{:03} of the day", BossStage(kind, card)),
+           fmt::format("clock 2026-03-15T12:00:00Z\nveteran {}\nset energy 999\nstart\nwait 1\n"
+                       "tap Go_Map\nwait 1\ntap Go_WeeklyBoss\ntap Select_WeeklyBoss {}\n"
+                       "tap Select_BossLevel {}\n{}",
+                       std::max(BossStage(kind, card), 31) + 6, kind, card, kTakeOff)});
+    }
+  }
+  fights.push_back({"raid", fmt::format("veteran 35\nset energy 999\nstart\nwait 1\ntap Go_Map\n"
+                                        "wait 1\ntap Go_RaidMenu true\nwait 2\n{}",
+                                        kTakeOff)});
+  fights.push_back({"special mission",
+                    "veteran 35\nset energy 999\nstart\nwait 1\ntap Go_Map\n"
+                    "wait 1\ntap Go_SpecialMission\n"
+                    "tap Go_SpecialMissionSelect 1\ntap Select_Difficulty 0\n"
+                    "tap Go_Buff\ntap GameStart_Buff\n"});
+  return fights;
+}
+
+// Into the fight's run, every frame on the way drawn when asked. Returns whether the run began.
+bool ToBossFight(Simulation& game, const BossFight& fight, bool drawn) {
+  game.drawsEveryStep = drawn;
+  RunScript(game, fight.script);
+  const bool began = game.RunUntil(
+      [] { return Flight::InPlay() && GM->OBJ_tempCurrentLevel && GM->OBJ_Player; }, 10);
+  game.drawsEveryStep = false;
+  return began;
+}
+
+// A run's waves flown undrawn until its boss may come, or for three minutes at most, after which
+// the waves left are taken away as if flown through. Returns the most colliders at once in the
+// waves.
+std::size_t FlyToBoss(Simulation& game, Flight& flight) {
+  constexpr int kLongest = 180 * Time::kFramesPerSecond;
+  std::size_t most = 0;
+  for (int frame = 0; frame < kLongest && Flight::InPlay() && !Flight::BossTime(); ++frame) {
+    flight.Steer();
+    game.Step();
+    if (frame % 15 == 0) {
+      most = std::max(most, Flight::Colliders());
+    }
+  }
+  if (Flight::HasBoss() && Flight::InPlay() && !Flight::BossTime()) {
+    for (SetActiveEnemyGroup* wave : GM->OBJ_tempCurrentLevel->FindAll<SetActiveEnemyGroup>()) {
+      if (!wave->OK_boss) {
+        Destroy(wave->object);
+      }
+    }
+    GM->NUM_destroyEnemies = GM->NUM_allEnemies - 1;
+    GM->NUM_sawEnemies = 0;
+  }
+  return most;
+}
 
 // What the calling thread itself has worked, waits and other processes aside.
 double ThreadCpuMilliseconds() {
@@ -197,9 +283,11 @@ class MeasuredFrames {
 
 // Time from the engine's creation to its first picture, to the main scene made during the hold
 // and to its swap, the loading scene's frames drawn as fast as they go; and the frame thread's
-// CPU in the frames around the swap: the most that a frame of the hold took, the swap, and the
-// lobby's first picture. The pictures and texts stay cached from one launch to the next, so the
-// slowest of the launches is the first, which is reported for the lobby.
+// CPU in the frames around the swap: the most that a frame of the hold took, the swap, the next
+// frame (which starts the main scene and draws nothing), and the lobby's first picture; the last
+// two also without (`own`) what they spent of their spare time preparing pictures for later. The
+// pictures and texts stay cached from one launch to the next, so the slowest of the launches is the
+// first, which is reported for the lobby.
 void Launch(benchmark::State& state) {
   std::vector<double> firstFrames;
   std::vector<double> made;
@@ -207,7 +295,10 @@ void Launch(benchmark::State& state) {
   std::vector<double> holdCpu;
   std::vector<double> swapCpu;
   std::vector<double> swapAssembly;
+  std::vector<double> startCpu;
+  std::vector<double> startOwnCpu;
   std::vector<double> lobbyFirstCpu;
+  std::vector<double> lobbyFirstOwnCpu;
   for (auto _ : state) {  // NOLINT(clang-analyzer-deadcode.DeadStores): the benchmark loop
     Simulation game;
     // As the game: the main scene read on a thread, and made a slice a frame.
@@ -242,10 +333,17 @@ void Launch(benchmark::State& state) {
     holdCpu.push_back(most);
     swapCpu.push_back(lastCpu);
     swapAssembly.push_back(lastAssembly);
+    // As the game, the frame after the swap starts the new scene without drawing it.
+    frame.Begin();
+    game.Step();
+    game.Prepare();
+    startCpu.push_back(frame.CpuMilliseconds());
+    startOwnCpu.push_back(startCpu.back() - FrameCosts::Spent()[FrameCosts::Preparing]);
     frame.Begin();
     game.Step();
     game.Draw();
     lobbyFirstCpu.push_back(frame.CpuMilliseconds());
+    lobbyFirstOwnCpu.push_back(lobbyFirstCpu.back() - FrameCosts::Spent()[FrameCosts::Preparing]);
     game.Quit();
   }
   Report(state, "first_frame_ms", Percentile(firstFrames, 0.5));
@@ -254,7 +352,10 @@ void Launch(benchmark::State& state) {
   Report(state, "hold_frame_cpu_most_ms", Percentile(holdCpu, 1));
   Report(state, "swap_frame_cpu_ms", Percentile(swapCpu, 0.5));
   Report(state, "swap_frame_assembly_ms", Percentile(swapAssembly, 0.5));
+  Report(state, "start_frame_cpu_ms", Percentile(startCpu, 1));
+  Report(state, "start_frame_own_cpu_ms", Percentile(startOwnCpu, 1));
   Report(state, "lobby_first_frame_cpu_ms", Percentile(lobbyFirstCpu, 1));
+  Report(state, "lobby_first_frame_own_cpu_ms", Percentile(lobbyFirstOwnCpu, 1));
 }
 
 // Making the main scene's objects from its file whole, as the frame that swaps the scenes did
@@ -285,17 +386,26 @@ void MainSceneAssembly(benchmark::State& state) {
 void Stage(benchmark::State& state) {
   const bool boss = state.range(0) != 0;
   const bool drawn = state.range(1) != 0;
-  const int stage = boss ? kDensestBossStage : kDensestStage;
   Simulation game;
-  ToStage(game, stage);
+  // A slice of each frame to make ahead in, as the game gives.
+  game.makesAheadFor = kMakesMainSceneAheadFor;
+  std::string name = fmt::format("Stage_{:03}", kDensestStage);
+  if (boss) {
+    const std::vector<BossFight> fights = BossFights();
+    const auto fight = std::ranges::find(fights, kDensestBoss, &BossFight::name);
+    name = fmt::format("boss fight of {}", fight->name);
+    if (!ToBossFight(game, *fight, true)) {
+      state.SkipWithError("the fight did not begin");
+      return;
+    }
+  } else {
+    ToStage(game, kDensestStage);
+    Tap(game, "GameStart");
+  }
   Flight flight(game);
-  Tap(game, "GameStart");
   if (boss) {
     // The waves are flown undrawn; the frames measured begin as the boss may come.
-    while (Flight::InPlay() && !Flight::BossTime()) {
-      flight.Steer();
-      game.Step();
-    }
+    FlyToBoss(game, flight);
   }
   std::vector<double> steps;
   double startFrames = 0;
@@ -320,7 +430,7 @@ void Stage(benchmark::State& state) {
   for (std::size_t frame = 0; frame < std::min<std::size_t>(frames.size(), 120); ++frame) {
     startFrames = std::max(startFrames, frames[frame]);
   }
-  state.SetLabel(fmt::format("Stage_{:03}{}, {}", stage, boss ? " boss" : "", StateName()));
+  state.SetLabel(fmt::format("{}, {}", name, StateName()));
   ReportSpread(state, "step", steps);
   ReportSpread(state, "frame", frames);
   ReportSpread(state, "cpu", measured.Cpu());
@@ -329,14 +439,27 @@ void Stage(benchmark::State& state) {
   Report(state, "most_colliders", static_cast<double>(mostColliders));
 }
 
-// Every campaign stage flown as above, undrawn, to its end or for three minutes at most: the
-// most colliders at once during its waves, and, on a stage that ends with a boss, during the
-// boss's fight. Prints the stages by that count and names the densest of each.
+// Every campaign stage flown as above, undrawn, and every side mode's boss fight: the most
+// colliders at once during a stage's waves, and during each boss's fight. The waves are flown
+// for three minutes at most (`FlyToBoss`), the fight for three more. Prints the stages and the
+// fights by that count and names the densest of each.
 void DensestStages(benchmark::State& state) {
-  constexpr int kLongestRun = 180 * Time::kFramesPerSecond;
+  constexpr int kLongestFight = 180 * Time::kFramesPerSecond;
   struct Density {
     std::size_t colliders;
-    int stage;
+    std::string what;
+  };
+  // The fight, from the boss's coming until the run ends.
+  const auto fought = [](Simulation& game, Flight& flight, std::string what) {
+    Density density{0, std::move(what)};
+    for (int frame = 0; frame < kLongestFight && Flight::InPlay(); ++frame) {
+      flight.Steer();
+      game.Step();
+      if (frame % 15 == 0) {
+        density.colliders = std::max(density.colliders, Flight::Colliders());
+      }
+    }
+    return density;
   };
   std::vector<Density> waves;
   std::vector<Density> bosses;
@@ -346,23 +469,30 @@ void DensestStages(benchmark::State& state) {
       ToStage(game, stage, false);
       Flight flight(game);
       Tap(game, "GameStart");
-      Density inWaves{0, stage};
-      Density inBoss{0, stage};
-      bool hasBoss = false;
-      for (int frame = 0; frame < kLongestRun && Flight::InPlay(); ++frame) {
-        flight.Steer();
-        game.Step();
-        if (frame % 15 == 0) {
-          const bool bossTime = Flight::BossTime();
-          hasBoss = hasBoss || bossTime;
-          Density& density = bossTime ? inBoss : inWaves;
-          density.colliders = std::max(density.colliders, Flight::Colliders());
-        }
+      const std::string name = fmt::format("Stage_{:03}", stage);
+      waves.push_back({FlyToBoss(game, flight), name});
+      if (Flight::BossTime()) {
+        bosses.push_back(fought(game, flight, name));
       }
-      waves.push_back(inWaves);
-      if (hasBoss) {
-        bosses.push_back(inBoss);
+      game.Quit();
+    }
+    for (const BossFight& fight : BossFights()) {
+      if (fight.campaign) {
+        continue;
       }
+      Simulation game;
+      if (!ToBossFight(game, fight, false)) {
+        fmt::print(stderr, "DensestStages: the fight of {} did not begin\n", fight.name);
+        state.SkipWithError("a fight did not begin");
+        return;
+      }
+      Flight flight(game);
+      // A mode whose run is all one fight has no boss wave to wait for: all of it counts.
+      const bool waits = Flight::HasBoss();
+      const std::size_t before = FlyToBoss(game, flight);
+      Density density = fought(game, flight, fight.name);
+      density.colliders = waits ? density.colliders : std::max(density.colliders, before);
+      bosses.push_back(std::move(density));
       game.Quit();
     }
   }
@@ -371,17 +501,16 @@ void DensestStages(benchmark::State& state) {
   };
   std::ranges::stable_sort(waves, byColliders);
   std::ranges::stable_sort(bosses, byColliders);
-  for (const auto& [what, list] : {std::pair{"waves", &waves}, std::pair{"boss", &bosses}}) {
+  for (const auto& [what, list] : {std::pair{"waves", &waves}, std::pair{"boss fight", &bosses}}) {
     for (const Density& density : *list) {
-      fmt::print(stderr, "DensestStages: {} of Stage_{:03}: {} colliders\n", what, density.stage,
+      fmt::print(stderr, "DensestStages: {} of {}: {} colliders\n", what, density.what,
                  density.colliders);
     }
   }
-  state.SetLabel(fmt::format("Stage_{:03}, boss of Stage_{:03}", waves.front().stage,
-                             bosses.empty() ? 0 : bosses.front().stage));
+  state.SetLabel(fmt::format("{}, boss fight of {}, {} fights", waves.front().what,
+                             bosses.front().what, bosses.size()));
   Report(state, "most_colliders", static_cast<double>(waves.front().colliders));
-  Report(state, "most_colliders_boss",
-         bosses.empty() ? 0 : static_cast<double>(bosses.front().colliders));
+  Report(state, "most_colliders_boss", static_cast<double>(bosses.front().colliders));
 }
 
 // A side mode's long run (1 bomb defence, 2 rocket dodge), flown as the stages are for ten
@@ -488,9 +617,9 @@ void HundredRuns(benchmark::State& state) {
   const int stage = kDensestStage;
   for (auto _ : state) {  // NOLINT(clang-analyzer-deadcode.DeadStores): the benchmark loop
     Simulation game;
-    // Energy for a hundred runs of a later stage, which costs up to 11 a run; the game reads it
-    // at launch.
-    RunScript(game, fmt::format("veteran {}\nset energy 1200\nstart\n", std::max(stage, 11)));
+    // Energy for a hundred runs; the game reads it at launch.
+    RunScript(game, fmt::format("veteran {}\nset energy {}\nstart\n", std::max(stage, 11),
+                                100 * EnergyCostOf(stage)));
     double tenth = 0;
     for (int run = 1; run <= 100; ++run) {
       if (StateName() == "Lobby") {

@@ -169,10 +169,14 @@ void Simulation::Back() {
 }
 
 void Simulation::Draw() {
-  // As the game does with the time that a frame has to spare.
-  constexpr auto kSpare = std::chrono::milliseconds(6);
   SharedWindow().Draw(engine_->scene.Root(), false);
   SharedWindow().Present();
+  Prepare();
+}
+
+void Simulation::Prepare() {
+  // As the game does with the time that a frame has to spare.
+  constexpr auto kSpare = std::chrono::milliseconds(6);
   SharedWindow().Prepare(*engine_, kSpare);
 }
 

@@ -67,6 +67,8 @@ class Simulation {
   void Back();
 
   void Draw();
+  // What the game does with the time that a frame has to spare, for a frame not drawn.
+  void Prepare();
   void Screenshot(const std::filesystem::path& png);
   // A frame drawn whole, with every picture that it shows.
   Bitmap Capture();

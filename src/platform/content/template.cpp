@@ -7,7 +7,7 @@
 
 namespace {
 
-std::unique_ptr<Object> Assemble(const std::string& name) {
+std::unique_ptr<Object> AssembleFile(const std::string& name) {
   Engine& engine = Engine::Current();
   return Assembler(engine.sceneOperations).Assemble(engine.assets.content.Expand(name));
 }
@@ -29,11 +29,15 @@ bool Template::Exists(std::string_view name) {
 }
 
 Object* Template::Instantiate(Object* parent) const {
-  return OrScene(parent).Adopt(Assemble(name_));
+  return OrScene(parent).Adopt(AssembleFile(name_));
+}
+
+std::unique_ptr<Object> Template::Assemble() const {
+  return AssembleFile(name_);
 }
 
 Object* Template::InstantiateInactive(Object* parent) const {
-  std::unique_ptr<Object> object = Assemble(name_);
+  std::unique_ptr<Object> object = AssembleFile(name_);
   object->Hide();
   return OrScene(parent).Adopt(std::move(object));
 }

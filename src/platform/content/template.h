@@ -1,5 +1,6 @@
 #pragma once
 
+#include <memory>
 #include <string>
 #include <string_view>
 
@@ -23,6 +24,10 @@ class Template {
 
   // A new copy that the caller sets up before it activates it.
   Object* InstantiateInactive(Object* parent = nullptr) const;
+
+  // A new copy out of any scene, its components not yet started: adopted under a parent, it
+  // is what Instantiate would have made there.
+  std::unique_ptr<Object> Assemble() const;
 
  private:
   std::string name_;

@@ -42,7 +42,7 @@ class Engine {
 
     // A scene read ahead is also made ahead, this long of each frame until it is whole (a piece
     // at least), so that the frame that swaps to it has little left to do. Zero makes it whole
-    // in that frame.
+    // in that frame. Copies of templates made ahead (MadeAhead) take the same slice.
     std::chrono::microseconds makesAheadFor{0};
   };
 
@@ -58,6 +58,7 @@ class Engine {
   // At the end of this frame, replaces the scene by content/scenes/<name>.xml.
   void LoadScene(const std::string& name) { nextScene_ = name; }
   const std::string& SceneName() const { return sceneName_; }
+  std::chrono::microseconds MakesAheadFor() const { return makesAheadFor_; }
   // How many scenes have been loaded so far.
   int ScenesLoaded() const { return scenesLoaded_; }
 
