@@ -85,9 +85,6 @@ void ShopMenus::Go_Shop() {
   shopTabs_->Show();
   GM->iconBar->SelectTab(IconBtn_Shop);
   GM->OBJ_IconBarMenu->Show();
-  for (const IconBtn shortcut : {IconBtn_Back, IconBtn_HangarShortcut, IconBtn_MedalShopShortcut}) {
-    GM->OBJ_IconBtn[shortcut]->Hide();
-  }
   if (OBJ_ShopMenu_Supply->IsActiveSelf()) {
     Go_ShopSupply();
   }
