@@ -37,7 +37,7 @@ constexpr float kPairedWayWidth = 540;
 }  // namespace
 
 void ShopMenus::Bind(Binder& bind) {
-  BIND(OBJ_ShopMenu, OBJ_ShopMenu_Gem, OBJ_ShopMenu_Supply, OBJ_MedalShopMenu, shopTabs_,
+  BIND(OBJ_ShopMenu, OBJ_ShopMenu_Gem, OBJ_ShopMenu_Supply, OBJ_MedalShopMenu, shopTabs_, shopTitle_,
        OBJ_ShopMenuPopup, shortageMessage_, shopWay_, stageWay_, OBJ_SupplyShopMenuPopup,
        supplyHint_, gemTabOn_, supplyTabOn_, medalTabOn_, gemTabBadge_, supplyTabBadge_);
   OPERATIONS(&ShopMenus::Go_Shop, &ShopMenus::Go_ShopGem, &ShopMenus::Go_ShopSupply,
@@ -83,6 +83,7 @@ void ShopMenus::Go_Shop() {
   GM->lobby->SetShown(false);
   OBJ_ShopMenu->Show();
   shopTabs_->Show();
+  shopTitle_->SetKeyedText("@TXT_shop[0]");
   GM->iconBar->SelectTab(IconBtn_Shop);
   GM->OBJ_IconBarMenu->Show();
   if (OBJ_ShopMenu_Supply->IsActiveSelf()) {
@@ -134,8 +135,10 @@ void ShopMenus::Go_MedalShop() {
     GM->OBJ_IconBarMenu->Hide();
     GM->OBJ_IconBtn[IconBtn_MedalShopShortcut]->Hide();
     GM->OBJ_IconBtn[IconBtn_Back]->Show();
-    // Over a side mode the medal shop stands alone; the back button returns to the mode.
+    // Over a side mode the medal shop stands alone, under its own name; the back button returns
+    // to the mode.
     shopTabs_->Hide();
+    shopTitle_->SetKeyedText("@TXT_medalShop[0]");
   }
   GM->wallet->ShowPlusButtons(false);
   OBJ_ShopMenu->Show();
