@@ -37,9 +37,10 @@ constexpr float kPairedWayWidth = 540;
 }  // namespace
 
 void ShopMenus::Bind(Binder& bind) {
-  BIND(OBJ_ShopMenu, OBJ_ShopMenu_Gem, OBJ_ShopMenu_Supply, OBJ_MedalShopMenu, shopTabs_, shopTitle_,
-       OBJ_ShopMenuPopup, shortageMessage_, shopWay_, stageWay_, OBJ_SupplyShopMenuPopup,
-       supplyHint_, gemTabOn_, supplyTabOn_, medalTabOn_, gemTabBadge_, supplyTabBadge_);
+  BIND(OBJ_ShopMenu, OBJ_ShopMenu_Gem, OBJ_ShopMenu_Supply, OBJ_MedalShopMenu, shopTabs_,
+       shopTitle_, OBJ_ShopMenuPopup, shortageMessage_, shopWay_, stageWay_,
+       OBJ_SupplyShopMenuPopup, supplyHint_, gemTabOn_, supplyTabOn_, medalTabOn_, gemTabBadge_,
+       supplyTabBadge_);
   OPERATIONS(&ShopMenus::Go_Shop, &ShopMenus::Go_ShopGem, &ShopMenus::Go_ShopSupply,
              &ShopMenus::Go_MedalShop, &ShopMenus::Close_MedalShop,
              &ShopMenus::Go_MedalShopDailyMission, &ShopMenus::Go_ShopPopupMain,
