@@ -188,4 +188,17 @@ float FanStep(int shots) {
   return static_cast<float>(degrees);
 }
 
+void FireFromMuzzle(EnemyFire& gun, bool missile) {
+  Object* projectile = missile ? gun.GetPooledObject_Missile() : gun.GetPooledObject();
+  projectile->SetPosition(gun.POS_firePosition->Position());
+  projectile->SetRotation(gun.POS_firePosition->Rotation());
+  projectile->Show();
+}
+
+void PlayShotSound(const EnemyFire& gun) {
+  if (gun.AS && !gun.OK_soundOff) {
+    gun.AS->Play();
+  }
+}
+
 }  // namespace boss

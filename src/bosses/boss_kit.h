@@ -73,4 +73,9 @@ Routine Destruction(Ruin ruin);
 // The angle step of a fan of `shots` over 120 degrees, in whole degrees; 0 shots step 0.
 float FanStep(int shots);
 
+// A shot of the gun's pool, or a missile of its missile pool, sent off from its muzzle as the
+// muzzle is turned; and the gun's shot sound, unless the gun is set to fire silently.
+void FireFromMuzzle(EnemyFire& gun, bool missile);
+void PlayShotSound(const EnemyFire& gun);
+
 }  // namespace boss

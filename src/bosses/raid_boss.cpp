@@ -311,16 +311,12 @@ Routine EnemyBossRaid_01::Fan(int slot, float startAngle, bool clockwise) {
   const float interval = gun->NUM_fireTime;
   const float step = boss::FanStep(shots);
   co_await WaitForSeconds(0.5f);
+  co_await UntilInView(gun->POS_firePosition);
   for (int shot = 0;; ++shot) {
     gunObject->SetRotation(
         FromAngle(startAngle + (clockwise ? -step : step) * static_cast<float>(shot)));
-    Object* bullet = gun->GetPooledObject();
-    bullet->SetPosition(gun->POS_firePosition->Position());
-    bullet->SetRotation(gun->POS_firePosition->Rotation());
-    bullet->Show();
-    if (gun->AS && !gun->OK_soundOff) {
-      gun->AS->Play();
-    }
+    boss::FireFromMuzzle(*gun, false);
+    boss::PlayShotSound(*gun);
     if (shot + 1 >= shots) {
       break;
     }
@@ -337,16 +333,13 @@ Routine EnemyBossRaid_01::Salvo() {
   a->ShotOff();
   b->ShotOff();
   co_await WaitForSeconds(1);
+  co_await UntilInView(a->POS_firePosition);
+  co_await UntilInView(b->POS_firePosition);
   for (int volley = 0;; ++volley) {
     for (EnemyFire* gun : {a, b}) {
-      Object* missile = gun->GetPooledObject_Missile();
-      missile->SetPosition(gun->POS_firePosition->Position());
-      missile->SetRotation(gun->POS_firePosition->Rotation());
-      missile->Show();
+      boss::FireFromMuzzle(*gun, true);
     }
-    if (a->AS && !a->OK_soundOff) {
-      a->AS->Play();
-    }
+    boss::PlayShotSound(*a);
     if (volley + 1 >= volleys) {
       break;
     }

@@ -237,6 +237,7 @@ Routine StageBoss::Fan(int index) {
       break;
   }
   co_await WaitForSeconds(firstWait);
+  co_await UntilInView(gun->POS_firePosition);
   for (int shot = 0;; ++shot) {
     const float angle = fan.startAngle + (fan.clockwise ? -step : step) * static_cast<float>(shot);
     Object* muzzle = gun->POS_firePosition;
@@ -246,13 +247,8 @@ Routine StageBoss::Fan(int index) {
         sound->Play();
       }
     }
-    Object* projectile = fan.missiles ? gun->GetPooledObject_Missile() : gun->GetPooledObject();
-    projectile->SetPosition(muzzle->Position());
-    projectile->SetRotation(muzzle->Rotation());
-    projectile->Show();
-    if (gun->AS && !gun->OK_soundOff) {
-      gun->AS->Play();
-    }
+    boss::FireFromMuzzle(*gun, fan.missiles);
+    boss::PlayShotSound(*gun);
     if (shot + 1 >= shots) {
       break;
     }

@@ -1,7 +1,10 @@
 #include "core/launch.h"
+#include "online/social_mnger.h"
 #include "platform/platform.h"
 #include "platform/store/settings.h"
+#include "rewards/daily_reward.h"
 #include "settings/localizing_mnger.h"
+#include "settings/vibration.h"
 
 namespace {
 
@@ -11,6 +14,11 @@ class LoadingSceneManager : public Component {
   void Bind(Binder& bind) override { BIND(progressBar); }
 
   void OnCreate() override {
+    // Every launch starts here, so what a reload of the main scene keeps is given up here: a game
+    // started again in the same process owes nothing to the one before.
+    SocialMnger::ResetForLaunch();
+    DailyReward::ResetForLaunch();
+    Vibration::ResetForLaunch();
     Store().SetIntegrityKeys(Config().List(kIntegrityKeysSetting));
     object->Get<LocalizingMnger>()->Apply(LocalizingMnger::StartingLanguage());
   }

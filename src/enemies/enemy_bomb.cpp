@@ -5,6 +5,7 @@
 #include "core/game_mnger.h"
 #include "core/play_field.h"
 #include "enemies/enemy.h"
+#include "enemies/enemy_fire.h"
 
 REGISTER_COMPONENT(EnemyBomb);
 
@@ -39,6 +40,8 @@ void EnemyBomb::OnCreate() {
 
 Routine EnemyBomb::BombDestroyTimer() {
   co_await WaitForSeconds(NUM_DestroyTime);
+  // A bomb whose fuse ran out above the screen glows and bursts once it can be seen.
+  co_await UntilInView(Ref<Object>(object));
   Enemy* enemy = object->Get<Enemy>();
   for (int step = 1; step <= kGlowSteps; ++step) {
     if (enemy->Edestroyed) {

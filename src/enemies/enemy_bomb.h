@@ -2,9 +2,9 @@
 
 #include "platform/platform.h"
 
-// A bomb enemy, beside an Enemy with OK_bomb: after its fuse it glows red, bursts into a ring of
-// bullets and removes itself without coins or kill credit. Shot down earlier, or touched by the
-// fighter as a mine, it bursts at once.
+// A bomb enemy, beside an Enemy with OK_bomb: after its fuse, and once in view, it glows red,
+// bursts into a ring of bullets and removes itself without coins or kill credit. Shot down
+// earlier, or touched by the fighter as a mine, it bursts at once.
 class EnemyBomb : public Component {
  public:
   int NUM_BulletType = 0;

@@ -336,6 +336,7 @@ Routine EnemyFire_LaserShot::Fire_Laser() {
   BeamOn(false);
   co_await WaitForSeconds(NUM_beginningTime);
   while (!BelowScreen(*object)) {
+    co_await UntilInView(POS_firePosition);
     Homing(true);
     co_await WaitForSeconds(0.5f);
     AimWarning();
@@ -411,6 +412,7 @@ Routine EnemyFire_LaserShot::Fire_LaserReflect() {
   BeamOn(false);
   co_await WaitForSeconds(NUM_beginningTime);
   while (!BelowScreen(*object)) {
+    co_await UntilInView(POS_firePosition);
     if (OK_homing) {
       NUM_homingSpeed = 3;
       Homing(true);

@@ -52,7 +52,8 @@ class EnemyFire_LaserLine : public Component {
 };
 
 // A beam: a thin warning line for a time that shortens with difficulty, then a straight or
-// bouncing beam that hurts the fighter at most once.
+// bouncing beam that hurts the fighter at most once. Each warning waits for the muzzle to be in
+// view.
 class EnemyFire_LaserShot : public Component {
  public:
   enum class LaserShotType { LaserShot, LaserShotReflect };

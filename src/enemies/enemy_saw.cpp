@@ -40,11 +40,7 @@ void EnemySaw_Hit::OnTriggerEnter(Collider& other) {
     }
   } else if (layer == kPlayerSkillLayer) {
     SawDestroy();
-    if (GM->NUM_currentPlayer == Fighter6) {
-      if (auto* drone = other.object->TryGet<PlayerSkill06>()) {
-        drone->HitRocket();
-      }
-    }
+    ShowBlowOnDrone(*other.object);
   }
 }
 

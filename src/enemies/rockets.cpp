@@ -133,11 +133,7 @@ class BulletRocket_Hit : public Component {
       RocketDestroy();
     } else if (layer == kPlayerSkillLayer) {
       RocketDestroy();
-      if (GM->NUM_currentPlayer == Fighter6) {
-        if (auto* drone = other.object->TryGet<PlayerSkill06>()) {
-          drone->HitRocket();
-        }
-      }
+      ShowBlowOnDrone(*other.object);
     }
   }
 

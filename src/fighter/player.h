@@ -127,10 +127,9 @@ class Player : public Component {
   // After a volley, the rest of the interval; some volleys also wait a frame more.
   Routine RestAfterVolley(float seconds, bool extraFrame);
   void StopBobbing();
-  Routine UltimateShot();
+  Routine Barrage(int points, bool atFireRate);
   Routine UltimateShot03();
   Routine UltimateShot04();
-  Routine UltimateShot05();
   Routine UltimateShot07();
   Routine UltimateShot08();
   Routine MissileShot(int drone);

@@ -261,7 +261,10 @@ void Player::UltimateShotStart() {
       OK_SkillFire = true;
       StopRoutine(&Player::MainShot);
       CallAfter(5, &Player::UltimateShotStop);
-      StartRoutine(&Player::UltimateShot);
+      if (Grade() > GradeA) {
+        ShieldOn();
+      }
+      StartRoutine(&Player::Barrage, 6, true);
       ShowGlow(true);
       RestartRoutine(&Player::ScreenEffect_Start);
       break;
@@ -281,7 +284,7 @@ void Player::UltimateShotStart() {
       OK_SkillFire = true;
       StopRoutine(&Player::MainShot);
       CallAfter(5, &Player::UltimateShotStop);
-      StartRoutine(&Player::UltimateShot05);
+      StartRoutine(&Player::Barrage, 8, false);
       ShowGlow(true);
       OBJ_fireEffect.at(0)->Hide();
       RestartRoutine(&Player::ScreenEffect_Start);
@@ -313,12 +316,12 @@ void Player::UltimateShotStop() {
       OK_SkillFire = false;
       GM->NUM_playerAtk = baseAtk;
       StartRoutine(&Player::MainShot);
-      StopRoutine(&Player::UltimateShot05);
+      StopRoutine(&Player::Barrage);
       break;
     case Fighter1:
       OK_SkillFire = false;
       StartRoutine(&Player::MainShot);
-      StopRoutine(&Player::UltimateShot);
+      StopRoutine(&Player::Barrage);
       ShieldEnd();
       break;
     default:
@@ -335,8 +338,7 @@ void Player::PlayerShotStop() {
   StopRoutine(&Player::PowerupShot);
   OK_PowerupShot = false;
   StopRoutine(&Player::UltimateShot07);
-  StopRoutine(&Player::UltimateShot05);
-  StopRoutine(&Player::UltimateShot);
+  StopRoutine(&Player::Barrage);
   ShowGlow(false);
   StopRoutine(&Player::ScreenEffect_Start);
   StopRoutine(&Player::ScreenEffect_End);
@@ -345,20 +347,19 @@ void Player::PlayerShotStop() {
   CancelAllCalls();
 }
 
-// Fighter1: a six-way barrage of heavy bolts for five seconds, shielded from grade S.
-Routine Player::UltimateShot() {
-  if (Grade() > GradeA) {
-    ShieldOn();
-  }
+// Fighter1's six-way barrage of heavy bolts at its rate of fire, shielded from grade S, and
+// Fighter5's eight lances every tenth of a second, at a share of the attack: a volley from each of
+// the first `points` skill points until stopped.
+Routine Player::Barrage(int points, bool atFireRate) {
   SetShotVolume(0.6f);
   GM->AS_respwan->Play();
   for (;;) {
     Buzz(10, 50);
-    for (int point = 0; point < 6; ++point) {
+    for (int point = 0; point < points; ++point) {
       FireFromSkillPoint(point);
     }
     GM->AS_playerShot->Play();
-    co_await WaitForSecondsAndFrame(NUM_fireTime);
+    co_await WaitForSecondsAndFrame(atFireRate ? NUM_fireTime : 0.1f);
   }
 }
 
@@ -409,20 +410,6 @@ Routine Player::UltimateShot04() {
   }
   if (!OK_PowerupShot) {
     RestartRoutine(&Player::ScreenEffect_End);
-  }
-}
-
-// Fighter5: eight lances every tenth of a second, at a share of the attack.
-Routine Player::UltimateShot05() {
-  SetShotVolume(0.6f);
-  GM->AS_respwan->Play();
-  for (;;) {
-    Buzz(10, 50);
-    for (int point = 0; point < 8; ++point) {
-      FireFromSkillPoint(point);
-    }
-    GM->AS_playerShot->Play();
-    co_await WaitForSecondsAndFrame(0.1f);
   }
 }
 

@@ -4,6 +4,7 @@
 #include "core/layers.h"
 #include "core/play_field.h"
 #include "fighter/enemy_contact.h"
+#include "fighter/player.h"
 #include "fighter/player_drone.h"
 #include "fighter/sortie.h"
 
@@ -75,6 +76,15 @@ bool EraseShot(Collider& other, const Template& bulletEffect, const Template& mi
   SpawnEffect(missile ? missileEffect : bulletEffect, *other.object);
   (missile ? GM->AS_enemyMissileDamage : GM->AS_enemyDamage)->Play();
   return true;
+}
+
+void ShowBlowOnDrone(Object& skillObject) {
+  if (GM->NUM_currentPlayer != Fighter6) {
+    return;
+  }
+  if (auto* drone = skillObject.TryGet<PlayerSkill06>()) {
+    drone->HitRocket();
+  }
 }
 
 void PlayerSkill02::Bind(Binder& bind) {

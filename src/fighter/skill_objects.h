@@ -166,3 +166,6 @@ class LightningBoltScript : public Component {
 
 // Erases an enemy shot that a skill object touched; returns whether it was one.
 bool EraseShot(Collider& other, const Template& bulletEffect, const Template& missileEffect);
+
+// A rocket or a saw was struck by a skill object: when that is Fighter6's drone, it shows the blow.
+void ShowBlowOnDrone(Object& skillObject);

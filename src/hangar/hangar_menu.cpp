@@ -155,38 +155,36 @@ void HangarMenu::Go_UpgradeNotLobby() {
   }
 }
 
+// The hangar opened over a menu of the map, in the state whose back key returns there: the icon
+// bar put away for the back button.
+void HangarMenu::OpenOver(GameState state) {
+  Go_UpgradeMunu();
+  GM->GS = state;
+  GM->OBJ_IconBtn[IconBtn_HangarShortcut]->Hide();
+  GM->OBJ_IconBtn[IconBtn_Back]->Show();
+  GM->OBJ_IconBarMenu->Hide();
+}
+
 void HangarMenu::Go_UpgradeMenuFromMap() {
   // Set each time: a hangar left for a stage elsewhere never came back to clear it.
   GM->OK_fromMapSelect = GM->GS == GameState::MapSelectMenu;
   if (GM->OK_fromMapSelect) {
     GM->stagePanel->OBJ_MapSelectMenu->Hide();
   }
-  Go_UpgradeMunu();
-  GM->GS = GameState::UpgradeMenu_Map;
-  GM->OBJ_IconBtn[IconBtn_HangarShortcut]->Hide();
-  GM->OBJ_IconBtn[IconBtn_Back]->Show();
-  GM->OBJ_IconBarMenu->Hide();
+  OpenOver(GameState::UpgradeMenu_Map);
   GM->OBJ_IconGroup->Show();
 }
 
 void HangarMenu::Go_UpgradeMenuFromMode() {
   GM->modeMenus->CoverSpecialMissionSelect(true);
-  Go_UpgradeMunu();
-  GM->GS = GameState::UpgradeMenu_Mode;
-  GM->OBJ_IconBtn[IconBtn_HangarShortcut]->Hide();
-  GM->OBJ_IconBtn[IconBtn_Back]->Show();
-  GM->OBJ_IconBarMenu->Hide();
+  OpenOver(GameState::UpgradeMenu_Mode);
 }
 
 void HangarMenu::Go_UpgradeMenuFromWeekly() {
   // The boss cards stand over the kinds' menu, which would cover the hangar too.
   GM->weeklyBoss->OBJ_WeeklyBossSelect->Hide();
   GM->modeMenus->CoverWeeklyBoss(true);
-  Go_UpgradeMunu();
-  GM->GS = GameState::UpgradeMenu_Weekly;
-  GM->OBJ_IconBtn[IconBtn_HangarShortcut]->Hide();
-  GM->OBJ_IconBtn[IconBtn_Back]->Show();
-  GM->OBJ_IconBarMenu->Hide();
+  OpenOver(GameState::UpgradeMenu_Weekly);
 }
 
 void HangarMenu::Back_UpgradeToMap() {

@@ -48,6 +48,7 @@ class HangarMenu : public Component {
 
  private:
   void Equip(CraftCard& card);
+  void OpenOver(GameState state);
 
   Ref<Object> OBJ_PlayerUpgradeMenu;
   Ref<Object> OBJ_DronUpgradeMenu;

@@ -48,8 +48,9 @@ struct WatchedAd {
 // header it fills, the achievements, and the analytics events.
 class SocialMnger : public Component {
  public:
-  // Kept across reloads of the main scene, as a restore does one.
+  // Kept across reloads of the main scene, as a restore does one; false at each launch.
   static inline bool OK_Login = false;
+  static void ResetForLaunch() { OK_Login = false; }
 
   void Bind(Binder& bind) override;
   void OnStart() override;

@@ -8,6 +8,7 @@
 #include "hangar/hangar_menu.h"
 #include "online/leaderboard_manager.h"
 #include "rewards/daily_reward.h"
+#include "rewards/prizes.h"
 #include "rewards/rewards_prefs.h"
 #include "settings/localizing_mnger.h"
 
@@ -37,24 +38,15 @@ Pref<int> DonePref(int mission) {
   return Pref<int>(kMissions[mission].donePref);
 }
 
+// Slots from 1; any other number pays as the last.
 void PayPointSlot(int slot) {
-  switch (slot) {
-    case 1:
-      GM->rewardPanel->Get_CoinPopup(3000);
-      break;
-    case 2:
-      GM->rewardPanel->Get_GemPopup(10);
-      break;
-    case 3:
-      GM->rewardPanel->Get_EnergyPopup(10);
-      break;
-    case 4:
-      GM->rewardPanel->Get_CoinPopup(6000);
-      break;
-    default:
-      GM->rewardPanel->Get_GemPopup(20);
-      break;
-  }
+  constexpr std::array<Prize, DailyMission::kPointSlots> kPrizes{{{Prize::Coins, 3000},
+                                                                  {Prize::Gems, 10},
+                                                                  {Prize::Energy, 10},
+                                                                  {Prize::Coins, 6000},
+                                                                  {Prize::Gems, 20}}};
+  const int last = DailyMission::kPointSlots;
+  PayPrize(kPrizes[slot >= 1 && slot <= last ? slot - 1 : last - 1]);
 }
 
 }  // namespace

@@ -51,8 +51,13 @@ class DailyReward : public Component {
   void OnApplicationPause(bool paused) override;
   void OnApplicationQuit() override;
 
-  // Kept across reloads of the scene, until the next network time arrives.
+  // Kept across reloads of the scene, until the next network time arrives; the earliest time at
+  // each launch, as is the premium offer below.
   static inline DateTime baseTime{};
+  static void ResetForLaunch() {
+    baseTime = {};
+    OK_PremiumOpen = false;
+  }
   DateTime netTime{};
   bool OK_ServerTime = false;
 

@@ -1,11 +1,13 @@
 #include "rewards/event_christmas.h"
 
+#include <iterator>
+
 #include "core/game_mnger.h"
 #include "core/notices.h"
 #include "core/popup.h"
 #include "core/reward_panel.h"
-#include "hangar/supply_gacha.h"
 #include "rewards/events_prefs.h"
+#include "rewards/prizes.h"
 #include "rewards/time_network_checker.h"
 
 REGISTER_COMPONENT(Event_Christmas);
@@ -80,36 +82,14 @@ void Event_Christmas::Get_Reward() {
   kChristmasAttendPref.Set(1);
 }
 
+// The last day, and any day past the list, pays gems and coins together.
 void Event_Christmas::Pay(int day) {
-  RewardPanel& panel = *GM->rewardPanel;
-  switch (day) {
-    case 0:
-      GM->supplyGacha->Go_SupplyShuffleDrone1_Free();
-      break;
-    case 1:
-      GM->supplyGacha->Go_SupplyShuffle1_Free();
-      break;
-    case 2:
-    case 8:
-      panel.Get_MedalPopup(100);
-      break;
-    case 3:
-      panel.Get_CoinPopup(4000);
-      break;
-    case 4:
-      panel.Get_GemPopup(10);
-      break;
-    case 5:
-      panel.Get_EnergyPopup(100);
-      break;
-    case 6:
-      panel.Get_KeyDrone(10);
-      break;
-    case 7:
-      panel.Get_KeyPlane(10);
-      break;
-    default:
-      panel.Get_RewardPopup(60, 20000);
-      break;
+  constexpr Prize kDays[] = {{Prize::DroneBox},      {Prize::PlaneBox},      {Prize::Medals, 100},
+                             {Prize::Coins, 4000},   {Prize::Gems, 10},      {Prize::Energy, 100},
+                             {Prize::DroneKeys, 10}, {Prize::PlaneKeys, 10}, {Prize::Medals, 100}};
+  if (day >= 0 && day < static_cast<int>(std::size(kDays))) {
+    PayPrize(kDays[day]);
+  } else {
+    GM->rewardPanel->Get_RewardPopup(60, 20000);
   }
 }

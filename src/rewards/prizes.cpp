@@ -38,5 +38,8 @@ void PayPrize(const Prize& prize) {
     case Prize::DroneBox5:
       boxes.Go_SupplyShuffleDrone5_Free();
       break;
+    case Prize::Energy:
+      panel.Get_EnergyPopup(prize.amount);
+      break;
   }
 }

@@ -1,6 +1,6 @@
 #pragma once
 
-// A prize of the wheel or the shuffle box: what it is, and how many.
+// A prize of the wheel, the shuffle box or a reward track: what it is, and how many.
 struct Prize {
   enum Kind {
     Gems,
@@ -12,7 +12,8 @@ struct Prize {
     PlaneBox,
     PlaneBox5,
     DroneBox,
-    DroneBox5
+    DroneBox5,
+    Energy
   };
   Kind kind;
   int amount = 0;

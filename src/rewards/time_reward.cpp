@@ -4,8 +4,8 @@
 #include "core/notices.h"
 #include "core/popup.h"
 #include "core/reward_panel.h"
-#include "hangar/supply_gacha.h"
 #include "online/leaderboard_manager.h"
+#include "rewards/prizes.h"
 #include "rewards/rewards_prefs.h"
 #include "settings/localizing_mnger.h"
 #include "shop/admob_ad_manager.h"
@@ -92,23 +92,10 @@ void TimeReward::Get_TimeReward(int step) {
   if (step != Num_TimeReward + 1 || step > StepsReached(Num_PlayTime)) {
     return;
   }
-  // Each later step is worth more on the world ranking.
-  constexpr int kRankingPoints[] = {5, 10, 20, 30};
-  GM->leaderboard->Set_WorldRankingScore(kRankingPoints[step - 1]);
-  switch (step) {
-    case 1:
-      GM->rewardPanel->Get_CoinPopup(1000);
-      break;
-    case 2:
-      GM->rewardPanel->Get_EnergyPopup(10);
-      break;
-    case 3:
-      GM->supplyGacha->Go_SupplyShuffleDrone1_Free();
-      break;
-    default:
-      GM->supplyGacha->Go_SupplyShuffle1_Free();
-      break;
-  }
+  GM->leaderboard->Set_WorldRankingScore(kStepRankingPoints[step - 1]);
+  constexpr std::array<Prize, kSteps> kPrizes{
+      {{Prize::Coins, 1000}, {Prize::Energy, 10}, {Prize::DroneBox}, {Prize::PlaneBox}}};
+  PayPrize(kPrizes[step - 1]);
   Num_TimeReward = step;
   kTimeRewardPref.Set(step);
   Check_TimeReward();

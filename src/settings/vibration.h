@@ -11,6 +11,11 @@ class Vibration : public Component {
   // Whether the device can vibrate at a chosen strength; one that cannot is an old, slow one.
   static inline bool OK_vibrateRaedy = false;
   static inline bool OK_rowSpec = false;
+  // Until the vibrator is asked again, at the main scene's start, a launch knows neither.
+  static void ResetForLaunch() {
+    OK_vibrateRaedy = false;
+    OK_rowSpec = false;
+  }
 
   // At level 2 only. The amplitude runs from 1 to 255.
   static void CreateOneShot(int milliseconds);

@@ -341,24 +341,24 @@ void HeroPacks::Buy_BeginnerPack2() {
 }
 
 void HeroPacks::Buy_Fighter(int index) {
-  if (!FirstStageCleared()) {
-    kPlayerUnlockPref[index + 1].Set(2);
-    GM->roster->ReloadCard(false, index);
-    return;
-  }
-  if (kPlayerUnlockPref[index + 1].Get() == 0) {
-    StartRoutine(&HeroPacks::Buy_Fighter2, index);
-  }
+  BuyCraft(false, index);
 }
 
 void HeroPacks::Buy_Drone(int index) {
+  BuyCraft(true, index);
+}
+
+// Before the first clear only the ownership is stored; after it, a craft not owned yet is
+// unlocked with its show.
+void HeroPacks::BuyCraft(bool drone, int index) {
+  const Pref<int> unlock = (drone ? kDroneUnlockPref : kPlayerUnlockPref)[index + 1];
   if (!FirstStageCleared()) {
-    kDroneUnlockPref[index + 1].Set(2);
-    GM->roster->ReloadCard(true, index);
+    unlock.Set(2);
+    GM->roster->ReloadCard(drone, index);
     return;
   }
-  if (kDroneUnlockPref[index + 1].Get() == 0) {
-    StartRoutine(&HeroPacks::Buy_Drone2, index);
+  if (unlock.Get() == 0) {
+    StartRoutine(drone ? &HeroPacks::Buy_Drone2 : &HeroPacks::Buy_Fighter2, index);
   }
 }
 

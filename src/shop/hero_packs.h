@@ -35,6 +35,7 @@ class HeroPacks : public Component {
 
  private:
   Routine Check_HeroPackTime();
+  void BuyCraft(bool drone, int index);
   Routine Buy_Fighter2(int index);
   Routine Buy_Drone2(int index);
   void Buy_HeroPackGive(int number);

@@ -127,9 +127,13 @@ void MedalShop::SpecialSupplyMission() {
   }
 }
 
-void MedalShop::SellOut(Button* button) {
+// The product's button greyed under its mark, and the day's sold-out list stored with it.
+void MedalShop::SellOut(Button* button, std::array<bool, SoldOutDigits::kPlaces>& soldOut,
+                        int product, const Pref<int>& stored) {
   button->SetInteractable(false);
   SoldOutMarkOf(button)->Show();
+  soldOut[product] = true;
+  stored.Set(SoldOutDigits::Pack(soldOut));
 }
 
 // The price and the goods are stored in the same frame.
@@ -140,9 +144,7 @@ bool MedalShop::BuyForMedals(MedalProduct product) {
     return false;
   }
   GM->wallet->MedalSpend(price);
-  SellOut(BTN_medalProduct[product]);
-  NUM_soldOut[product] = true;
-  kMedalShopSoldOutPref.Set(SoldOutDigits::Pack(NUM_soldOut));
+  SellOut(BTN_medalProduct[product], NUM_soldOut, product, kMedalShopSoldOutPref);
   Check_MedalNeed();
   SpecialSupplyMission();
   return true;
@@ -159,9 +161,7 @@ bool MedalShop::BuyForCoins(int product) {
     return false;
   }
   GM->wallet->CoinSpend(price);
-  SellOut(BTN_coinProduct[product]);
-  NUM_soldOutCoin[product] = true;
-  kMedalShopCoinSoldOutPref.Set(SoldOutDigits::Pack(NUM_soldOutCoin));
+  SellOut(BTN_coinProduct[product], NUM_soldOutCoin, product, kMedalShopCoinSoldOutPref);
   Check_CoinNeed();
   SpecialSupplyMission();
   return true;

@@ -72,7 +72,8 @@ class MedalShop : public Component {
   Routine MedalTimer();
   bool BuyForMedals(MedalProduct product);
   bool BuyForCoins(int product);
-  void SellOut(Button* button);
+  void SellOut(Button* button, std::array<bool, SoldOutDigits::kPlaces>& soldOut, int product,
+               const Pref<int>& stored);
   void SpecialSupplyMission();
   void ShowPictures();
   void ShowSoldOut();

@@ -35,11 +35,14 @@ void StandInScreens::Open(Object* screen) {
   DropIn(screen, 0);
 }
 
-void StandInScreens::Close(Object* screen) {
+void StandInScreens::Close(Object* screen, std::function<void(bool)>& done, bool answer) {
   screen->Hide();
   if (!OBJ_AdScreen->IsActiveSelf() && !OBJ_ConsentForm->IsActiveSelf() &&
       !OBJ_PurchaseSheet->IsActiveSelf()) {
     GM->OK_backLock = heldBackKey_;
+  }
+  if (auto waiting = std::exchange(done, nullptr)) {
+    waiting(answer);
   }
 }
 
@@ -70,10 +73,7 @@ void StandInScreens::CloseAdvertisement(bool finished) {
   StopRoutine(&StandInScreens::RewardCountdown);
   Time::SetHeld(false);
   SoundSource::SetSilenced(false);
-  Close(OBJ_AdScreen);
-  if (auto done = std::exchange(adDone_, nullptr)) {
-    done(finished);
-  }
+  Close(OBJ_AdScreen, adDone_, finished);
 }
 
 void StandInScreens::AdFinish() {
@@ -96,17 +96,11 @@ void StandInScreens::ShowConsentForm(std::function<void(bool)> done) {
 }
 
 void StandInScreens::ConsentAccept() {
-  Close(OBJ_ConsentForm);
-  if (auto done = std::exchange(consentDone_, nullptr)) {
-    done(true);
-  }
+  Close(OBJ_ConsentForm, consentDone_, true);
 }
 
 void StandInScreens::ConsentRefuse() {
-  Close(OBJ_ConsentForm);
-  if (auto done = std::exchange(consentDone_, nullptr)) {
-    done(false);
-  }
+  Close(OBJ_ConsentForm, consentDone_, false);
 }
 
 void StandInScreens::ShowPurchaseSheet(const std::string& product, const std::string& priceText,
@@ -118,17 +112,11 @@ void StandInScreens::ShowPurchaseSheet(const std::string& product, const std::st
 }
 
 void StandInScreens::PurchaseConfirm() {
-  Close(OBJ_PurchaseSheet);
-  if (auto done = std::exchange(purchaseDone_, nullptr)) {
-    done(true);
-  }
+  Close(OBJ_PurchaseSheet, purchaseDone_, true);
 }
 
 void StandInScreens::PurchaseCancel() {
-  Close(OBJ_PurchaseSheet);
-  if (auto done = std::exchange(purchaseDone_, nullptr)) {
-    done(false);
-  }
+  Close(OBJ_PurchaseSheet, purchaseDone_, false);
 }
 
 void StandInScreens::ShowUpdateNotice(std::function<void()> done) {

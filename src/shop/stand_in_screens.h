@@ -36,7 +36,8 @@ class StandInScreens : public Component, public StandInPresenter {
  private:
   Routine RewardCountdown();
   void Open(Object* screen);
-  void Close(Object* screen);
+  // Closes the screen and gives its answer, once, to what waits for it.
+  void Close(Object* screen, std::function<void(bool)>& done, bool answer);
   void CloseAdvertisement(bool finished);
 
   std::function<void(bool)> adDone_;

@@ -243,6 +243,35 @@ TEST_F(EnemyTest, AGunHoldsItsFirstVolleyUntilItsCraftIsInView) {
   }
 }
 
+// Beams and bombs keep the bullet guns' rule: neither warns nor bursts from a craft above the
+// screen, however long past its first delay or its fuse; both do soon after it comes into view.
+TEST_F(EnemyTest, ABeamAndABombAboveTheScreenWaitUntilTheirCraftIsInView) {
+  const Vec3 above{0, Camera::View().max.y + 2, 0};
+  Enemy& eye = Spawn("laser_eye", above);
+  Object* gunObject = eye.object->Find("gun");
+  const Line& warning = *gunObject->Get<Line>();
+  const Ref<Object> beam = gunObject->Find("beam");
+  const Ref<Object> bomb = Spawn("bomb_round", above + Vec3(2, 0, 0)).object;
+  Pool& ring = GM->playField->ReturnBulletList(7);
+  const int before = ActiveIn(ring);
+  for (int second = 0; second < 8; ++second) {
+    Play("wait 1");
+    EXPECT_TRUE(warning.points.empty()) << "a warning after " << second + 1 << " s";
+    EXPECT_FALSE(beam->IsActiveSelf());
+    EXPECT_TRUE(bomb) << "the bomb burst above the screen";
+  }
+  EXPECT_LE(ActiveIn(ring), before);
+
+  eye.object->Parent()->SetPosition({0, 4, 0});
+  if (bomb) {
+    bomb->Parent()->SetPosition({2, 4, 0});
+  }
+  EXPECT_TRUE(game.RunUntil([&] { return !warning.points.empty(); }, 1));
+  EXPECT_TRUE(game.RunUntil([&] { return beam->IsActiveSelf(); }, 2));
+  EXPECT_TRUE(game.RunUntil([&] { return !bomb; }, 3));
+  EXPECT_GT(ActiveIn(ring), before) << "the ring, in view";
+}
+
 TEST_F(EnemyTest, ADisabledGunFallsSilentAndAMissileGunFiresMissiles) {
   Object* gunObject = field_->AddChild("gun");
   gunObject->Hide();

@@ -1,12 +1,15 @@
 #include <gmock/gmock.h>
 
 #include "core/game_mnger.h"
+#include "core/launch.h"
 #include "game_fixture.h"
 #include "online/cloud_document.h"
 #include "online/cloud_save_mnger.h"
 #include "online/cloud_values.h"
+#include "online/social_mnger.h"
 #include "platform/services/services.h"
 #include "platform/store/xml.h"
+#include "rewards/daily_reward.h"
 
 namespace {
 
@@ -169,6 +172,32 @@ TEST_F(CloudSaveTest, TheLobbyCannotWriteOverARestoreBeforeTheReload) {
   EXPECT_NE(GM, before);
   EXPECT_EQ(game.Save().GetInt("coin"), 700);
   EXPECT_EQ(GM->NUM_coin, 700);
+}
+
+// The restore's reload keeps the sign-in and the trusted clock for the new scene to start from; a
+// new launch in the same process starts without either, as a new process would.
+TEST_F(CloudSaveTest, TheSignInAndTheClockOutliveARestoreButNotTheGame) {
+  Play("veteran 11\nset coin 700\nstart");
+  OpenAccountMenu();
+  Play("tap DataSave\nwait 1\ntap Close_CloudCompleteMenu");
+  DailyReward::OK_PremiumOpen = true;
+  Play("tap Go_DataLoadMenu\nwait 0.6\ntap DataLoad");
+  GameMnger* before = GM;
+  ASSERT_TRUE(game.RunUntil([before] { return GM != before; }, 3));
+  EXPECT_TRUE(SocialMnger::OK_Login);
+  EXPECT_TRUE(DailyReward::IsKnown(DailyReward::baseTime));
+  EXPECT_TRUE(DailyReward::OK_PremiumOpen);
+
+  // Without a network no time is fetched, so nothing but the launch can put the clock back.
+  Play("restart\nservice network fail");
+  game.StartEngine();
+  game.Game().LoadScene(kFirstScene);
+  ASSERT_TRUE(game.RunUntil([this] { return game.Game().SceneName() == kMainScene; }, 30));
+  EXPECT_FALSE(SocialMnger::OK_Login) << "signed in before the games service answered";
+  EXPECT_FALSE(DailyReward::OK_PremiumOpen);
+  Play("wait 2");
+  EXPECT_FALSE(GM->dailyReward->OK_ServerTime);
+  EXPECT_FALSE(DailyReward::IsKnown(DailyReward::baseTime)) << "the last game's trusted time";
 }
 
 // A backup is outside input: numbers that index the game's tables come back checked, so a restored

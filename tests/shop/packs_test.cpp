@@ -16,6 +16,20 @@ class PacksTest : public GameTest {
   }
 
   int Saved(const char* key) { return game.Save().GetInt(key); }
+
+  // The medal shop from the lobby of a veteran's game started with the save.
+  void OpenMedalShop(const char* save) {
+    Start(save);
+    Play(kToMedalShop);
+  }
+
+  // The same game started again with the save changed, and the medal shop opened.
+  void ReopenMedalShop(const char* change) {
+    Play(fmt::format("restart\n{}\nstart\nwait 0.3\n{}", change, kToMedalShop));
+  }
+
+ private:
+  static constexpr char kToMedalShop[] = "tap Go_Shop 0\ntap Go_MedalShop";
 };
 
 struct KillCase {
@@ -104,30 +118,46 @@ TEST_F(PacksTest, DaysGrantedWhileSuspendedKeepThePaidDays) {
   EXPECT_EQ(game.Save().GetText("Premium_day"), "2026-03-27 12:00:00");
 }
 
-TEST_F(PacksTest, TheGradeSPackKeepsAHigherGrade) {
-  Start("set playerUnlock7 1\nset playerGrade7 6");
-  Deliver("hero_pack3");
-  Play("wait 1");
-  EXPECT_EQ(Saved("playerGrade7"), 6);
-  EXPECT_EQ(Saved("playerGrade8"), 4);
+struct DeliveryCase {
+  const char* name;
+  // The script up to the delivery.
+  const char* before;
+  const char* product;
+  std::vector<std::pair<const char*, int>> saved;
+};
+
+void PrintTo(const DeliveryCase& delivery, std::ostream* out) {
+  *out << delivery.name;
 }
 
-TEST_F(PacksTest, TheGradeSPackGrantsNothingOnceFighterEightIsOwned) {
-  Start("set playerUnlock8 2\nset gem 0");
-  Deliver("hero_pack3");
+class DeliveryTest : public PacksTest, public testing::WithParamInterface<DeliveryCase> {};
+
+// What a pack leaves in the save once its show is over.
+TEST_P(DeliveryTest, StoresWhatThePackGrants) {
+  Play(GetParam().before);
+  Deliver(GetParam().product);
   Play("wait 1");
-  EXPECT_EQ(Saved("gem"), 0);
-  EXPECT_EQ(Saved("droneUnlock7"), 0);
+  for (const auto& [key, value] : GetParam().saved) {
+    EXPECT_EQ(Saved(key), value) << key;
+  }
 }
 
-TEST_F(PacksTest, PacksBeforeTheFirstClearOnlyRecordOwnership) {
-  Play("set gem 0\nset CheckGDPR 1\nstart\nwait 0.5");
-  Deliver("hero_pack");
-  Play("wait 1");
-  EXPECT_EQ(Saved("playerUnlock8"), 2);
-  EXPECT_EQ(Saved("droneUnlock8"), 2);
-  EXPECT_EQ(Saved("gem"), 0);
-}
+INSTANTIATE_TEST_SUITE_P(
+    Packs, DeliveryTest,
+    testing::Values(
+        DeliveryCase{"TheGradeSPackKeepsAHigherGrade",
+                     "veteran 11\nset playerUnlock7 1\nset playerGrade7 6\nstart\nwait 0.5",
+                     "hero_pack3",
+                     {{"playerGrade7", 6}, {"playerGrade8", 4}}},
+        DeliveryCase{"TheGradeSPackGrantsNothingOnceFighterEightIsOwned",
+                     "veteran 11\nset playerUnlock8 2\nset gem 0\nstart\nwait 0.5",
+                     "hero_pack3",
+                     {{"gem", 0}, {"droneUnlock7", 0}}},
+        DeliveryCase{"PacksBeforeTheFirstClearOnlyRecordOwnership",
+                     "set gem 0\nset CheckGDPR 1\nstart\nwait 0.5",
+                     "hero_pack",
+                     {{"playerUnlock8", 2}, {"droneUnlock8", 2}, {"gem", 0}}}),
+    [](const auto& info) { return std::string(info.param.name); });
 
 TEST(SoldOutDigitsTest, PackTheFirstProductMostSignificant) {
   auto soldOut = SoldOutDigits::Unpack(1001);
@@ -142,11 +172,12 @@ TEST(SoldOutDigitsTest, PackTheFirstProductMostSignificant) {
 }
 
 TEST_F(PacksTest, MedalProductsSellOutForTheDayAndCompleteTheMissionOnce) {
-  Start("set medal 99");
-  Play("tap Go_Shop 0\ntap Go_MedalShop\ntap Get_Coins");
+  OpenMedalShop("set medal 99");
+  Play("tap Get_Coins");
   EXPECT_EQ(Saved("medal"), 99);
   EXPECT_EQ(Saved("Mission_SpecialSupply"), 0);
-  Play("restart\nset medal 500\nstart\nwait 0.3\ntap Go_Shop 0\ntap Go_MedalShop\ntap Get_Coins");
+  ReopenMedalShop("set medal 500");
+  Play("tap Get_Coins");
   EXPECT_EQ(Saved("medal"), 400);
   EXPECT_EQ(Saved("MedalShop_SoldOut"), 10000000);
   EXPECT_EQ(Saved("Mission_SpecialSupply"), 1);
@@ -158,11 +189,11 @@ TEST_F(PacksTest, MedalProductsSellOutForTheDayAndCompleteTheMissionOnce) {
 }
 
 TEST_F(PacksTest, CoinShardsAskForCoinsFirstAndSellOutForTheDay) {
-  Start("set coin 7000");
-  Play("tap Go_Shop 0\ntap Go_MedalShop\ntap Get_CoinDronePiece 4\nexpect button Close_ShopPopup");
+  OpenMedalShop("set coin 7000");
+  Play("tap Get_CoinDronePiece 4\nexpect button Close_ShopPopup");
   EXPECT_EQ(Saved("coin"), 7000);
   EXPECT_EQ(Saved("MedalShopCoin_SoldOut"), 0);
-  Play("restart\nset coin 9000\nstart\nwait 0.3\ntap Go_Shop 0\ntap Go_MedalShop");
+  ReopenMedalShop("set coin 9000");
   const std::string pieces = fmt::format("dronePiece{}", GM->medalShop->NUM_dronePiece[3] + 1);
   const int before = Saved(pieces.c_str());
   Play("tap Get_CoinDronePiece 4");

@@ -117,30 +117,56 @@ double ResidentMiB() {
   return 0;
 }
 
-void Report(benchmark::State& state, const char* name, double value) {
+void Report(benchmark::State& state, const std::string& name, double value) {
   state.counters[name] = benchmark::Counter(value);
 }
 
-// The slowest frames of a benchmark and where their time went, printed as it ends.
-class SlowFrames {
- public:
-  explicit SlowFrames(std::string name) : name_(std::move(name)) {}
-  SlowFrames(const SlowFrames&) = delete;
-  SlowFrames& operator=(const SlowFrames&) = delete;
+// `NAME_median_ms` and `NAME_p99_ms` of the values.
+void ReportSpread(benchmark::State& state, std::string_view name,
+                  const std::vector<double>& values) {
+  Report(state, fmt::format("{}_median_ms", name), Percentile(values, 0.5));
+  Report(state, fmt::format("{}_p99_ms", name), Percentile(values, 0.99));
+}
 
-  // Call before the frame's work.
+// One frame's work timed from `Begin`: its milliseconds, the frame thread's own CPU for it, and
+// its costs by kind (`FrameCosts`), counted afresh.
+class FrameTimer {
+ public:
   void Begin() {
     FrameCosts::Reset();
     start_ = Clock::now();
     cpuStart_ = ThreadCpuMilliseconds();
   }
 
+  double Milliseconds() const { return MillisecondsSince(start_); }
+
+  // What the frame thread itself worked, waits and other processes aside.
+  double CpuMilliseconds() const { return ThreadCpuMilliseconds() - cpuStart_; }
+
+ private:
+  Clock::time_point start_;
+  double cpuStart_ = 0;
+};
+
+// The frames that a benchmark measures: each one's milliseconds and CPU, kept for its figures;
+// the slowest, and where their time went, printed as it ends.
+class MeasuredFrames {
+ public:
+  explicit MeasuredFrames(std::string name) : name_(std::move(name)) {}
+  MeasuredFrames(const MeasuredFrames&) = delete;
+  MeasuredFrames& operator=(const MeasuredFrames&) = delete;
+
+  // Call before the frame's work.
+  void Begin() { timer_.Begin(); }
+
   // Returns the frame's milliseconds.
   double End(std::string_view what) {
-    const double milliseconds = MillisecondsSince(start_);
-    lastCpu_ = ThreadCpuMilliseconds() - cpuStart_;
+    const double milliseconds = timer_.Milliseconds();
+    const double cpu = timer_.CpuMilliseconds();
+    milliseconds_.push_back(milliseconds);
+    cpu_.push_back(cpu);
     if (milliseconds > kWorthTelling) {
-      worst_.emplace_back(milliseconds, fmt::format("{}, {:.1f} ms of CPU ({})", what, lastCpu_,
+      worst_.emplace_back(milliseconds, fmt::format("{}, {:.1f} ms of CPU ({})", what, cpu,
                                                     FrameCosts::Describe()));
       std::ranges::sort(worst_, std::greater{});
       worst_.resize(std::min<std::size_t>(worst_.size(), kKept));
@@ -148,10 +174,11 @@ class SlowFrames {
     return milliseconds;
   }
 
-  // What the frame thread itself worked in the last frame, waits and other processes aside.
-  double LastCpu() const { return lastCpu_; }
+  // Each frame's milliseconds, and the frame thread's own CPU for it, in the order measured.
+  const std::vector<double>& Milliseconds() const { return milliseconds_; }
+  const std::vector<double>& Cpu() const { return cpu_; }
 
-  ~SlowFrames() {
+  ~MeasuredFrames() {
     for (const auto& [milliseconds, what] : worst_) {
       fmt::print(stderr, "{}: {:.1f} ms, {}\n", name_, milliseconds, what);
     }
@@ -162,9 +189,9 @@ class SlowFrames {
   static constexpr std::size_t kKept = 8;
 
   std::string name_;
-  Clock::time_point start_;
-  double cpuStart_ = 0;
-  double lastCpu_ = 0;
+  FrameTimer timer_;
+  std::vector<double> milliseconds_;
+  std::vector<double> cpu_;
   std::vector<std::pair<double, std::string>> worst_;
 };
 
@@ -196,16 +223,16 @@ void Launch(benchmark::State& state) {
     double lastCpu = 0;
     double lastAssembly = 0;
     bool madeAhead = false;
+    FrameTimer frame;
     while (game.Game().SceneName() != kMainScene) {
       most = std::max(most, lastCpu);
-      FrameCosts::Reset();
-      const double cpuStart = ThreadCpuMilliseconds();
+      frame.Begin();
       game.Step();
       // The game leaves the new scene's first picture to the frame after the swap.
       if (game.Game().SceneName() != kMainScene) {
         game.Draw();
       }
-      lastCpu = ThreadCpuMilliseconds() - cpuStart;
+      lastCpu = frame.CpuMilliseconds();
       lastAssembly = FrameCosts::Spent()[FrameCosts::Assembly];
       if (!std::exchange(madeAhead, game.Game().IsMadeAhead()) && madeAhead) {
         made.push_back(MillisecondsSince(start));
@@ -215,11 +242,10 @@ void Launch(benchmark::State& state) {
     holdCpu.push_back(most);
     swapCpu.push_back(lastCpu);
     swapAssembly.push_back(lastAssembly);
-    FrameCosts::Reset();
-    const double cpuStart = ThreadCpuMilliseconds();
+    frame.Begin();
     game.Step();
     game.Draw();
-    lobbyFirstCpu.push_back(ThreadCpuMilliseconds() - cpuStart);
+    lobbyFirstCpu.push_back(frame.CpuMilliseconds());
     game.Quit();
   }
   Report(state, "first_frame_ms", Percentile(firstFrames, 0.5));
@@ -240,12 +266,12 @@ void MainSceneAssembly(benchmark::State& state) {
   game.Start();
   std::vector<double> frames;
   std::vector<double> cpu;
+  FrameTimer frame;
   for (auto _ : state) {  // NOLINT(clang-analyzer-deadcode.DeadStores): the benchmark loop
-    FrameCosts::Reset();
-    const double cpuStart = ThreadCpuMilliseconds();
+    frame.Begin();
     game.Game().LoadScene(kMainScene);
     game.Step();
-    cpu.push_back(ThreadCpuMilliseconds() - cpuStart);
+    cpu.push_back(frame.CpuMilliseconds());
     frames.push_back(FrameCosts::Spent()[FrameCosts::Assembly]);
   }
   Report(state, "assembly_median_ms", Percentile(frames, 0.5));
@@ -272,22 +298,20 @@ void Stage(benchmark::State& state) {
     }
   }
   std::vector<double> steps;
-  std::vector<double> frames;
-  std::vector<double> cpu;
   double startFrames = 0;
   std::size_t mostColliders = 0;
-  SlowFrames slow(fmt::format("Stage/{}/{}", boss ? 1 : 0, drawn ? 1 : 0));
+  MeasuredFrames measured(fmt::format("Stage/{}/{}", boss ? 1 : 0, drawn ? 1 : 0));
+  const std::vector<double>& frames = measured.Milliseconds();
   for (auto _ : state) {  // NOLINT(clang-analyzer-deadcode.DeadStores): the benchmark loop
     flight.Steer();
-    slow.Begin();
+    measured.Begin();
     const Clock::time_point start = Clock::now();
     game.Step();
     steps.push_back(MillisecondsSince(start));
     if (drawn) {
       game.Draw();
     }
-    frames.push_back(slow.End(fmt::format("frame {}, step {:.1f}", frames.size(), steps.back())));
-    cpu.push_back(slow.LastCpu());
+    measured.End(fmt::format("frame {}, step {:.1f}", frames.size(), steps.back()));
     if (frames.size() % 30 == 0) {
       mostColliders = std::max(mostColliders, Flight::Colliders());
     }
@@ -297,12 +321,9 @@ void Stage(benchmark::State& state) {
     startFrames = std::max(startFrames, frames[frame]);
   }
   state.SetLabel(fmt::format("Stage_{:03}{}, {}", stage, boss ? " boss" : "", StateName()));
-  Report(state, "step_median_ms", Percentile(steps, 0.5));
-  Report(state, "step_p99_ms", Percentile(steps, 0.99));
-  Report(state, "frame_median_ms", Percentile(frames, 0.5));
-  Report(state, "frame_p99_ms", Percentile(frames, 0.99));
-  Report(state, "cpu_median_ms", Percentile(cpu, 0.5));
-  Report(state, "cpu_p99_ms", Percentile(cpu, 0.99));
+  ReportSpread(state, "step", steps);
+  ReportSpread(state, "frame", frames);
+  ReportSpread(state, "cpu", measured.Cpu());
   Report(state, "slowest_ms", Percentile(frames, 1));
   Report(state, "slowest_at_start_ms", startFrames);
   Report(state, "most_colliders", static_cast<double>(mostColliders));
@@ -403,27 +424,21 @@ void SideModeLongRun(benchmark::State& state) {
     game.Step();
     game.Draw();
   }
-  std::vector<double> frames;
-  std::vector<double> cpu;
-  SlowFrames slow(fmt::format("SideModeLongRun/{}", mode));
+  MeasuredFrames end(fmt::format("SideModeLongRun/{}", mode));
   for (int frame = 0; frame < kMinute && Flight::InPlay(); ++frame) {
     flight.Steer();
-    slow.Begin();
+    end.Begin();
     game.Step();
     game.Draw();
-    frames.push_back(slow.End(fmt::format("frame {} of the end", frame)));
-    cpu.push_back(slow.LastCpu());
+    end.End(fmt::format("frame {} of the end", frame));
   }
   state.SetLabel(fmt::format("{}, {:.1f} minutes, {}", mode == 1 ? "bomb defence" : "rocket dodge",
                              static_cast<double>(played) / kMinute, StateName()));
-  Report(state, "first_minute_step_median_ms", Percentile(firstMinute, 0.5));
-  Report(state, "first_minute_step_p99_ms", Percentile(firstMinute, 0.99));
-  Report(state, "last_minute_step_median_ms", Percentile(lastMinute, 0.5));
-  Report(state, "last_minute_step_p99_ms", Percentile(lastMinute, 0.99));
-  Report(state, "end_frame_median_ms", Percentile(frames, 0.5));
-  Report(state, "end_cpu_median_ms", Percentile(cpu, 0.5));
-  Report(state, "end_cpu_p99_ms", Percentile(cpu, 0.99));
-  Report(state, "end_slowest_ms", Percentile(frames, 1));
+  ReportSpread(state, "first_minute_step", firstMinute);
+  ReportSpread(state, "last_minute_step", lastMinute);
+  Report(state, "end_frame_median_ms", Percentile(end.Milliseconds(), 0.5));
+  ReportSpread(state, "end_cpu", end.Cpu());
+  Report(state, "end_slowest_ms", Percentile(end.Milliseconds(), 1));
   Report(state, "most_colliders", static_cast<double>(mostColliders));
 }
 
@@ -431,9 +446,7 @@ void SideModeLongRun(benchmark::State& state) {
 void MenuFirstOpening(benchmark::State& state) {
   constexpr const char* kMenus[] = {"Go_UpgradeMunu", "Go_Shop", "Go_Option", "Go_Map",
                                     "Go_DailyMission"};
-  double slowest = 0;
-  double slowestCpu = 0;
-  SlowFrames slow("MenuFirstOpening");
+  MeasuredFrames measured("MenuFirstOpening");
   for (auto _ : state) {  // NOLINT(clang-analyzer-deadcode.DeadStores): the benchmark loop
     Simulation game;
     // Every frame drawn, as the game draws it; a player's first tap comes a second after the
@@ -455,20 +468,18 @@ void MenuFirstOpening(benchmark::State& state) {
       Clock::time_point start = Clock::now();
       Tap(game, menu);
       for (int frame = 0; frame < 30; ++frame) {
-        slow.Begin();
+        measured.Begin();
         start = Clock::now();
         game.Step();
         const double step = MillisecondsSince(start);
         game.Draw();
-        slowest =
-            std::max(slowest, slow.End(fmt::format("{} frame {}, step {:.1f}", menu, frame, step)));
-        slowestCpu = std::max(slowestCpu, slow.LastCpu());
+        measured.End(fmt::format("{} frame {}, step {:.1f}", menu, frame, step));
       }
     }
     game.Quit();
   }
-  Report(state, "slowest_frame_ms", slowest);
-  Report(state, "slowest_frame_cpu_ms", slowestCpu);
+  Report(state, "slowest_frame_ms", Percentile(measured.Milliseconds(), 1));
+  Report(state, "slowest_frame_cpu_ms", Percentile(measured.Cpu(), 1));
 }
 
 // A hundred runs of the densest stage in one game, each a few seconds long, drawn for half a
