@@ -111,8 +111,11 @@ class FrameTimings {
 };
 
 void RunFrames(Engine& engine, Window& window, FrameTimings& timings) {
+  // A quarter of a second: the pictures left to later frames are made within a few.
+  constexpr int kMostFramesHeldForWhole = 15;
   bool drawnOnce = false;
   int framesUndrawn = 0;
+  int framesHeldForWhole = 0;
   for (SteadyClock::time_point due = SteadyClock::now(); !engine.IsQuitting();) {
     std::this_thread::sleep_until(due);
     window.PollEvents(engine);
@@ -129,15 +132,23 @@ void RunFrames(Engine& engine, Window& window, FrameTimings& timings) {
     // A frame that has swapped scenes leaves the new one's first picture to the frame after the
     // next, and the old picture stays up two frames longer: the next frame starts the new scene,
     // whose parts then set their texts, and lays those out in the time that it has to spare.
+    // Then the old picture stays up until the new scene is drawn whole, for a few frames at most,
+    // so that no half-made screen flashes by.
     if (engine.ScenesLoaded() != scenesLoaded && scenesLoaded != 0) {
       framesUndrawn = 2;
+      framesHeldForWhole = kMostFramesHeldForWhole;
     }
     if (framesUndrawn > 0) {
       --framesUndrawn;
     } else {
       // The first picture is drawn whole: there is nothing on screen before it to stand in.
-      window.Draw(engine.scene.Root(), !std::exchange(drawnOnce, true));
-      window.Present();
+      const bool whole = window.Draw(engine.scene.Root(), !std::exchange(drawnOnce, true));
+      if (whole || framesHeldForWhole == 0) {
+        window.Present();
+        framesHeldForWhole = 0;
+      } else {
+        --framesHeldForWhole;
+      }
     }
     // What is left of the frame, less a margin for the wake-up, makes pictures for later.
     constexpr auto kMargin = std::chrono::milliseconds(3);

@@ -173,10 +173,14 @@ void Simulation::Back() {
   Step(2);
 }
 
-void Simulation::Draw() {
-  SharedWindow().Draw(engine_->scene.Root(), false);
+bool Simulation::Draw(Bitmap* shown) {
+  const bool whole = SharedWindow().Draw(engine_->scene.Root(), false);
+  if (shown != nullptr) {
+    *shown = SharedWindow().Capture();
+  }
   SharedWindow().Present();
   Prepare();
+  return whole;
 }
 
 void Simulation::Prepare() {

@@ -66,7 +66,8 @@ class Simulation {
   void Drag(Vec2 from, Vec2 to, double seconds);
   void Back();
 
-  void Draw();
+  // Returns whether the frame was drawn whole; if asked, gives back what it shows.
+  bool Draw(Bitmap* shown = nullptr);
   // What the game does with the time that a frame has to spare, for a frame not drawn.
   void Prepare();
   void Screenshot(const std::filesystem::path& png);

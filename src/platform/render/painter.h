@@ -40,6 +40,8 @@ class Painter {
 
   // A frame that is not complete may leave pictures that are not ready yet for a later one.
   const DrawList& Draw(const Object& root, float pixelsPerUnit, bool complete);
+  // Whether the last Draw left out a picture that was not ready.
+  bool LeftOut() const { return textures_.LeftOut(); }
 
   // After Draw: brings into the texture cache what the hidden parts of the tree would draw (menus
   // and popups not yet open, craft waiting in pools), so that they appear without a stall. Works

@@ -67,6 +67,7 @@ void TextureCache::BeginFrame(float pixelsPerUnit, bool complete) {
   ++frame_;
   ahead_ = false;
   complete_ = complete;
+  leftOut_ = false;
   makingUntil_ = std::chrono::steady_clock::now() + kMakingPerFrame;
   if (pixelsPerUnit != textScale_ || typesetter_.Language() != textLanguage_) {
     textScale_ = pixelsPerUnit;
@@ -147,6 +148,7 @@ Picture TextureCache::Of(Sprite sprite, float pixelsPerUnit, bool silhouette) {
   // on, decoded in the background.
   if (!MayMake() || (!complete_ && PixelsOf(sprite, level) > kLargestShared)) {
     Want(sprite, level, silhouette);
+    leftOut_ = true;
     return {};
   }
   return Use(Make(sprite, level, silhouette));
@@ -245,6 +247,7 @@ Picture TextureCache::Of(const TextBlock& block, float pixelsPerUnit) {
   auto found = texts_.find(block);
   if (found == texts_.end()) {
     if (!MayMake()) {
+      leftOut_ = true;
       return {};
     }
     Bitmap bitmap;

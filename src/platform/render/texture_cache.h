@@ -47,6 +47,8 @@ class TextureCache {
   // making pictures; one that comes later gets a picture with no texture, not to be drawn, and is
   // made in a later frame. A complete frame makes all that it needs.
   void BeginFrame(float pixelsPerUnit, bool complete);
+  // Whether the frame begun last has been handed a picture with no texture.
+  bool LeftOut() const { return leftOut_; }
 
   // Pictures made ahead of their use, until the time given, go to textures that no frame is
   // drawing from, so that the upload waits for nothing.
@@ -146,6 +148,7 @@ class TextureCache {
   float budget_ = 0;
   bool ahead_ = false;
   bool complete_ = true;
+  bool leftOut_ = false;
   std::chrono::steady_clock::time_point makingUntil_;
   std::int64_t frame_ = 0;
   std::int64_t misses_ = 0;

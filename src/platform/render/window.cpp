@@ -282,7 +282,7 @@ void Window::PollEvents(Engine& engine) {
   }
 }
 
-void Window::Draw(const Object& root, bool complete) {
+bool Window::Draw(const Object& root, bool complete) {
   const glm::ivec2 pixels = state_->PixelSize();
   const float scale = ScaleToFit(pixels);
   const auto nested = [] {
@@ -310,6 +310,7 @@ void Window::Draw(const Object& root, bool complete) {
     state_->DrawBatch({first, end}, list.clips[first->clip], pixels / 2, {scale, -scale});
     first = end;
   }
+  return !state_->painter->LeftOut();
 }
 
 void Window::Prepare(Engine& engine, std::chrono::milliseconds spare) {

@@ -27,8 +27,9 @@ class Window {
   void PollEvents(Engine& engine);
 
   // A frame that is not `complete` spends a bounded time on new pictures and leaves the rest to
-  // the next frames, so that what first appears on screen does not stall the game.
-  void Draw(const Object& root, bool complete);
+  // the next frames, so that what first appears on screen does not stall the game. Returns
+  // whether the frame was drawn whole, with every picture it shows.
+  bool Draw(const Object& root, bool complete);
   void Present();
 
   // Spends up to `spare` on pictures that the engine will need: those of parts of the scene not

@@ -5,6 +5,7 @@
 
 #include <gtest/gtest.h>
 
+#include "core/launch.h"
 #include "driver/script.h"
 
 namespace {
@@ -30,6 +31,30 @@ double ShareLit(const Bitmap& bitmap) {
   return 1 - static_cast<double>(std::ranges::count_if(
                  bitmap.pixels, [](std::uint32_t pixel) { return (pixel & 0xffffff) == 0; })) /
                  static_cast<double>(bitmap.pixels.size());
+}
+
+TEST(PreparedFrames, TheNewSceneIsDrawnWholeWithinAQuarterSecondOfTheSwap) {
+  // The game keeps the loading picture up until a frame of the main scene is drawn whole, for
+  // 15 frames at most: within them a frame must say it is whole, and be so.
+  constexpr int kMostFramesHeld = 15;
+  Simulation game;
+  game.StartEngine();
+  game.Game().LoadScene(kFirstScene);
+  ASSERT_TRUE(game.RunUntil([&] { return game.Game().SceneName() == kMainScene; }, 30));
+  game.Step(2);
+  Bitmap shown;
+  int frames = 1;
+  while (!game.Draw(&shown) && frames < kMostFramesHeld) {
+    game.Step();
+    ++frames;
+  }
+  RecordProperty("frames_to_whole", frames);
+  EXPECT_LT(frames, kMostFramesHeld);
+  const Bitmap whole = game.Capture();
+  ASSERT_EQ(shown.pixels.size(), whole.pixels.size());
+  EXPECT_GT(ShareLit(whole), 0.9);
+  EXPECT_EQ(ShareThatDiffers(shown, whole), 0);
+  game.Quit();
 }
 
 TEST(PreparedFrames, AWholeFrameShowsTheSameWhateverCameBeforeIt) {
