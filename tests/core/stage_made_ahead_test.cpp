@@ -2,7 +2,6 @@
 // 1.5 s on. However it is sliced, the stage that plays must be the one made at its placement.
 
 #include <chrono>
-#include <typeinfo>
 
 #include <fmt/format.h>
 #include <gtest/gtest.h>
@@ -10,25 +9,11 @@
 #include "core/game_mnger.h"
 #include "driver/script.h"
 #include "enemies/enemy.h"
+#include "scene_outline.h"
 
 namespace {
 
 using namespace std::chrono_literals;
-
-// Every object under the stage with its state, place and components, one a line.
-void Outline(const Object& object, std::vector<std::string>& lines) {
-  std::string line =
-      fmt::format("{} {} {:.4f} {:.4f} {:.4f}", object.name, object.IsActive(),
-                  object.localPosition.x, object.localPosition.y, object.localPosition.z);
-  for (const auto& component : object.Components()) {
-    const Component& made = *component;
-    line += fmt::format(" {}{}", typeid(made).name(), made.IsLive() ? "+" : "-");
-  }
-  lines.push_back(std::move(line));
-  for (const auto& child : object.Children()) {
-    Outline(*child, lines);
-  }
-}
 
 struct Flown {
   std::vector<std::string> outline;
@@ -49,7 +34,7 @@ Flown FlyStage(std::chrono::microseconds makesAheadFor) {
   Flown flown;
   EXPECT_TRUE(GM->OBJ_tempCurrentLevel);
   if (GM->OBJ_tempCurrentLevel) {
-    Outline(*GM->OBJ_tempCurrentLevel, flown.outline);
+    Outline(*GM->OBJ_tempCurrentLevel, 0, flown.outline);
     for (const Enemy* enemy : GM->OBJ_tempCurrentLevel->FindAll<Enemy>()) {
       flown.hp.push_back(enemy->hpSlider ? enemy->hpSlider->Value() : -1);
     }

@@ -3,34 +3,17 @@
 // the loading scene must keep its own texts until the swap.
 
 #include <chrono>
-#include <typeinfo>
 
-#include <fmt/format.h>
 #include <gmock/gmock.h>
 
 #include "core/launch.h"
 #include "driver/screen_reader.h"
 #include "driver/simulation.h"
+#include "scene_outline.h"
 
 namespace {
 
 using namespace std::chrono_literals;
-
-// Every object of the scene with its place, state and components, one a line.
-void Outline(const Object& object, int depth, std::vector<std::string>& lines) {
-  std::string line =
-      fmt::format("{}{} {}{} at {} {} {}", std::string(depth, ' '), object.name,
-                  object.IsActiveSelf() ? "on" : "off", object.IsActive() ? "" : " (hidden)",
-                  object.localPosition.x, object.localPosition.y, object.localPosition.z);
-  for (const auto& component : object.Components()) {
-    const Component& made = *component;
-    line += fmt::format(" {}{}", typeid(made).name(), made.IsLive() ? "+" : "-");
-  }
-  lines.push_back(std::move(line));
-  for (const auto& child : object.Children()) {
-    Outline(*child, depth + 1, lines);
-  }
-}
 
 struct Launched {
   std::vector<std::string> outline;
