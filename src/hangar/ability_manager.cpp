@@ -26,7 +26,7 @@ constexpr int kEnergyTrack = 3;
 
 void AbilityManager::Bind(Binder& bind) {
   BIND(OBJ_AbilityMenu, OBJ_AbilityPopup, stonesShort_, popupTitle_, popupEffect_, popupIcon_,
-       getButton_, ownedMark_, coinLine_, TXT_needStone, TXT_needCoins, stoneCounter_,
+       getButton_, ownedMark_, costLine_, TXT_needStone, TXT_needCoins, stoneCounter_,
        Eff_GetAbility);
   int track = 0;
   bind.Each("track", [this, &track](Binder& row) {
@@ -144,17 +144,19 @@ void AbilityManager::Go_AbilityInfo(int track, int level) {
   const AbilityCost cost = Check_NeedCoin(level);
   NUM_needStone = cost.stones;
   NUM_needCoins = cost.coins;
-  const int stones = kStonePref.Count();
-  const bool stonesShort = stones < cost.stones;
-  TXT_needStone->SetText(
-      fmt::format("<color={}>{}</color>/{}", stonesShort ? "red" : "white", stones, cost.stones));
+  const bool stonesShort = kStonePref.Count() < cost.stones;
+  TXT_needStone->SetNumber(cost.stones);
+  TXT_needStone->color = stonesShort ? kShortCoinsColor : kWhite;
   stonesShort_->SetActive(stonesShort);
-  const bool next = level == rank;
-  ownedMark_->SetActive(level < rank);
-  getButton_->SetActive(next && !stonesShort);
-  coinLine_->SetActive(next);
   TXT_needCoins->SetNumber(cost.coins);
   TXT_needCoins->color = GM->NUM_coin < cost.coins ? kShortCoinsColor : kWhite;
+  // A rank already learned shows its mark; any other its price, and a button that only the next
+  // rank with the stones in hand may press. Short coins lead to the shop from the button.
+  const bool owned = level < rank;
+  ownedMark_->SetActive(owned);
+  costLine_->SetActive(!owned);
+  getButton_->object->SetActive(!owned);
+  getButton_->SetInteractable(level == rank && !stonesShort);
   GM->AS_click->Play();
   DropIn(OBJ_AbilityPopup);
 }

@@ -53,9 +53,9 @@ class AbilityManager : public Component {
   Ref<Label> popupTitle_;
   Ref<Label> popupEffect_;
   Ref<Image> popupIcon_;
-  Ref<Object> getButton_;
+  Ref<Button> getButton_;
   Ref<Object> ownedMark_;
-  Ref<Object> coinLine_;
+  Ref<Object> costLine_;
   Ref<Label> TXT_needStone;
   Ref<Label> TXT_needCoins;
   Ref<Label> stoneCounter_;

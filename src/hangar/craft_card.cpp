@@ -205,7 +205,7 @@ std::string CraftCard::LockMessage() const {
     return texts.SRT_etc[7];
   }
   if (IsFighter()) {
-    return fmt::format("{}{}(<color=#FF00C9>{}</color>) {}", texts.STR_upgrade[8], unlockStage,
+    return fmt::format("{}{} (<color=#FF00C9>{}</color>) {}", texts.STR_upgrade[8], unlockStage,
                        texts.STR_gameMenu[unlockDifficult + 4], texts.STR_upgrade[9]);
   }
   return fmt::format("{} ({}/{})", texts.STR_upgrade[10], GM->NUM_stars, unlockGoal);
@@ -325,14 +325,17 @@ void CraftCard::Text() {
                            (IsFighter() ? texts.STR_playerName : texts.STR_droneName)[index]);
   panel.craftCrest->sprite = Sprite(fmt::format("icons/grade_{}", grade));
   panel.craftLevel->SetText(fmt::format("LV. {} / <color=orange>{}</color>", level, maxLevel));
+  const CardStats shown = ShownStats(level);
   if (IsFighter()) {
     GM->NUM_playerAtk = static_cast<float>(level * 8);
     GM->NUM_playerHp = static_cast<float>(level * 4);
-    panel.attack->SetText(Boosted(GM->NUM_playerAtk, GM->NUM_playerAddAtk + GM->NUM_playerAddAtk2));
-    panel.hp->SetText(Boosted(GM->NUM_playerHp, GM->NUM_playerAddDef + GM->NUM_playerAddDef2));
+    panel.attack->SetText(
+        Boosted(static_cast<float>(shown.attack), GM->NUM_playerAddAtk + GM->NUM_playerAddAtk2));
+    panel.hp->SetText(
+        Boosted(static_cast<float>(shown.hp), GM->NUM_playerAddDef + GM->NUM_playerAddDef2));
   } else {
     GM->NUM_playerAtkMissile = static_cast<float>(level * 8);
-    panel.attack->SetText(Boosted(GM->NUM_playerAtkMissile, GM->NUM_droneAddAtk));
+    panel.attack->SetText(Boosted(static_cast<float>(shown.attack), GM->NUM_droneAddAtk));
   }
   panel.pieces->SetText(fmt::format("{}/{}", Pieces(), evolvePieces));
   panel.pieceBar->SetMax(static_cast<float>(std::max(evolvePieces, 1)));

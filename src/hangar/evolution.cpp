@@ -18,9 +18,8 @@ REGISTER_COMPONENT(Evolution);
 
 void Evolution::Bind(Binder& bind) {
   BIND(OBJ_EvolveInfoMenu, gradeBefore_, gradeAfter_, crestBefore_, crestAfter_, capBefore_,
-       capAfter_, newSkill_, newSkillPanel_, requirements_, piecesText_, piecesBar_, getPiecesBtn_,
-       evolvePrice_, gemHint_, droneDecoration_, previewPicture_, freeOffer_, freePrice_,
-       levelHint_);
+       capAfter_, newSkill_, newSkillPanel_, piecesText_, piecesBar_, getPiecesBtn_, evolvePrice_,
+       gemHint_, droneDecoration_, previewPicture_, freeOffer_, freePrice_, levelHint_);
   BIND(OBJ_EvolveMenu, showTitle_, showName_, showCrest_, showCapCaption_, showCapBefore_,
        showCapArrow_, TXT_maxlevel, fighterBackground_, droneBackground_, showSkillCaption_,
        showSkill_, showSkillPanel_, showSkillGlow_, showFlash_, showBurst_, showCharge_);
@@ -94,7 +93,6 @@ void Evolution::Go_EvolveInfoMenu(int OK_evolve) {
   evolvePrice_->SetNumber(price);
   evolvePrice_->color = PriceColor(GM->NUM_gem >= price);
   gemHint_->SetActive(GM->NUM_gem < price);
-  requirements_->SetActive(OK_evolve == 0);
   piecesText_->SetText(fmt::format("{}/{}", card.Pieces(), card.evolvePieces));
   piecesBar_->SetMax(static_cast<float>(std::max(card.evolvePieces, 1)));
   piecesBar_->SetValue(static_cast<float>(card.Pieces()));

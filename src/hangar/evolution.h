@@ -49,7 +49,6 @@ class Evolution : public Component {
   Ref<Label> capAfter_;
   Ref<Object> newSkill_;
   Ref<SkillPanel> newSkillPanel_;
-  Ref<Object> requirements_;
   Ref<Label> piecesText_;
   Ref<Slider> piecesBar_;
   Ref<Button> getPiecesBtn_;

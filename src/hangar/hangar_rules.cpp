@@ -26,6 +26,8 @@ constexpr int kDronePieces[] = {40, 70, 110, 150, 200, 300, 400};
 constexpr int kDroneLevelStep = 80;
 constexpr int kDroneGemStep = 150;
 constexpr int kFreeLevels = 3;
+constexpr int kAttackPerLevel = 8;
+constexpr int kHpPerLevel = 4;
 
 constexpr std::string_view kLetters[] = {"D", "C", "B", "A", "S", "SS", "SSS", "SSSS"};
 
@@ -102,6 +104,11 @@ GradeNeeds DroneGradeNeeds(int grade) {
 int DroneLevelPrice(int level) {
   // A save can hold any level; past every grade's cap the price stops growing before it overflows.
   return std::clamp(level, 0, kLevelCeiling) * kDroneLevelStep + 100;
+}
+
+CardStats ShownStats(int level) {
+  const int shown = std::clamp(level, 1, kLevelCeiling);
+  return {shown * kAttackPerLevel, shown * kHpPerLevel};
 }
 
 bool IsFreeFighterLevel(int firstFighterLevel, int planeStage) {

@@ -28,6 +28,14 @@ GradeNeeds DroneGradeNeeds(int grade);
 // The coins of the next drone level. Fighters pay Get_UpgradeCoin.
 int DroneLevelPrice(int level);
 
+// The attack and HP a hangar card shows at a level: eight and four a level. A craft not yet raised
+// flies at least as strong as at level 1, so level 0 shows level 1's numbers rather than zeros.
+struct CardStats {
+  int attack;
+  int hp;
+};
+CardStats ShownStats(int level);
+
 // The first three levels of the first fighter and drone cost nothing, to teach the button.
 bool IsFreeFighterLevel(int firstFighterLevel, int planeStage);
 bool IsFreeDroneLevel(int firstDroneLevel, int equippedDrone);

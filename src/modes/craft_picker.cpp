@@ -116,7 +116,8 @@ void CraftPicker::Go_PlaneMenu() {
   Shown(OBJ_DroneMenu, false);
   Shown(OBJ_PlaneMenu, true);
   Shown(OBJ_raidBuffUI, GM->GS == GameState::RaidMenu);
-  Shown(OBJ_challengeBuffUI, GM->GS == GameState::ChallengeMapselect);
+  // The raid tells its once-a-day rule; the other modes ask for the pair.
+  Shown(OBJ_challengeBuffUI, GM->GS != GameState::RaidMenu);
   DrawPlanes();
 }
 

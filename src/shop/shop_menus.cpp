@@ -214,7 +214,7 @@ void ShopMenus::OfferRewardStage(int recordBelow) {
 
 void ShopMenus::Go_SupplyShopPopup() {
   ShowPopup(OBJ_SupplyShopMenuPopup);
-  supplyHint_->SetKeyedText("@TXT_upgrade[16]");
+  supplyHint_->SetKeyedText("@hangar.shards_short");
 }
 
 void ShopMenus::Close_ShopPopup() {

@@ -21,6 +21,9 @@ start
 tap Go_UpgradeMunu
 tap Go_Ability
 tap Go_AbilityInfo4 3
+# A rank beyond the next shows its price, six stones and 30,000 coins, and cannot be learned yet.
+expect text "30000"
+expect no-text "/6"
 expect no-button Get_Ability
 tap Close_AbilityInfo
 tap Go_AbilityInfo4 2

@@ -44,6 +44,20 @@ TEST(HangarRules, LevelPrices) {
   EXPECT_FALSE(IsFreeDroneLevel(0, 3));
 }
 
+TEST(HangarRules, CardsShowLevelOneNumbersUntilTheFirstLevelUp) {
+  struct Case {
+    int level;
+    int attack;
+    int hp;
+  };
+  for (const Case& c : {Case{-3, 8, 4}, Case{0, 8, 4}, Case{1, 8, 4}, Case{20, 160, 80},
+                        Case{kLevelCeiling + 5, kLevelCeiling * 8, kLevelCeiling * 4}}) {
+    const CardStats shown = ShownStats(c.level);
+    EXPECT_EQ(shown.attack, c.attack) << c.level;
+    EXPECT_EQ(shown.hp, c.hp) << c.level;
+  }
+}
+
 TEST(HangarRules, FighterPassivesByGrade) {
   struct Case {
     int fighter;
