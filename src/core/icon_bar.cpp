@@ -22,6 +22,11 @@ void IconBar::SelectTab(IconBtn tab) {
   }
   GM->OBJ_IconBtn[IconBtn_Highlight]->localPosition.x = GM->OBJ_IconBtn[tab]->localPosition.x;
   PunchScale(tabIcons_[tab], {0.25f, 0.25f, 0}, 0.3f);
+  // A tab is a place of its own: the map's way back and its shortcuts, which stand where the first
+  // and last tabs do, stay behind however the tab was reached.
+  for (const IconBtn shortcut : {IconBtn_Back, IconBtn_HangarShortcut, IconBtn_MedalShopShortcut}) {
+    GM->OBJ_IconBtn[shortcut]->Hide();
+  }
 }
 
 // A tab that the tutorial keeps back leaves a padlock in its place rather than a gap.

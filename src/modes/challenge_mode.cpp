@@ -44,12 +44,12 @@ void PlaceX(const Ref<Object>& part, float x) {
 }  // namespace
 
 void ChallengeMode::Bind(Binder& bind) {
-  BIND(IMG_challengePlane, IMG_challengeDrone, BTN_challengeStart, TXT_challengeStage,
-       OBJ_ChallengeComplete, OBJ_ChallengeFaild, replayButton_, IMG_buff, IMG_buffDrone,
-       TXT_currentLevel, TXT_challengeMission, TXT_MissionReward, OBJ_missionComplete,
-       OBJ_challengeReward, rewardReceived_, runCoins_, pieceFighter_, pieceDrone_,
-       OBJ_PlaneSelectMenu, OBJ_CompleteMenu, resultCaption_, Eff_challengeClear, Eff_missionClear,
-       Eff_challengeReplay);
+  BIND(IMG_challengePlane, IMG_challengeDrone, planeHint_, droneHint_, BTN_challengeStart,
+       TXT_challengeStage, OBJ_ChallengeComplete, OBJ_ChallengeFaild, replayButton_, IMG_buff,
+       IMG_buffDrone, TXT_currentLevel, TXT_challengeMission, TXT_MissionReward,
+       OBJ_missionComplete, OBJ_challengeReward, rewardReceived_, runCoins_, pieceFighter_,
+       pieceDrone_, OBJ_PlaneSelectMenu, OBJ_CompleteMenu, resultCaption_, Eff_challengeClear,
+       Eff_missionClear, Eff_challengeReplay);
   OPERATIONS(&ChallengeMode::Challenge_RePlayAD, &ChallengeMode::Reset_plane);
 }
 
@@ -143,6 +143,8 @@ void ChallengeMode::Challenge_MissionCheck() {
   OK_planeEquip = OK_droneEquip = false;
   Shown(IMG_challengePlane, false);
   Shown(IMG_challengeDrone, false);
+  Shown(planeHint_, true);
+  Shown(droneHint_, true);
   GM->raid->Reset_plane();
   if (BTN_challengeStart != nullptr) {
     BTN_challengeStart->SetInteractable(false);
@@ -218,6 +220,7 @@ void ChallengeMode::Select_Plane(int fighter) {
     IMG_challengePlane->sprite = IMG_AirplanePiece(fighter);
     IMG_challengePlane->object->Show();
   }
+  Shown(planeHint_, false);
   if (BTN_challengeStart != nullptr) {
     BTN_challengeStart->SetInteractable(OK_droneEquip);
   }
@@ -230,6 +233,7 @@ void ChallengeMode::Select_Drone(int drone) {
     IMG_challengeDrone->sprite = IMG_DronePiece(drone);
     IMG_challengeDrone->object->Show();
   }
+  Shown(droneHint_, false);
   if (BTN_challengeStart != nullptr) {
     BTN_challengeStart->SetInteractable(OK_planeEquip);
   }
@@ -278,6 +282,8 @@ void ChallengeMode::Reset_plane() {
   OK_planeEquip = OK_droneEquip = false;
   Shown(IMG_challengePlane, false);
   Shown(IMG_challengeDrone, false);
+  Shown(planeHint_, true);
+  Shown(droneHint_, true);
   Shown(Eff_missionClear, false);
   Shown(Eff_challengeClear, false);
   if (BTN_challengeStart != nullptr) {

@@ -55,6 +55,9 @@ class ChallengeMode : public Component {
   bool OK_droneEquip = false;
   Ref<Image> IMG_challengePlane;
   Ref<Image> IMG_challengeDrone;
+  // What an empty pick card shows until its craft is chosen.
+  Ref<Object> planeHint_;
+  Ref<Object> droneHint_;
   Ref<Button> BTN_challengeStart;
 
  private:

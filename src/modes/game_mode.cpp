@@ -29,9 +29,10 @@ enum RewardIcon : int { Icon_Gem, Icon_Medal, Icon_Coin, Icon_RunCoins };
 }  // namespace
 
 void GameMode::Bind(Binder& bind) {
-  BIND(OBJ_startBtnLock, OBJ_selectMenu, OBJ_resultMenu, OBJ_selectDifficult, OBJ_reward,
-       rewardAmount_, rewardBurst_, cardPlay_, cardCleared_, cardFailed_, TXT_sMissionResult,
-       TXT_NeedEnergyMode, TXT_bossTimer, TXT_escape, timerPanel_, escapePanel_, Eff_Replay);
+  BIND(OBJ_startBtnLock, OBJ_selectMenu, OBJ_resultMenu, wonEmblem_, lostEmblem_,
+       OBJ_selectDifficult, OBJ_reward, rewardAmount_, rewardBurst_, cardPlay_, cardCleared_,
+       cardFailed_, TXT_sMissionResult, TXT_NeedEnergyMode, TXT_bossTimer, TXT_escape, timerPanel_,
+       escapePanel_, Eff_Replay);
   OPERATIONS(&GameMode::Select_Difficulty, &GameMode::PlayBtn_Lock, &GameMode::sMission_RePlayAD);
 }
 
@@ -205,6 +206,8 @@ Routine GameMode::GameMode_Result() {
     kSMissionResultPref[mission].Set(complete ? DailyResult_Cleared : DailyResult_Failed);
   }
   Write(TXT_sMissionResult, GM->LocalMng->STR_sMission[complete ? 3 : 4]);
+  Shown(wonEmblem_, complete);
+  Shown(lostEmblem_, !complete);
   Write(rewardAmount_[Icon_RunCoins], std::to_string(coins));
   if (complete) {
     const bool gems = NUM_reward1 > 0;

@@ -52,6 +52,9 @@ class GameMode : public Component {
   // The mission panel's two faces: the difficulties before a run, the result after it.
   Ref<Object> OBJ_selectMenu;
   Ref<Object> OBJ_resultMenu;
+  // Behind the result's caption: the laurel of a mission flown to its end, or the band of one lost.
+  Ref<Object> wonEmblem_;
+  Ref<Object> lostEmblem_;
 
  private:
   Ref<Object> OBJ_startBtnLock;

@@ -15,6 +15,7 @@
 #include "modes/raid_rules.h"
 #include "modes/special_mission_rules.h"
 #include "modes/weekly_boss.h"
+#include "rewards/daily_reward.h"
 #include "settings/localizing_mnger.h"
 
 REGISTER_COMPONENT(ModeMenus);
@@ -207,6 +208,7 @@ void ModeMenus::Go_RaidMenu(bool isLobby) {
   }
   GM->NUM_needEnergy = kRaidEnergy;
   ShowEnergy(TXT_NeedEnergyRaid, kRaidEnergy);
+  GM->dailyReward->ShowRaidCountdown();
 }
 
 void ModeMenus::Close_RaidMenu() {

@@ -37,6 +37,11 @@ enum RewardIcon : int {
   Icon_RunCoins
 };
 
+// The closed plate's line: red for a card lost today, gold for the stage that opens a locked one,
+// as the kit's red and gold.
+constexpr Color kLostLine{1.0f, 0x61 / 255.0f, 0x54 / 255.0f, 1};
+constexpr Color kLockedLine{1.0f, 0xd2 / 255.0f, 0x4a / 255.0f, 1};
+
 // A fighter can be grown in the hangar before a fight; the medal shop waits in the kinds' menu.
 void ShowSelectSlots(bool select) {
   GM->OBJ_IconBtn[IconBtn_HangarShortcut]->SetActive(select);
@@ -49,7 +54,7 @@ void WeeklyBoss::Bind(Binder& bind) {
   BIND(IMG_planeIcon, IMG_droneIcon, OBJ_selectPlaneIcon, OBJ_selectDroneIcon, OBJ_WeeklyBossSelect,
        startCover_, openMark_, dayLine_, cardPicture_, cardLock_, cardLockText_, cardWon_,
        cardLost_, cardSelected_, TXT_MenuName, OBJ_ReadyMenu, pickerArea_, startGroup_,
-       closedPlate_, replayOffer_, OBJ_CompleteMenu, TXT_NeedEnergyWeekly, OBJ_Reward,
+       closedPlate_, closedText_, replayOffer_, OBJ_CompleteMenu, TXT_NeedEnergyWeekly, OBJ_Reward,
        rewardAmount_, rewardBurst_, Eff_Replay);
   OPERATIONS(&WeeklyBoss::Select_WeeklyBoss, &WeeklyBoss::Select_BossLevel,
              &WeeklyBoss::Close_WeeklyBoss, &WeeklyBoss::WeeklyBoss_RePlayAD,
@@ -107,9 +112,7 @@ void WeeklyBoss::Select_WeeklyBoss(int week) {
     }
     Shown(cardLock_[card], !CardUnlocked(card));
     if (cardLockText_[card] != nullptr) {
-      const auto& etc = GM->LocalMng->SRT_etc;
-      cardLockText_[card]->SetText(etc[0] + "\n" + etc[1] + std::to_string(BossLevels[card]) +
-                                   etc[2]);
+      cardLockText_[card]->SetText(UnlockText(card, "\n"));
     }
   }
   OK_alreadyCheck = true;
@@ -187,6 +190,11 @@ void WeeklyBoss::ShowReadyPanel() {
   Shown(startCover_, !(OK_planeEquip && OK_droneEquip));
 }
 
+std::string WeeklyBoss::UnlockText(int card, const std::string& gap) const {
+  const auto& etc = GM->LocalMng->SRT_etc;
+  return etc[0] + gap + etc[1] + std::to_string(BossLevels[card]) + etc[2];
+}
+
 void WeeklyBoss::Check_LevelClear() {
   for (int card = 0; card < kBossCards; ++card) {
     Shown(cardWon_[card], Num_WeeklyClear[card] == DailyResult_Cleared);
@@ -199,6 +207,11 @@ void WeeklyBoss::Check_LevelClear() {
   Shown(pickerArea_, state == DailyResult_Open);
   Shown(replayOffer_, state == DailyResult_Failed);
   Shown(closedPlate_, state == DailyResult_Failed || locked);
+  // A locked card's plate names the stage that opens it.
+  if (closedText_ != nullptr) {
+    closedText_->SetText(locked ? UnlockText(LevelDiff, "") : GM->LocalMng->STR_challenge[7]);
+    closedText_->color = locked ? kLockedLine : kLostLine;
+  }
   Shown(startGroup_, state == DailyResult_Open && !locked);
   Shown(startCover_, state == DailyResult_Open && (locked || !(OK_planeEquip && OK_droneEquip)));
 }

@@ -66,6 +66,8 @@ class WeeklyBoss : public Component {
   Ref<Object> startCover_;
 
  private:
+  // "To unlock:" and the stage that opens the card, `gap` between them.
+  std::string UnlockText(int card, const std::string& gap) const;
   bool CardUnlocked(int card) const;
   void ShowReadyPanel();
 
@@ -82,6 +84,8 @@ class WeeklyBoss : public Component {
   Ref<Object> pickerArea_;
   Ref<Object> startGroup_;
   Ref<Object> closedPlate_;
+  // The plate's line: the card lost today, or the stage that opens a locked card.
+  Ref<Label> closedText_;
   Ref<Object> replayOffer_;
   Ref<Object> OBJ_CompleteMenu;
   Ref<Label> TXT_NeedEnergyWeekly;

@@ -37,6 +37,9 @@ class DailyReward : public Component {
   void RaidDealyTimer_start();
   void StartRaidTimer();
   void StopRaidTimer();
+  // Writes the raid menu's countdown now rather than at the timer's next second, so that the menu
+  // never opens on an empty clock.
+  void ShowRaidCountdown();
 
   // The calendar.
   void Check_AttendReward();
@@ -88,6 +91,7 @@ class DailyReward : public Component {
   void StampEnergyTime();
   void EnergySecond();
   void ShowRaidCycle(const std::string& text, float elapsed);
+  void ShowRaidRemaining(std::int64_t remaining);
   void PayCalendarDay(int day);
   void PaySeventhDay();
 

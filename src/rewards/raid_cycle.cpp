@@ -56,9 +56,7 @@ Routine DailyReward::RaidTimer() {
     }
     remaining = nextDay_raid - baseTime;
     if (GM->GS == GameState::RaidMenu) {
-      ShowRaidCycle(
-          fmt::format("<b><size=70>{}</size></b> {}", SRT_reset, LongCountdown(remaining)),
-          static_cast<float>(kRaidCycleSeconds - remaining));
+      ShowRaidRemaining(remaining);
     }
     if (remaining <= 0) {
       break;
@@ -74,6 +72,17 @@ Routine DailyReward::RaidTimer() {
   GM->raid->Raid_Reset();
   raidRunning_ = false;
   CallAfter(1, &DailyReward::RaidDealyTimer_start);
+}
+
+void DailyReward::ShowRaidCountdown() {
+  if (raidRunning_) {
+    ShowRaidRemaining(nextDay_raid - baseTime);
+  }
+}
+
+void DailyReward::ShowRaidRemaining(std::int64_t remaining) {
+  ShowRaidCycle(fmt::format("<b><size=70>{}</size></b> {}", SRT_reset, LongCountdown(remaining)),
+                static_cast<float>(kRaidCycleSeconds - remaining));
 }
 
 void DailyReward::ShowRaidCycle(const std::string& text, float elapsed) {

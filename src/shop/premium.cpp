@@ -129,7 +129,7 @@ void Premium::Start_PremiumRealTime() {
   }
   if (isPremiumForever) {
     lobbyCountdown_->object->Parent()->Hide();
-    memberLine_->SetText(GM->LocalMng->STR_ResetTime[0] + ": Forever");
+    memberLine_->SetKeyedText("@STR_ResetTime[0]: @shop.forever");
     return;
   }
   if (!Outside().device->IsTimeAutomatic()) {

@@ -38,8 +38,9 @@ constexpr float kPairedWayWidth = 540;
 
 void ShopMenus::Bind(Binder& bind) {
   BIND(OBJ_ShopMenu, OBJ_ShopMenu_Gem, OBJ_ShopMenu_Supply, OBJ_MedalShopMenu, shopTabs_,
-       OBJ_ShopMenuPopup, shortageMessage_, shopWay_, stageWay_, OBJ_SupplyShopMenuPopup,
-       supplyHint_, gemTabOn_, supplyTabOn_, medalTabOn_, gemTabBadge_, supplyTabBadge_);
+       shopTitle_, OBJ_ShopMenuPopup, shortageMessage_, shopWay_, stageWay_,
+       OBJ_SupplyShopMenuPopup, supplyHint_, gemTabOn_, supplyTabOn_, medalTabOn_, gemTabBadge_,
+       supplyTabBadge_);
   OPERATIONS(&ShopMenus::Go_Shop, &ShopMenus::Go_ShopGem, &ShopMenus::Go_ShopSupply,
              &ShopMenus::Go_MedalShop, &ShopMenus::Close_MedalShop,
              &ShopMenus::Go_MedalShopDailyMission, &ShopMenus::Go_ShopPopupMain,
@@ -83,11 +84,9 @@ void ShopMenus::Go_Shop() {
   GM->lobby->SetShown(false);
   OBJ_ShopMenu->Show();
   shopTabs_->Show();
+  shopTitle_->SetKeyedText("@TXT_shop[0]");
   GM->iconBar->SelectTab(IconBtn_Shop);
   GM->OBJ_IconBarMenu->Show();
-  for (const IconBtn shortcut : {IconBtn_Back, IconBtn_HangarShortcut, IconBtn_MedalShopShortcut}) {
-    GM->OBJ_IconBtn[shortcut]->Hide();
-  }
   if (OBJ_ShopMenu_Supply->IsActiveSelf()) {
     Go_ShopSupply();
   }
@@ -137,8 +136,10 @@ void ShopMenus::Go_MedalShop() {
     GM->OBJ_IconBarMenu->Hide();
     GM->OBJ_IconBtn[IconBtn_MedalShopShortcut]->Hide();
     GM->OBJ_IconBtn[IconBtn_Back]->Show();
-    // Over a side mode the medal shop stands alone; the back button returns to the mode.
+    // Over a side mode the medal shop stands alone, under its own name; the back button returns
+    // to the mode.
     shopTabs_->Hide();
+    shopTitle_->SetKeyedText("@TXT_medalShop[0]");
   }
   GM->wallet->ShowPlusButtons(false);
   OBJ_ShopMenu->Show();

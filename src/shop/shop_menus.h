@@ -43,6 +43,7 @@ class ShopMenus : public Component {
   void ScrollTo(Object* tab, float position);
 
   Ref<Object> shopTabs_;
+  Ref<Label> shopTitle_;
   Ref<Object> OBJ_ShopMenuPopup;
   Ref<Label> shortageMessage_;
   Ref<Object> shopWay_;

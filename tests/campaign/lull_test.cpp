@@ -1,6 +1,6 @@
 // A fighter that nothing harms only hunts, and so empties the screen as fast as anyone can. A lone
 // craft that falls at once must still not leave the screen empty for long before the next wave:
-// these stages once did, for over three seconds, behind a carrier and a gunship.
+// these stages once did, for three seconds or more, behind a carrier and a gunship.
 
 #include <set>
 #include <string>
@@ -10,11 +10,11 @@
 namespace {
 
 TEST(CampaignLullTest, ALoneCraftShotDownAtOnceLeavesNoLongEmptyScreen) {
-  const std::set<std::string> watched{"StagePlane_104", "Stage_122"};
+  const std::set<std::string> watched{"Stage_061", "StagePlane_104", "Stage_122"};
   CampaignOptions options;
   options.invulnerable = true;
   int flown = 0;
-  for (const auto& [from, to] : {std::pair{104, 104}, std::pair{122, 122}}) {
+  for (const auto& [from, to] : {std::pair{61, 61}, std::pair{104, 104}, std::pair{122, 122}}) {
     options.from = from;
     options.to = to;
     for (const CampaignRun& run : CampaignRuns(options)) {
@@ -28,7 +28,7 @@ TEST(CampaignLullTest, ALoneCraftShotDownAtOnceLeavesNoLongEmptyScreen) {
       ++flown;
     }
   }
-  EXPECT_EQ(flown, 6);
+  EXPECT_EQ(flown, 9);
 }
 
 }  // namespace
