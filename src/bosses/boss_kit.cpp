@@ -1,8 +1,5 @@
 #include "bosses/boss_kit.h"
 
-#include <algorithm>
-#include <cmath>
-
 #include "core/game_mnger.h"
 #include "core/play_field.h"
 #include "core/run_end.h"
@@ -97,13 +94,6 @@ EnemyFire* GunOf(Object* piece) {
   }
   const std::vector<EnemyFire*> guns = piece->FindAll<EnemyFire>();
   return guns.empty() ? nullptr : guns.front();
-}
-
-void TurnToward(Object& turret, Vec3 target, float rate) {
-  const Vec3 from = turret.Position();
-  const float aim = std::atan2(target.y - from.y, target.x - from.x) * 57.29578f - 90;
-  turret.SetRotation(
-      Slerp(turret.Rotation(), FromAngle(aim), std::min(Time::Delta() * rate, 1.0f)));
 }
 
 void PinBar(Object& bar, const Object& boss) {

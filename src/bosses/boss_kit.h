@@ -38,9 +38,6 @@ Vec3 PlaceOf(const Object* piece, const Object& boss);
 Enemy* EnemyOf(Object* piece);
 EnemyFire* GunOf(Object* piece);
 
-// One step of a turret turning its up axis toward the target, by the frame's game time x rate.
-void TurnToward(Object& turret, Vec3 target, float rate);
-
 // Moves the boss's bar off the boss, to the top of the play field, where it stays whatever the
 // boss does. The boss removes it when it goes.
 void PinBar(Object& bar, const Object& boss);

@@ -360,7 +360,7 @@ Routine EnemyBossRaid_01::MissileFire2() {
 Routine EnemyBossRaid_01::PlayerHoming() {
   const Ref<Object> target = GM->Target;
   while (target) {
-    boss::TurnToward(*OBJ_mainWeapon[0], target->Position(), 3);
+    TurnToward(*OBJ_mainWeapon[0], target->Position(), 3);
     co_await NextFrame();
   }
   co_await NextFrame();

@@ -266,7 +266,7 @@ Routine StageBoss::Turret(Piece piece, float rate) {
   while (target) {
     if (Object* turret = PieceAt(piece)) {
       const Object* aim = GM->Target ? GM->Target.Get() : target.Get();
-      boss::TurnToward(*turret, aim->Position(), rate);
+      TurnToward(*turret, aim->Position(), rate);
     }
     co_await NextFrame();
   }

@@ -56,6 +56,15 @@ Quat TurnToward(Vec3 from, Vec3 to) {
   return FromAngle(AngleOf(Vec2(to.x - from.x, to.y - from.y)));
 }
 
+void TurnToward(Object& object, Vec3 target, float rate) {
+  const Vec3 from = object.Position();
+  if (target.x == from.x && target.y == from.y) {
+    return;
+  }
+  object.SetRotation(
+      Slerp(object.Rotation(), TurnToward(from, target), std::min(Time::Delta() * rate, 1.0f)));
+}
+
 void MuteIfEffectsMuted(SoundSource* sound) {
   if (sound != nullptr && GM->NUM_sfx == Sound_Muted) {
     sound->mute = true;
@@ -65,8 +74,7 @@ void MuteIfEffectsMuted(SoundSource* sound) {
 Routine TurnTowardFighter(Object& gun, Ref<Object>& target, const float& rate) {
   target = GM->Target;
   while (target) {
-    gun.SetRotation(Slerp(gun.Rotation(), TurnToward(gun.Position(), target->Position()),
-                          std::min(Time::Delta() * rate, 1.0f)));
+    TurnToward(gun, target->Position(), rate);
     co_await NextFrame();
   }
 }

@@ -91,6 +91,10 @@ Routine UntilInView(Ref<Object> muzzle);
 
 // The turn about z that points an object's up axis from `from` at `to`.
 Quat TurnToward(Vec3 from, Vec3 to);
+// One frame of `object` turning its up axis toward `target`, by the share frame time x `rate` of
+// the angle left; every gun, turret and homing shot steers this way. A target right on the object
+// leaves it as it is.
+void TurnToward(Object& object, Vec3 target, float rate);
 
 // A gun made while sound effects are muted stays silent for its whole life.
 void MuteIfEffectsMuted(SoundSource* sound);

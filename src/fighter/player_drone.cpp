@@ -1,21 +1,12 @@
 #include "fighter/player_drone.h"
 
 #include "core/game_mnger.h"
+#include "enemies/enemy_fire.h"
 #include "fighter/player.h"
 #include "fighter/sortie.h"
 
 REGISTER_COMPONENT(PlayerDrone);
 REGISTER_COMPONENT(HommingMissile_Player);
-
-void TurnToward(Object& object, Vec3 target, float rate) {
-  const Vec3 d = target - object.Position();
-  if (d.x == 0 && d.y == 0) {
-    return;
-  }
-  const Quat facing = FromAngle(glm::degrees(std::atan2(d.y, d.x)) - 90);
-  object.SetRotation(
-      Slerp(object.Rotation(), facing, std::clamp(Time::Delta() * rate, 0.0f, 1.0f)));
-}
 
 void PlayerDrone::Bind(Binder& bind) {
   BIND(NUM_drone, OBJ_bullet, NUM_atkDrone, POS_missilePosition);

@@ -40,6 +40,3 @@ class HommingMissile_Player : public Component {
  private:
   Routine Homing();
 };
-
-// Turns `object` toward `target` in the play plane by the share `rate` x frame time of the angle.
-void TurnToward(Object& object, Vec3 target, float rate);

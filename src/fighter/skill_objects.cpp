@@ -3,6 +3,7 @@
 #include "core/game_mnger.h"
 #include "core/layers.h"
 #include "core/play_field.h"
+#include "enemies/enemy_fire.h"
 #include "fighter/enemy_contact.h"
 #include "fighter/player.h"
 #include "fighter/player_drone.h"

@@ -102,27 +102,27 @@ int MainTrackThreshold(int step) {
 }
 
 MainReward MainTrackReward(int step) {
-  static constexpr std::array<MainReward, 4> kSteps{{{MainPrize::Coins, 5000, 60},
-                                                     {MainPrize::Energy, 40, 120},
-                                                     {MainPrize::Medals, 100, 180},
-                                                     {MainPrize::Gems, 20, 240}}};
+  static constexpr std::array<MainReward, 4> kSteps{{{Prize::Coins, 5000, 60},
+                                                     {Prize::Energy, 40, 120},
+                                                     {Prize::Medals, 100, 180},
+                                                     {Prize::Gems, 20, 240}}};
   return kSteps[std::clamp(step, 0, 3)];
 }
 
 MainReward PrizeBoxReward(int draw) {
   if (draw < 25) {
-    return {MainPrize::Coins, 10000, 0};
+    return {Prize::Coins, 10000, 0};
   }
   if (draw < 50) {
-    return {MainPrize::Gems, 30, 0};
+    return {Prize::Gems, 30, 0};
   }
   if (draw < 60) {
-    return {MainPrize::Stone, 1, 0};
+    return {Prize::Stones, 1, 0};
   }
   if (draw < 80) {
-    return {MainPrize::FighterKeys, 10, 0};
+    return {Prize::PlaneKeys, 10, 0};
   }
-  return {MainPrize::DroneKeys, 10, 0};
+  return {Prize::DroneKeys, 10, 0};
 }
 
 std::string NextMondayAfter(DateTime today) {

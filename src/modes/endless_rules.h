@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "platform/services/date_time.h"
+#include "rewards/prizes.h"
 
 // The endless modes' runs, strikes, minutes, goals, reward track and week. Nothing here needs a
 // scene.
@@ -66,9 +67,8 @@ WeeklyPay WeeklyGoalPay(int total, int paidGoals, const std::array<int, 5>& goal
 // The main track of infinity medals: four steps and the prize box.
 inline constexpr int kMainTrackMax = 150;
 int MainTrackThreshold(int step);
-enum class MainPrize { Coins, Energy, Medals, Gems, Stone, FighterKeys, DroneKeys };
 struct MainReward {
-  MainPrize prize;
+  Prize::Kind prize;
   int amount;
   int rankingPoints;
 };

@@ -25,6 +25,7 @@
 #include "platform/engine/random.h"
 #include "platform/services/clock.h"
 #include "platform/services/services.h"
+#include "rewards/prizes.h"
 #include "settings/localizing_mnger.h"
 #include "shop/shop_menus.h"
 
@@ -407,32 +408,6 @@ void GameMode_Infinity::MarkClaimed(int claimed) {
   }
 }
 
-void GameMode_Infinity::GrantMain(int prize, int amount) {
-  switch (static_cast<MainPrize>(prize)) {
-    case MainPrize::Coins:
-      GM->rewardPanel->Get_CoinPopup(amount);
-      break;
-    case MainPrize::Energy:
-      GM->rewardPanel->Get_EnergyPopup(amount);
-      break;
-    case MainPrize::Medals:
-      GM->rewardPanel->Get_MedalPopup(amount);
-      break;
-    case MainPrize::Gems:
-      GM->rewardPanel->Get_GemPopup(amount);
-      break;
-    case MainPrize::Stone:
-      GM->rewardPanel->Get_StonePopup(amount);
-      break;
-    case MainPrize::FighterKeys:
-      GM->rewardPanel->Get_KeyPlane(amount);
-      break;
-    case MainPrize::DroneKeys:
-      GM->rewardPanel->Get_KeyDrone(amount);
-      break;
-  }
-}
-
 void GameMode_Infinity::Get_InfinityMainReward(int reward) {
   const int claimed = kInfinityMainRewardDonePref.Get();
   // Each step is claimed in its turn, once its medals are there.
@@ -442,7 +417,7 @@ void GameMode_Infinity::Get_InfinityMainReward(int reward) {
   }
   if (reward < 4) {
     const MainReward step = MainTrackReward(reward);
-    GrantMain(static_cast<int>(step.prize), step.amount);
+    PayPrize({step.prize, step.amount});
     GM->leaderboard->Set_WorldRankingScore(step.rankingPoints);
     kInfinityMainRewardDonePref.Set(reward + 1);
     Usable(mainReward_[reward], false);
@@ -455,7 +430,7 @@ void GameMode_Infinity::Get_InfinityMainReward(int reward) {
   kInfinityMainRewardDonePref.Set(0);
   kInfinityMedalPref.Set(std::max(kInfinityMedalPref.Count() - kMainTrackMax, 0));
   const MainReward prize = PrizeBoxReward(Random::Int(0, 100));
-  GrantMain(static_cast<int>(prize.prize), prize.amount);
+  PayPrize({prize.prize, prize.amount});
   GM->leaderboard->Set_WorldRankingScore(kPrizeBoxRankingPoints);
   for (int step = 0; step < 4; ++step) {
     Usable(mainReward_[step], false);

@@ -68,7 +68,6 @@ class GameMode_Infinity : public Component {
   void ShowWeekBar(int value);
   void MarkGoals(int reached);
   void MarkClaimed(int claimed);
-  void GrantMain(int prize, int amount);
 
   Ref<Object> OBJ_InfinityMenu;
   Ref<Object> OBJ_InfinityResultMenu;

@@ -8,13 +8,13 @@
 #include "core/core_prefs.h"
 #include "core/craft.h"
 #include "core/game_mnger.h"
-#include "core/reward_panel.h"
 #include "core/stage_start.h"
 #include "modes/craft_picker.h"
 #include "modes/mode_parts.h"
 #include "modes/mode_prefs.h"
 #include "online/leaderboard_manager.h"
 #include "platform/engine/random.h"
+#include "rewards/prizes.h"
 #include "rewards/quest_manager.h"
 #include "settings/localizing_mnger.h"
 
@@ -206,24 +206,7 @@ void RaidMnger::Get_RaidReward() {
     BTN_reward[tier]->SetInteractable(false);
   }
   GM->leaderboard->Set_WorldRankingScore(kRaidTierRankingPoints);
-  const RaidTier reward = RaidTierReward(tier);
-  switch (reward.prize) {
-    case RaidPrize::Coins:
-      GM->rewardPanel->Get_CoinPopup(reward.amount);
-      break;
-    case RaidPrize::Energy:
-      GM->rewardPanel->Get_EnergyPopup(reward.amount);
-      break;
-    case RaidPrize::DroneKeys:
-      GM->rewardPanel->Get_KeyDrone(reward.amount);
-      break;
-    case RaidPrize::FighterKeys:
-      GM->rewardPanel->Get_KeyPlane(reward.amount);
-      break;
-    case RaidPrize::Gems:
-      GM->rewardPanel->Get_GemPopup(reward.amount);
-      break;
-  }
+  PayPrize(RaidTierReward(tier));
 }
 
 void RaidMnger::Reset_plane() {

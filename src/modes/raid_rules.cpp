@@ -11,11 +11,11 @@ bool RaidTierReady(float damage, int pool, int paidTiers) {
   return percent >= 20.0f * (paidTiers + 1);
 }
 
-RaidTier RaidTierReward(int tier) {
-  static constexpr std::array<RaidTier, kRaidTiers> kTiers{{{RaidPrize::Coins, 3000},
-                                                            {RaidPrize::Energy, 20},
-                                                            {RaidPrize::DroneKeys, 10},
-                                                            {RaidPrize::FighterKeys, 10},
-                                                            {RaidPrize::Gems, 20}}};
+Prize RaidTierReward(int tier) {
+  static constexpr std::array<Prize, kRaidTiers> kTiers{{{Prize::Coins, 3000},
+                                                         {Prize::Energy, 20},
+                                                         {Prize::DroneKeys, 10},
+                                                         {Prize::PlaneKeys, 10},
+                                                         {Prize::Gems, 20}}};
   return kTiers[std::clamp(tier, 0, kRaidTiers - 1)];
 }

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "rewards/prizes.h"
+
 // The raid's pool, tiers and buff rotation. Nothing here needs a scene.
 
 inline constexpr int kRaidStage = 30;
@@ -17,9 +19,4 @@ inline int NextRaidBuff(int buff) {
   return buff >= 3 || buff < 0 ? 0 : buff + 1;
 }
 
-enum class RaidPrize { Coins, Energy, DroneKeys, FighterKeys, Gems };
-struct RaidTier {
-  RaidPrize prize;
-  int amount;
-};
-RaidTier RaidTierReward(int tier);
+Prize RaidTierReward(int tier);

@@ -99,16 +99,15 @@ TEST(EndlessRules, BombDefenceMinutesGrowMeanerAndShorterAndNeverStop) {
 TEST(EndlessRules, MainTrackAndPrizeBox) {
   EXPECT_EQ(MainTrackThreshold(0), 30);
   EXPECT_EQ(MainTrackThreshold(4), 150);
-  EXPECT_EQ(MainTrackReward(1).prize, MainPrize::Energy);
+  EXPECT_EQ(MainTrackReward(1).prize, Prize::Energy);
   EXPECT_EQ(MainTrackReward(3).rankingPoints, 240);
   struct Case {
     int draw;
-    MainPrize prize;
+    Prize::Kind prize;
   };
-  const Case cases[] = {{0, MainPrize::Coins},        {24, MainPrize::Coins},
-                        {25, MainPrize::Gems},        {50, MainPrize::Stone},
-                        {60, MainPrize::FighterKeys}, {80, MainPrize::DroneKeys},
-                        {99, MainPrize::DroneKeys}};
+  const Case cases[] = {{0, Prize::Coins},     {24, Prize::Coins},     {25, Prize::Gems},
+                        {50, Prize::Stones},   {60, Prize::PlaneKeys}, {80, Prize::DroneKeys},
+                        {99, Prize::DroneKeys}};
   for (const Case& c : cases) {
     EXPECT_EQ(PrizeBoxReward(c.draw).prize, c.prize) << c.draw;
   }

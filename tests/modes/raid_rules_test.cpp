@@ -11,7 +11,7 @@ TEST(RaidRules, RaidTiersOpenOneAtATime) {
   EXPECT_TRUE(RaidTierReady(2.0f * kRaidPool, kRaidPool, 4));
   EXPECT_FALSE(RaidTierReady(2.0f * kRaidPool, kRaidPool, 5));
   EXPECT_EQ(RaidTierReward(0).amount, 3000);
-  EXPECT_EQ(RaidTierReward(4).prize, RaidPrize::Gems);
+  EXPECT_EQ(RaidTierReward(4).kind, Prize::Gems);
   EXPECT_EQ(NextRaidBuff(3), 0);
   EXPECT_EQ(NextRaidBuff(1), 2);
 }
