@@ -84,6 +84,7 @@ TEST_F(StageRunTest, AClearFeedsTheMissionsTheEventAnalyticsAndAchievements) {
   EXPECT_EQ(game.Save().GetInt("EventMissionProgress_2"), kills);
   EXPECT_EQ(game.Save().GetInt("1"), 2) << "cleared on Normal";
   std::vector<std::string> names;
+  names.reserve(game.world.events.size());
   for (const AnalyticsEvent& event : game.world.events) {
     names.push_back(event.name);
   }
