@@ -1,6 +1,8 @@
 #include "modes/challenge_rules.h"
 
 #include <algorithm>
+#include <climits>
+#include <iterator>
 
 #include "platform/engine/random.h"
 
@@ -11,46 +13,61 @@ int Between(int low, int high) {
   return Random::Int(low, high + 1);
 }
 
+// Stage numbers or gaps between them, from `least` to `most`.
+struct Span {
+  int least;
+  int most;
+};
+
+int Between(Span span) {
+  return Between(span.least, span.most);
+}
+
+// Up to stage 30 each of the three stages comes from a fixed span.
+struct FixedBand {
+  int upTo;
+  Span first;
+  Span second;
+  Span third;
+};
+
+constexpr FixedBand kFixedBands[] = {
+    {20, {4, 7}, {11, 13}, {17, 19}},
+    {30, {10, 14}, {17, 21}, {26, 29}},
+};
+
+// Above it the third lies a little below the last cleared stage (at most stage 130), the second a
+// gap below the third, and the first a gap below the second, or where marked below the third.
+struct GapBand {
+  int upTo;
+  Span thirdBelowTop;
+  Span secondGap;
+  Span firstGap;
+  bool firstBelowThird;
+};
+
+constexpr GapBand kGapBands[] = {
+    {40, {0, 3}, {6, 7}, {6, 7}, false},    {50, {1, 5}, {7, 10}, {7, 10}, false},
+    {60, {1, 5}, {13, 15}, {8, 10}, false}, {70, {1, 5}, {13, 17}, {13, 17}, false},
+    {80, {1, 5}, {16, 20}, {33, 37}, true}, {INT_MAX, {1, 5}, {16, 20}, {36, 40}, true},
+};
+
 }  // namespace
 
+// The stages are drawn third, second, first.
 std::array<int, 3> DrawChallengeStages(int level) {
-  int third = 0;
-  int second = 0;
-  int first = 0;
-  if (level <= 20) {
-    third = Between(17, 19);
-    second = Between(11, 13);
-    first = Between(4, 7);
-  } else if (level <= 30) {
-    third = Between(26, 29);
-    second = Between(17, 21);
-    first = Between(10, 14);
-  } else if (level <= 40) {
-    third = Between(level - 3, level);
-    second = third - Between(6, 7);
-    first = second - Between(6, 7);
-  } else if (level <= 50) {
-    third = Between(level - 5, level - 1);
-    second = third - Between(7, 10);
-    first = second - Between(7, 10);
-  } else if (level <= 60) {
-    third = Between(level - 5, level - 1);
-    second = third - Between(13, 15);
-    first = second - Between(8, 10);
-  } else if (level <= 70) {
-    third = Between(level - 5, level - 1);
-    second = third - Between(13, 17);
-    first = second - Between(13, 17);
-  } else if (level <= 80) {
-    third = Between(level - 5, level - 1);
-    second = third - Between(16, 20);
-    first = third - Between(33, 37);
-  } else {
-    const int top = std::min(level, 130);
-    third = Between(top - 5, top - 1);
-    second = third - Between(16, 20);
-    first = third - Between(36, 40);
+  const auto isFor = [level](const auto& band) { return level <= band.upTo; };
+  if (const auto* fixed = std::ranges::find_if(kFixedBands, isFor);
+      fixed != std::end(kFixedBands)) {
+    const int third = Between(fixed->third);
+    const int second = Between(fixed->second);
+    return {Between(fixed->first), second, third};
   }
+  const GapBand& band = *std::ranges::find_if(kGapBands, isFor);
+  const int top = std::min(level, 130);
+  const int third = Between(top - band.thirdBelowTop.most, top - band.thirdBelowTop.least);
+  const int second = third - Between(band.secondGap);
+  const int first = (band.firstBelowThird ? third : second) - Between(band.firstGap);
   return {first, second, third};
 }
 
