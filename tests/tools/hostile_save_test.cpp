@@ -47,38 +47,19 @@ Kind KindOf(const PreferenceStore& save, const std::string& name) {
   return Kind::Text;
 }
 
+// A number of the wrong type is a word; a word of the wrong type is a number.
 void SetWrong(PreferenceStore& save, const std::string& name, Kind kind, Wrong wrong) {
+  const bool negative = wrong == Wrong::Negative;
+  if (wrong == Wrong::OtherType) {
+    return kind == Kind::Text ? save.SetInt(name, 7) : save.SetText(name, "seven");
+  }
   switch (kind) {
     case Kind::Int:
-      switch (wrong) {
-        case Wrong::Negative:
-          return save.SetInt(name, -1);
-        case Wrong::Huge:
-          return save.SetInt(name, INT_MAX);
-        case Wrong::OtherType:
-          return save.SetText(name, "seven");
-      }
-      return;
+      return save.SetInt(name, negative ? -1 : INT_MAX);
     case Kind::Float:
-      switch (wrong) {
-        case Wrong::Negative:
-          return save.SetFloat(name, -1e9f);
-        case Wrong::Huge:
-          return save.SetFloat(name, std::numeric_limits<float>::max());
-        case Wrong::OtherType:
-          return save.SetText(name, "seven");
-      }
-      return;
+      return save.SetFloat(name, negative ? -1e9f : std::numeric_limits<float>::max());
     case Kind::Text:
-      switch (wrong) {
-        case Wrong::Negative:
-          return save.SetText(name, "-1");
-        case Wrong::Huge:
-          return save.SetText(name, std::string(100000, '9'));
-        case Wrong::OtherType:
-          return save.SetInt(name, 7);
-      }
-      return;
+      return save.SetText(name, negative ? "-1" : std::string(100000, '9'));
   }
 }
 
