@@ -28,6 +28,18 @@ class PacksTest : public GameTest {
     Play(fmt::format("restart\n{}\nstart\nwait 0.3\n{}", change, kToMedalShop));
   }
 
+  // Taps a product and closes its reward: the price leaves `currency`, the goods come, and the
+  // product is gone for the day.
+  void ExpectSold(const std::string& tap, const char* currency, int price, const std::string& goods,
+                  int amount) {
+    const int paid = Saved(currency);
+    const int before = Saved(goods.c_str());
+    Play(fmt::format("tap {}\nwait 0.1\ntap Close_RewardPopup", tap));
+    EXPECT_EQ(Saved(currency), paid - price) << tap;
+    EXPECT_EQ(Saved(goods.c_str()), before + amount) << tap;
+    Play(fmt::format("expect no-button {}", tap));
+  }
+
  private:
   static constexpr char kToMedalShop[] = "tap Go_Shop 0\ntap Go_MedalShop";
 };
@@ -214,12 +226,7 @@ TEST_F(PacksTest, EveryMedalProductPaysItsGoodsAndThePaidRefreshSellsThemAgain) 
       {"Get_DroneKey", 400, "SupplyKey_Drone", 10},
   };
   for (const MedalGoods& product : products) {
-    const int medals = Saved("medal");
-    const int before = Saved(product.goods);
-    Play(fmt::format("tap {}\nwait 0.1\ntap Close_RewardPopup", product.tap));
-    EXPECT_EQ(Saved("medal"), medals - product.price) << product.tap;
-    EXPECT_EQ(Saved(product.goods), before + product.amount) << product.tap;
-    Play(fmt::format("expect no-button {}", product.tap));
+    ExpectSold(product.tap, "medal", product.price, product.goods, product.amount);
   }
   EXPECT_EQ(Saved("Mission_SpecialSupply"), 1);
   Play("tap MedalShopReset_Gme\nwait 0.1");
@@ -228,8 +235,9 @@ TEST_F(PacksTest, EveryMedalProductPaysItsGoodsAndThePaidRefreshSellsThemAgain) 
   for (const MedalGoods& product : products) {
     Play(fmt::format("expect button {}", product.tap));
   }
-  Play("restart\nset gem 8\nstart\nwait 0.3\ntap Go_Shop 0\ntap Go_MedalShop\ntap Get_Coins");
-  Play("tap Close_RewardPopup\ntap MedalShopReset_Gme\nexpect button Close_ShopPopup");
+  ReopenMedalShop("set gem 8");
+  Play("tap Get_Coins\ntap Close_RewardPopup");
+  Play("tap MedalShopReset_Gme\nexpect button Close_ShopPopup");
   EXPECT_EQ(Saved("gem"), 8);
   EXPECT_NE(Saved("MedalShop_SoldOut"), 0);
 }
@@ -238,14 +246,8 @@ TEST_F(PacksTest, CoinPlaneShardsPayTheirOfferedCraft) {
   Start("set coin 30000");
   Play("tap Go_Shop 0\ntap Go_MedalShop");
   for (const auto& [offer, price] : {std::pair{0, 6000}, {1, 8000}, {2, 10000}}) {
-    const std::string pieces =
-        fmt::format("playerPiece{}", GM->medalShop->NUM_planePiece[2 + offer] + 1);
-    const int coins = Saved("coin");
-    const int before = Saved(pieces.c_str());
-    Play(fmt::format("tap Get_CoinPlanePiece {}\nwait 0.1\ntap Close_RewardPopup", offer));
-    EXPECT_EQ(Saved("coin"), coins - price) << offer;
-    EXPECT_EQ(Saved(pieces.c_str()), before + 1) << offer;
-    Play(fmt::format("expect no-button Get_CoinPlanePiece {}", offer));
+    ExpectSold(fmt::format("Get_CoinPlanePiece {}", offer), "coin", price,
+               fmt::format("playerPiece{}", GM->medalShop->NUM_planePiece[2 + offer] + 1), 1);
   }
 }
 
