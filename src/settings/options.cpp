@@ -9,6 +9,7 @@
 #include "online/cloud_save_mnger.h"
 #include "platform/services/services.h"
 #include "rewards/quest_manager.h"
+#include "rewards/daily_reward.h"
 #include "rewards/random_box.h"
 #include "settings/controls.h"
 #include "settings/localizing_mnger.h"
@@ -86,6 +87,7 @@ void Options::Set_Language(int NUM_lang) {
   GM->challengeMode->StartChallenge();
   GM->randomBox->Start_RandomBox();
   GM->questManager->Set_QuestText();
+  GM->dailyReward->SRT_reset = GM->LocalMng->STR_ResetTime[0];
   GM->weeklyBoss->Check_WeeklyBossMenu();
   Close_Language();
 }
