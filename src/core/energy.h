@@ -31,7 +31,8 @@ class Energy : public Component {
 
   void Bind(Binder& bind) override;
 
-  // The count, the time until the next unit, and the wallet bar's button, which members do not need.
+  // The count, the time until the next unit, and the wallet bar's button, which members do not
+  // need.
   Ref<Label> TXT_energy;
   Ref<Label> TXT_energyTime;
   Ref<Button> OBJ_EnergyBtn;

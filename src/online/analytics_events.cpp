@@ -3,9 +3,9 @@
 #include "core/game_mnger.h"
 #include "hangar/hangar_prefs.h"
 #include "online/social_mnger.h"
-#include "shop/admob_ad_manager.h"
 #include "platform/services/services.h"
 #include "rewards/rewards_prefs.h"
+#include "shop/admob_ad_manager.h"
 
 namespace {
 

@@ -21,7 +21,8 @@ const std::array<const Pref<std::string>*, kFreeKindCount> kFreeCooltimes{
     &kCooltimeFreeGemPref, &kCooltimeFreeCoinPref, &kCooltimeFreeSupplyPlanePref,
     &kCooltimeFreeSupplyDronePref};
 
-// When the last advertisement claim was made; a time that cannot be read starts a full cooldown now.
+// When the last advertisement claim was made; a time that cannot be read starts a full cooldown
+// now.
 DateTime CooldownStart(int kind, DateTime now) {
   const std::string stored = kFreeCooltimes[kind]->Get();
   if (const std::optional<DateTime> exact = DateTime::Parse(stored)) {

@@ -157,8 +157,8 @@ void QuestManager::DrawSecret(std::vector<int>& claimable) {
   if (level >= kLevels) {
     return;
   }
-  questProgress_[0]->SetText(fmt::format("{} ({}/{})", texts.STR_secretQuestList[level],
-                                         progress, NUM_questGoal[0]));
+  questProgress_[0]->SetText(
+      fmt::format("{} ({}/{})", texts.STR_secretQuestList[level], progress, NUM_questGoal[0]));
   secretLock_->Hide();
   questLevel_[0]->SetText(
       fmt::format("{}{}\n{}", texts.STR_Quest[1], level + 1, texts.STR_Quest[2]));

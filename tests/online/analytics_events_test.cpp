@@ -230,12 +230,11 @@ TEST_F(AnalyticsEventsTest, EveryCodeOfTheTablesIsNamedAsTheReportsReadIt) {
       "광고로드실패_상점드론조각", "광고로드실패_요일보스재도전", "광고로드실패_버프",
       "광고로드실패_코인두배"};
   for (int code = 0; code <= 12; ++code) {
-    EXPECT_THAT(
-        Sent([&](SocialMnger& social) {
-          GM->adMnger->Num_ad = code;
-          social.Event_BugReport(BugType_AdLoadFailed, "x");
-        }),
-        testing::ElementsAre(AnalyticsEvent{"Bug_Report", {{"버그내용", failedAds[code]}}}))
+    EXPECT_THAT(Sent([&](SocialMnger& social) {
+                  GM->adMnger->Num_ad = code;
+                  social.Event_BugReport(BugType_AdLoadFailed, "x");
+                }),
+                testing::ElementsAre(AnalyticsEvent{"Bug_Report", {{"버그내용", failedAds[code]}}}))
         << code;
   }
   EXPECT_THAT(Sent([](SocialMnger& social) {

@@ -134,8 +134,8 @@ TEST_F(CloudSaveTest, ASaveCountsOnlyOnceTheServiceHasIt) {
   Play("expect button DataSave");
 }
 
-// Signed out, the save button has no account to save to: it stops there and opens nothing, while the
-// menu's own sign-in button stays the way in.
+// Signed out, the save button has no account to save to: it stops there and opens nothing, while
+// the menu's own sign-in button stays the way in.
 TEST_F(CloudSaveTest, SignedOutTheSaveButtonStopsAndShowsNothing) {
   Play("veteran 11\nservice signin fail\nstart\nwait 2");
   ASSERT_FALSE(SocialMnger::OK_Login);

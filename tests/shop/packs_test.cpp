@@ -1,10 +1,10 @@
 #include "core/energy.h"
 #include "game_fixture.h"
+#include "settings/localizing_mnger.h"
 #include "shop/growth_pack.h"
 #include "shop/in_app_store.h"
 #include "shop/medal_shop.h"
 #include "shop/premium.h"
-#include "settings/localizing_mnger.h"
 
 namespace {
 
