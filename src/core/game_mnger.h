@@ -5,6 +5,23 @@
 #include "core/game_state.h"
 #include "platform/platform.h"
 
+// The back key's lock: a flag that also counts its writes, so that one who set it can tell, before
+// letting it go, whether anyone has written it since.
+class BackLock {
+ public:
+  BackLock& operator=(bool locked) {
+    locked_ = locked;
+    ++writes_;
+    return *this;
+  }
+  operator bool() const { return locked_; }  // NOLINT(google-explicit-constructor)
+  int Writes() const { return writes_; }
+
+ private:
+  bool locked_ = false;
+  int writes_ = 0;
+};
+
 class AbilityManager;
 class AdTrack;
 class AdmobAdManager;
@@ -209,7 +226,7 @@ class GameMnger : public Component {
   GameState GS = GameState::Lobby;
 
   // While set, the back key does nothing. It has no owner and no count: the last writer wins.
-  bool OK_backLock = false;
+  BackLock OK_backLock;
 
   // Which popups are open. The back key closes the first of them, in the order of back_key.cpp.
   bool OK_supplyResult = false;

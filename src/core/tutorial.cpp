@@ -271,15 +271,12 @@ Routine Tutorial::Tutorial_Upgrade() {
   }
 }
 
-// The first fighter's three free upgrades.
+// The first fighter's three free upgrades. Like the two steps after it, it ends only by reaching
+// its level: a player who leaves the hangar early is led back into it from the lobby.
 Routine Tutorial::Tutorial_Upgrade2() {
   while (GM->NUM_PlayerLevel[0] < kFreeUpgradeLevel) {
-    if (GM->GS != GameState::UpgradeMenu) {
-      EndUpgrades();
-      co_return;
-    }
     ShowFreePrice(TXT_playerNeedCoins);
-    PlaceUpgradeHand(ButtonOf("Upgrade_Player"));
+    PointIntoHangar(ButtonOf("Upgrade_Player"));
     co_await NextFrame();
   }
   // The card's own price takes the place of the free word.
@@ -292,11 +289,7 @@ Routine Tutorial::Tutorial_Upgrade2() {
 // The drone page.
 Routine Tutorial::Tutorial_Upgrade3() {
   while (!GM->OK_dronMenu) {
-    if (GM->GS != GameState::UpgradeMenu) {
-      EndUpgrades();
-      co_return;
-    }
-    PlaceUpgradeHand(ButtonOf("Go_DronUpgrade"));
+    PointIntoHangar(ButtonOf("Go_DronUpgrade"));
     co_await NextFrame();
   }
   upgradeRing_->Show();
@@ -308,12 +301,8 @@ Routine Tutorial::Tutorial_Upgrade3() {
 // player who has equipped another goes straight on to leaving the hangar.
 Routine Tutorial::Tutorial_Upgrade4() {
   while (GM->NUM_DroneLevel[0] < kFreeUpgradeLevel && GM->NUM_currentDrone == 0) {
-    if (GM->GS != GameState::UpgradeMenu) {
-      EndUpgrades();
-      co_return;
-    }
     ShowFreePrice(TXT_droneNeedCoins);
-    PlaceUpgradeHand(ButtonOf("Upgrade_Drone"));
+    PointIntoHangar(ButtonOf("Upgrade_Drone"));
     co_await NextFrame();
   }
   GM->roster->Drone(0).DroneText();
@@ -497,6 +486,13 @@ bool Tutorial::PointAt(Object* target, bool holdBack) {
   return pressable;
 }
 
+void Tutorial::PointIntoHangar(Object* target) {
+  using enum GameState;
+  PlaceUpgradeHand(GM->GS == UpgradeMenu ? target
+                   : GM->GS == Lobby     ? ButtonOf("Go_UpgradeMunu")
+                                         : nullptr);
+}
+
 bool Tutorial::PlaceUpgradeHand(Object* target) {
   const bool pressable = CanBePressed(target);
   upgradeHand_->SetActive(pressable);
@@ -510,13 +506,15 @@ bool Tutorial::PlaceUpgradeHand(Object* target) {
 
 void Tutorial::HoldBack() {
   GM->OK_backLock = true;
+  lockWrites_ = GM->OK_backLock.Writes();
   holdingBack_ = true;
   holdAsked_ = true;
 }
 
 void Tutorial::LetGo() {
-  // Only a lock of the lessons' own: while they do not hold the key, it is someone else's.
-  if (holdingBack_) {
+  // Only a lock of the lessons' own, and only while nobody has written it since: a popup that
+  // locked the key over the lesson keeps it locked.
+  if (holdingBack_ && GM->OK_backLock.Writes() == lockWrites_) {
     GM->OK_backLock = false;
   }
   holdingBack_ = false;

@@ -54,6 +54,8 @@ class Tutorial : public Component {
   // cannot be pressed, hides the hand and lets the key go. Tells which.
   bool PointAt(Object* target, bool holdBack);
   bool PlaceUpgradeHand(Object* target);
+  // The upgrade hand over the hangar's target while the hangar is open, else over its tab.
+  void PointIntoHangar(Object* target);
   void HoldBack();
   void LetGo();
   void EndUpgrades();
@@ -94,4 +96,6 @@ class Tutorial : public Component {
   bool canvasShown_ = true;
   bool holdingBack_ = false;
   bool holdAsked_ = false;
+  // The lock's count of writes after the lessons' last one.
+  int lockWrites_ = 0;
 };

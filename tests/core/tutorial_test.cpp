@@ -51,12 +51,19 @@ TEST_F(TutorialTest, TheUpgradeLessonFollowsTheHangarToItsEndAndLeadsToTheSecond
   EXPECT_TRUE(GM->OBJ_IconBtn[IconBtn_DailyMission]->IsActiveSelf());
 }
 
-TEST_F(TutorialTest, LeavingTheHangarEarlyEndsTheUpgradeLesson) {
+TEST_F(TutorialTest, LeavingTheHangarEarlyLeavesTheUpgradeLessonWaitingForItsLevels) {
   Play("start\nwait 0.5");
   WinFirstStage();
-  Step([] { GM->GS = GameState::UpgradeMenu; });
-  Step([] { GM->GS = GameState::Lobby; });
+  Play("tap Go_UpgradeMunu\ntap Upgrade_Player\ntap Go_Lobby\nwait 1");
+  EXPECT_FALSE(ShopTabShown());
+  EXPECT_THAT(UnlockedAchievements(), testing::Not(testing::Contains("achievement.tutorial")));
+  // Back in the hangar the lesson goes on where it was, and ends once the drone has its levels too.
+  Play("tap Go_UpgradeMunu\nexpect text \"Free\"\nrepeat 2 tap Upgrade_Player\ntap Go_DronUpgrade");
+  Play("repeat 2 tap Upgrade_Drone\ntap Go_Lobby\nwait 1");
+  EXPECT_FALSE(ShopTabShown());
+  Play("tap Go_UpgradeMunu\ntap Go_DronUpgrade\ntap Upgrade_Drone\ntap Go_Lobby\nwait 1");
   EXPECT_TRUE(ShopTabShown());
+  EXPECT_THAT(UnlockedAchievements(), testing::Contains("achievement.tutorial"));
 }
 
 TEST_F(TutorialTest, AfterStageElevenNothingIsLockedAndTheFinishedLessonStaysOff) {
