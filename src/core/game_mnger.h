@@ -1,12 +1,14 @@
 #pragma once
 
 #include <array>
+#include <cstdint>
 
 #include "core/game_state.h"
 #include "platform/platform.h"
 
 // The back key's lock: a flag that also counts its writes, so that one who set it can tell, before
-// letting it go, whether anyone has written it since.
+// letting it go, whether anyone has written it since. The count wraps; a lesson compares it only
+// with the count a frame or so before.
 class BackLock {
  public:
   BackLock& operator=(bool locked) {
@@ -15,11 +17,11 @@ class BackLock {
     return *this;
   }
   operator bool() const { return locked_; }  // NOLINT(google-explicit-constructor)
-  int Writes() const { return writes_; }
+  std::uint8_t Writes() const { return writes_; }
 
  private:
   bool locked_ = false;
-  int writes_ = 0;
+  std::uint8_t writes_ = 0;
 };
 
 class AbilityManager;

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <string_view>
 #include <vector>
 
@@ -97,5 +98,5 @@ class Tutorial : public Component {
   bool holdingBack_ = false;
   bool holdAsked_ = false;
   // The lock's count of writes after the lessons' last one.
-  int lockWrites_ = 0;
+  std::uint8_t lockWrites_ = 0;
 };
