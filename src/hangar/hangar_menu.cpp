@@ -197,10 +197,13 @@ void HangarMenu::Back_UpgradeToMap() {
     Back_PlayerUpgrade();
   }
   LeaveTab();
-  GM->stageMap->Go_Map();
+  // Straight back to the stage panel: going by the map would lock the back key and hide the back
+  // button for the map's opening moment.
   if (std::exchange(GM->OK_fromMapSelect, false)) {
     GM->stagePanel->Go_MapSelect();
     GM->stagePanel->SelectDifficulty(std::min(GM->NUM_currentDifficulty, 2));
+  } else {
+    GM->stageMap->Go_Map();
   }
   GM->OBJ_IconBtn[IconBtn_HangarShortcut]->Show();
   GM->lobby->ShowLevel();
