@@ -343,6 +343,8 @@ Routine ChallengeMode::Challenge_Result() {
   GM->OK_challengeMode = false;
   GM->OK_backLock = true;
   GM->OBJ_IconBtn[IconBtn_Back]->Hide();
+  // No way into the shop mid-result: it would come back to the lobby, not to this panel.
+  GM->wallet->ShowPlusButtons(false);
   Shown(OBJ_PlaneSelectMenu, false);
   if (BTN_challengeStart != nullptr) {
     BTN_challengeStart->SetInteractable(false);
