@@ -275,7 +275,12 @@ void ChallengeMode::Challenge_RePlay() {
   Shown(replayButton_[i], false);
   NUM_challengePlane[i] = 0;
   kChallengePlanePref[i + 1].Set(0);
-  Shown(Eff_challengeReplay, true);
+  // Over the card that opened again.
+  if (Eff_challengeReplay != nullptr && OBJ_ChallengeFaild[i] != nullptr) {
+    Eff_challengeReplay->SetPosition(OBJ_ChallengeFaild[i]->Position());
+    Eff_challengeReplay->Hide();
+    Eff_challengeReplay->Show();
+  }
 }
 
 void ChallengeMode::Reset_plane() {
