@@ -189,7 +189,7 @@ Routine Tutorial::Tutorial_Play() {
   co_await WaitForSeconds(0.1f);
   SetMapScrolling(false);
   while (true) {
-    GM->OBJ_IconBtn[IconBtn_HangarShortcut]->Hide();
+    GM->OBJ_IconBtn[IconBtn_MapBack]->Hide();
     if (GM->stagePanel->OBJ_ResultMenu->IsActive()) {
       StartRoutine(&Tutorial::Tutorial_GameOver);
       co_return;
@@ -214,7 +214,7 @@ Routine Tutorial::Tutorial_GameOver() {
   co_await WaitForSeconds(0.1f);
   SetMapScrolling(false);
   while (true) {
-    GM->OBJ_IconBtn[IconBtn_HangarShortcut]->Hide();
+    GM->OBJ_IconBtn[IconBtn_MapBack]->Hide();
     const bool result = GM->stagePanel->OBJ_ResultMenu->IsActive();
     if (GM->GS == MapSelectMenu && !result) {
       SetMapScrolling(true);
@@ -259,7 +259,7 @@ Routine Tutorial::Tutorial_Upgrade() {
     } else if (GM->GS == MapMenu) {
       pointed = PlaceUpgradeHand(ButtonOf("Back_IconBar"));
       hangarTabRing_->Hide();
-      GM->OBJ_IconBtn[IconBtn_HangarShortcut]->Hide();
+      GM->OBJ_IconBtn[IconBtn_MapBack]->Hide();
     } else {
       PlaceUpgradeHand(nullptr);
     }
