@@ -61,10 +61,6 @@ bool CanBePressed(const Object* target) {
   return kCanvasRect.Contains(point) && TouchRouter::TouchableAt(point) == button;
 }
 
-Object* ObjectOf(const Ref<Image>& image) {
-  return image != nullptr ? image->object : nullptr;
-}
-
 Object* StageButton(int stage) {
   const int index = std::clamp(stage, 1, kStageCount) - 1;
   LevelSelect* level = GM->stageMap->OBJ_LevelSelectBtn[index];
@@ -76,7 +72,7 @@ Object* StageButton(int stage) {
 void Tutorial::Bind(Binder& bind) {
   BIND(hand_, upgradeHand_, upgradeHint_, hangarTabRing_, hangarRings_, upgradeRing_,
        dronePageRing_, leaveRing_, questTabLocks_, afterUpgrades_, sideGroups_, afterFirstPlay_,
-       lobbyExtras_, modeIcons_, OBJ_colletStarUi);
+       lobbyExtras_, modeIcons_, endlessMark_, OBJ_colletStarUi);
   BIND(TXT_playerNeedCoins, TXT_droneNeedCoins);
   BIND_OPTIONAL(OBJ_WeekAttendIcon);
 }
@@ -434,9 +430,10 @@ Routine Tutorial::Tutorial_Challenge() {
       const bool picking = GM->OK_raidSelectPopup;
       if (!challenge.OK_planeEquip && !challenge.OK_droneEquip) {
         OK_planeOn = OK_planeOn || picking;
-        PointAt(picking ? nullptr : ObjectOf(challenge.IMG_challengePlane), false);
+        // At the slot's button: the slot's picture shows only once a craft is chosen.
+        PointAt(picking ? nullptr : ButtonOf("Go_PlaneMenu"), false);
       } else if (challenge.OK_planeEquip && !challenge.OK_droneEquip && OK_planeOn) {
-        PointAt(picking ? nullptr : ObjectOf(challenge.IMG_challengeDrone), false);
+        PointAt(picking ? nullptr : ButtonOf("Go_DroneMenu"), false);
       } else {
         OK_challengeTuto = true;
         FinishLesson();
@@ -459,6 +456,8 @@ Routine Tutorial::Tutorial_sMission() {
   using enum GameState;
   co_await WaitForSeconds(0.1f);
   GM->OBJ_Alarm[Alarm_SpecialMission]->Show();
+  // The endless modes open with stage 20 as well.
+  endlessMark_->Show();
   while (true) {
     ShowSideGroups(false);
     if (GM->GS == SpecialMission) {

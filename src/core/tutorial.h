@@ -85,6 +85,9 @@ class Tutorial : public Component {
   Ref<Object> afterFirstPlay_;
   std::vector<Ref<Object>> lobbyExtras_;
   std::vector<Ref<Object>> modeIcons_;
+  // The endless icon's new mark, which the special-mission lesson lights; the endless menu puts it
+  // out.
+  Ref<Object> endlessMark_;
   Ref<Object> OBJ_colletStarUi;
   Ref<Object> OBJ_WeekAttendIcon;
 

@@ -47,7 +47,7 @@ void GameMode_Infinity::Bind(Binder& bind) {
        mainReward_, mainClaimed_, mainReady_, boxReady_, OBJ_RewardInfoPopup, TXT_InfinityBestScore,
        newRecord_, TXT_InfinityScoreTxt, TXT_InfinityScore, slider, TXT_sliderScore, goal_,
        goalReached_, goalLabel_, signInNotice_, rankingList_, loadingView_, boardButton_,
-       OBJ_InfinityRankGroup);
+       OBJ_InfinityRankGroup, newMark_);
   OPERATIONS(&GameMode_Infinity::Go_InfinityMenu, &GameMode_Infinity::Close_InfinityMenu,
              &GameMode_Infinity::Go_InfinityResult, &GameMode_Infinity::Close_InfinityResult,
              &GameMode_Infinity::GameStart_infinityGem, &GameMode_Infinity::Get_InfinityMainReward,
@@ -85,6 +85,7 @@ void GameMode_Infinity::Go_InfinityMenu() {
   if (OBJ_InfinityMenu == nullptr) {
     return;
   }
+  newMark_->Hide();
   GM->AS_click->Play();
   GM->stageMap->Off_MapMenu();
   GM->GS = GameState::InfinityMenu;

@@ -100,4 +100,6 @@ class GameMode_Infinity : public Component {
   std::array<Ref<Object>, 2> boardButton_;
   // The board's top three and the player's own row.
   std::array<Ref<RankRow>, 4> OBJ_InfinityRankGroup;
+  // The map icon's new mark, lit by the lessons when the endless modes open.
+  Ref<Object> newMark_;
 };
