@@ -54,6 +54,9 @@ class Tutorial : public Component {
   // cannot be pressed, hides the hand and lets the key go. Tells which.
   bool PointAt(Object* target, bool holdBack);
   bool PlaceUpgradeHand(Object* target);
+  // Puts the hand over the target while it can be pressed, else hides it. Tells which.
+  static bool Show(Object& hand, Object* target);
+  void HideHand();
   void HoldBack();
   void LetGo();
   void EndUpgrades();
@@ -70,6 +73,9 @@ class Tutorial : public Component {
 
   Ref<Object> hand_;
   Ref<Object> upgradeHand_;
+  // What each hand points at, followed every frame.
+  Ref<Object> handTarget_;
+  Ref<Object> upgradeHandTarget_;
   Ref<Object> upgradeHint_;
   Ref<Object> hangarTabRing_;
   Ref<Object> hangarRings_;
