@@ -23,10 +23,12 @@ class NightLightsTest : public GameTest {
 
 TEST_F(NightLightsTest, TheLampsAndTheCloudGlowShowOnlyOnNightStages) {
   Play("veteran 20");
-  for (const auto& [stage, night] : {std::pair{12, true}, std::pair{13, false}, std::pair{16, true}}) {
+  for (const auto& [stage, night] :
+       {std::pair{12, true}, std::pair{13, false}, std::pair{16, true}}) {
     SCOPED_TRACE(stage);
-    Play(fmt::format("start\ntap Go_Map\nwait 0.5\ntap SelectLevel {}\ntap GameStart\nuntil Gameplay\nwait 1",
-                     stage));
+    Play(fmt::format(
+        "start\ntap Go_Map\nwait 0.5\ntap SelectLevel {}\ntap GameStart\nuntil Gameplay\nwait 1",
+        stage));
     const Object& background = *Shown().object;
     const Object* lamps = background.Find("OBJ_NightLight");
     const Object* glow = background.Find("cloud")->Find("OBJ_NightLight");
