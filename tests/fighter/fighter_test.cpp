@@ -1,4 +1,6 @@
+#include <algorithm>
 #include <functional>
+#include <optional>
 #include <set>
 
 #include <fmt/format.h>
@@ -7,6 +9,7 @@
 #include "core/game_mnger.h"
 #include "core/layers.h"
 #include "core/play_field.h"
+#include "core/run_hud.h"
 #include "enemies/bullet.h"
 #include "fighter/airplane_moving.h"
 #include "fighter/player.h"
@@ -115,6 +118,45 @@ TEST_F(FighterTest, EachFighterFiresItsGunsUltimateAndBombWhileItsDroneFollows) 
     EXPECT_GT(ActiveUnder(fmt::format("templates/fighter/power_{}", n)), 3);
     EXPECT_EQ(GM->GS, GameState::Gameplay);
     Play("restart");
+  }
+}
+
+// The buff icons stack from the top as HP, attack, missile, each shown one a step below the one
+// before, so a missing bonus leaves no gap.
+TEST_F(FighterTest, TheBuffIconsStackFromTheTopAsHpAttackMissile) {
+  // Ranks of the attack, missile and HP tracks, and the icons shown from the top down.
+  struct Case {
+    int attack, missile, hp;
+    std::vector<int> fromTheTop;
+  };
+  const Case cases[] = {
+      {1, 1, 1, {1, 0, 2}},
+      {1, 1, 0, {0, 2}},
+      {0, 1, 1, {1, 2}},
+  };
+  std::optional<float> topPlace;
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.fromTheTop.size());
+    Play(
+        fmt::format("restart\nveteran 11\nset AbilityRank1 {}\nset AbilityRank2 {}\n"
+                    "set AbilityRank3 {}\nstart\ntap Go_Map\nwait 0.5\ntap SelectLevel 1\n"
+                    "tap GameStart\nwait 7",
+                    c.attack, c.missile, c.hp));
+    const auto& icons = GM->hud->OBJ_BuffIcon;
+    std::vector<int> shown;
+    for (int icon = 0; icon < 3; ++icon) {
+      if (icons[icon]->IsActiveSelf()) {
+        shown.push_back(icon);
+      }
+    }
+    std::ranges::sort(shown, std::greater{}, [&](int icon) { return icons[icon]->Position().y; });
+    EXPECT_EQ(shown, c.fromTheTop);
+    // The first shown takes the top place, whichever it is.
+    const float top = icons[shown.front()]->localPosition.y;
+    if (!topPlace) {
+      topPlace = top;
+    }
+    EXPECT_FLOAT_EQ(top, *topPlace);
   }
 }
 
