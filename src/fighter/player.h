@@ -152,6 +152,8 @@ class Player : public Component {
   void ShakeCamera(float duration, float strength, int vibrato, int randomness);
   void SetShotVolume(float volume);
   Object* FireMissile(int point, Quat rotation);
+  // Leaves the rotation as the pool kept it.
+  Object* FireMissile(int point);
   int Grade() const;
 
   Vec3 cameraRest_{0};

@@ -277,6 +277,61 @@ TEST_F(FighterTest, ASecondPowerUpStartsFiveSecondsAfreshAndStoppingEndsIt) {
   EXPECT_LE(ActiveUnder("templates/fighter/power_3"), flying) << "no power-up fire runs on";
 }
 
+// The power-up frame's two columns of sparks rise beside the HUD's two sides.
+TEST_F(FighterTest, ThePowerUpFrameStandsBesideTheHudsSides) {
+  Fly(Fighter1);
+  Touch(kPowerItemLayer);
+  Play("wait 0.2");
+  const Object& frame = *GM->sortie->OBJ_ScreenEff;
+  ASSERT_TRUE(frame.IsActive());
+  EXPECT_FLOAT_EQ(frame.Child(0)->Position().x, GM->hud->OBJ_GameplayUI_L->Position().x);
+  EXPECT_FLOAT_EQ(frame.Child(1)->Position().x, GM->hud->OBJ_GameplayUI_R->Position().x);
+}
+
+// A shot that dies on Fighter6's shield drone rings the drone's own sound besides the shot's.
+TEST_F(FighterTest, TheShieldDroneRingsItsOwnSoundForAShotItStops) {
+  Fly(Fighter6);
+  player->UltimateShotStart();
+  Play("wait 1");
+  Object* drone = nullptr;
+  for (const Ref<Object>& skill :
+       GM->playField->PlayerShotPool(Template("templates/fighter/skill_6")).Objects()) {
+    drone = skill && skill->IsActive() ? skill.Get() : drone;
+  }
+  ASSERT_NE(drone, nullptr);
+  const SoundSource& ring = *drone->Find("AS_Damage")->Get<SoundSource>();
+  ASSERT_FALSE(ring.IsPlaying());
+  Object* shot = EnemyShot(kEnemyBulletLayer);
+  shot->SetPosition(drone->Position());
+  game.Step(2);
+  EXPECT_FALSE(shot->IsActive()) << "the drone erased it";
+  EXPECT_TRUE(ring.IsPlaying());
+}
+
+// Drone2 launches its missiles as the pool keeps them, whatever way its launch points turn.
+TEST_F(FighterTest, Drone2sMissilesKeepThePooledRotation) {
+  Fly(Fighter2);
+  for (int point = 0; point < 2; ++point) {
+    player->POS_missilePosition[point]->SetRotation(FromAngle(30));
+  }
+  player->MissileShotStop();
+  player->MissileShotStart();
+  int launched = 0;
+  float widest = 0;
+  for (int frame = 0; frame < 180; ++frame) {
+    game.Step(1);
+    for (const Ref<Object>& missile :
+         GM->playField->PlayerShotPool(Template("templates/fighter/missile_2")).Objects()) {
+      if (missile && missile->IsActive()) {
+        ++launched;
+        widest = std::max(widest, std::abs(missile->Up().x));
+      }
+    }
+  }
+  EXPECT_LT(widest, 1e-4f) << "they fly straight up, as the template has them";
+  EXPECT_GT(launched, 0);
+}
+
 TEST_F(FighterTest, PowerUpDuringFighter5sUltimateGivesTheAttackBack) {
   Fly(Fighter5);
   const float attack = GM->NUM_playerAtk;
