@@ -31,6 +31,14 @@ Pool& PlayField::PoolOf(const Template& source, Object* group) {
   return pools_.try_emplace(source.Name(), source, group).first->second;
 }
 
+PlayField::HitEffects PlayField::MakeHitEffects(const Template& effect) {
+  HitEffects made;
+  for (Ref<Object>& copy : made) {
+    copy = effect.InstantiateInactive(OBJ_TempEffectGroup);
+  }
+  return made;
+}
+
 Pool& PlayField::ReturnBulletList(int NUM_BulletType) {
   return EnemyShotPool(Template(fmt::format("templates/enemy_shots/bullet_{}", NUM_BulletType)));
 }

@@ -11,8 +11,10 @@
 #include "core/play_field.h"
 #include "core/run_hud.h"
 #include "enemies/bullet.h"
+#include "enemies/enemy.h"
 #include "fighter/airplane_moving.h"
 #include "fighter/player.h"
+#include "fighter/player_drone.h"
 #include "fighter/sortie.h"
 #include "game_fixture.h"
 
@@ -106,6 +108,12 @@ TEST_F(FighterTest, EachFighterFiresItsGunsUltimateAndBombWhileItsDroneFollows) 
     Object* drone = GM->OBJ_DroneGamePlay[fighter];
     EXPECT_TRUE(drone->IsActive());
     EXPECT_LT(glm::distance(drone->Position(), GM->OBJ_Player->Position()), 0.1f);
+    // The run shows this fighter's and this drone's own hits, ten of each.
+    EXPECT_EQ(GM->player->OBJ_hitEffect.Name(), fmt::format("templates/fighter/hit_{}", n));
+    EXPECT_EQ(GM->playField->pooled_bulletHitEff, GM->player->pooled_bulletHitEff);
+    const PlayerDrone& escort = *drone->Get<PlayerDrone>();
+    EXPECT_EQ(escort.OBJ_DroneHitEffect.Name(), fmt::format("templates/fighter/missile_hit_{}", n));
+    EXPECT_TRUE(std::ranges::equal(GM->playField->pooled_missileHitEff, escort.pooled_DroneHitEff));
 
     Play("tap Skill_Powup01\nwait 1\ntap Skill_Bomb01\nwait 2");
     EXPECT_FALSE(
@@ -158,6 +166,44 @@ TEST_F(FighterTest, TheBuffIconsStackFromTheTopAsHpAttackMissile) {
     }
     EXPECT_FLOAT_EQ(top, *topPlace);
   }
+}
+
+// A struck enemy shows the next of the flying craft's hit effects where the shot struck, and a
+// continue installs the same ten again.
+TEST_F(FighterTest, AStruckEnemyShowsTheCraftsOwnHitEffects) {
+  Fly(Fighter3);
+  player->PlayerShotStop();
+  player->MissileShotStop();
+  Play("wait 1.5");
+  // A fresh scout is struck by a shot of that layer; the effects shown where it was are counted.
+  const auto struck = [&](Layer layer, const PlayField::HitEffects& effects) {
+    Object* holder = GM->OBJ_Player->Parent()->AddChild("holder");
+    holder->Hide();
+    holder->SetPosition({0, 5, 0});
+    Template("templates/enemies/scout").Instantiate(holder)->Get<Enemy>()->OK_shield = false;
+    holder->Show();
+    const Vec3 at = holder->Child(0)->Position();
+    Object* shot = GM->OBJ_Player->Parent()->AddChild("test shot");
+    shot->SetLayer(layer);
+    shot->Add<Collider>()->radius = 0.2f;
+    shot->Add<Body>();
+    shot->SetPosition(at);
+    game.Step(2);
+    return std::ranges::count_if(effects, [&](const Ref<Object>& effect) {
+      return effect->IsActive() && glm::distance(effect->Position(), at) < 0.5f;
+    });
+  };
+  EXPECT_EQ(struck(kPlayerBulletLayer, player->pooled_bulletHitEff), 1);
+  const PlayerDrone& drone = *GM->OBJ_DroneGamePlay[Fighter3]->Get<PlayerDrone>();
+  PlayField::HitEffects missiles;
+  std::ranges::copy(drone.pooled_DroneHitEff, missiles.begin());
+  EXPECT_EQ(struck(kPlayerMissileLayer, missiles), 1);
+
+  const PlayField::HitEffects before = player->pooled_bulletHitEff;
+  player->HpSliderEffect();
+  game.Step(1);
+  EXPECT_EQ(player->pooled_bulletHitEff, before) << "made once in the fighter's life";
+  EXPECT_EQ(GM->playField->pooled_bulletHitEff, before);
 }
 
 TEST_F(FighterTest, ShotsCostTheirAttackAndShieldsDecideWhatHurts) {
