@@ -165,6 +165,8 @@ void RunFrames(Engine& engine, Window& window, FrameTimings& timings) {
 void Play(const LaunchOptions& options, FrameTimings& timings) {
   Assets assets;
   const Settings settings = LoadSettings(assets, options);
+  // Checked here, so that a settings file without keys is refused before anything opens.
+  settings.NonEmptyList(kIntegrityKeysSetting);
   PreferenceStore store(options.dataFolder);
   Window window(Window::Kind::Visible, "Orvalis", assets);
   const std::unique_ptr<Services> services = Services::Real(settings, options.dataFolder);
@@ -196,6 +198,8 @@ int main(int argumentCount, char** arguments) {
     return 0;
   } catch (const std::exception& problem) {
     fmt::print(stderr, "{}\n", problem.what());
+    // A player who starts the game from a desktop icon never sees the standard error.
+    Window::ShowRefusal("Orvalis", problem.what());
     return 1;
   }
 }

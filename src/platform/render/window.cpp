@@ -22,6 +22,10 @@ constexpr int kMouseFinger = -1;
   throw std::runtime_error(fmt::format("{} ({}).", sentence, SDL_GetError()));
 }
 
+bool IsUnseen(std::string_view videoDriver) {
+  return videoDriver == "offscreen" || videoDriver == "dummy";
+}
+
 // SDL's video for as long as a window needs it.
 struct Video {
   explicit Video(Window::Kind kind) {
@@ -37,9 +41,7 @@ struct Video {
       Fail("There is no display to open a window on");
     }
     // Left to itself, SDL falls back on drawing where nobody can see it.
-    const std::string_view driver = SDL_GetCurrentVideoDriver();
-    if ((driver == "offscreen" || driver == "dummy") &&
-        SDL_GetHint(SDL_HINT_VIDEODRIVER) == nullptr) {
+    if (IsUnseen(SDL_GetCurrentVideoDriver()) && SDL_GetHint(SDL_HINT_VIDEODRIVER) == nullptr) {
       throw std::runtime_error("There is no display to open a window on.");
     }
   }
@@ -266,6 +268,16 @@ Window::Window(Kind kind, const std::string& title, Assets& assets)
 }
 
 Window::~Window() = default;
+
+void Window::ShowRefusal(const std::string& title, const std::string& message) {
+  if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) {
+    return;
+  }
+  if (!IsUnseen(SDL_GetCurrentVideoDriver())) {
+    SDL_ShowSimpleMessageBox(SDL_MESSAGEBOX_ERROR, title.c_str(), message.c_str(), nullptr);
+  }
+  SDL_QuitSubSystem(SDL_INIT_VIDEO);
+}
 
 void Window::PollEvents(Engine& engine) {
   for (SDL_Event event; SDL_PollEvent(&event) != 0;) {

@@ -23,6 +23,10 @@ class Window {
   Window(Kind kind, const std::string& title, Assets& assets);
   ~Window();
 
+  // Shows why the game cannot start in a box of its own, and waits until it is closed; nothing
+  // where there is no display for it, as with the offscreen driver.
+  static void ShowRefusal(const std::string& title, const std::string& message);
+
   // Passes on what has happened: input, loss of focus, and requests to quit.
   void PollEvents(Engine& engine);
 
