@@ -227,15 +227,18 @@ struct Session {
   int backedUpAfterLines = 0;
 };
 
-// No file of the save or the account was found damaged, and the backup is there if it must be.
-void CheckFolder(const std::filesystem::path& folder, bool backedUp) {
+// No file of the save or the account was found damaged, and the account holds as many backups as
+// it may.
+void CheckFolder(const std::filesystem::path& folder, std::size_t fewestBackups,
+                 std::size_t mostBackups) {
   for (const auto& entry : std::filesystem::directory_iterator(folder)) {
     EXPECT_EQ(entry.path().string().find(".damaged"), std::string::npos) << entry.path();
   }
   Database profile(folder / "profile.sqlite", Database::Access::Inspect);
   EXPECT_EQ(profile.Run("PRAGMA integrity_check(1)"), std::vector<Database::Row>{{"ok"}});
-  const auto backups = profile.Run("SELECT name FROM saved_game");
-  EXPECT_EQ(backups.size(), backedUp ? 1U : 0U) << "backups in the account";
+  const std::size_t backups = profile.Run("SELECT name FROM saved_game").size();
+  EXPECT_GE(backups, fewestBackups);
+  EXPECT_LE(backups, mostBackups);
 }
 
 std::vector<Session> Sessions() {
@@ -400,8 +403,9 @@ TEST(KillTest, AKillAtAnyMomentOfASessionLeavesASaveThatOpensWhole) {
         EXPECT_GE(game.Save().GetInt(balance, 0), 0) << balance;
       }
       game.Quit();
-      CheckFolder(folder.path,
-                  session.backedUpAfterLines > 0 && lines >= session.backedUpAfterLines);
+      // A kill between the backup and the line that tells of it may leave either.
+      const bool backedUp = session.backedUpAfterLines > 0 && lines >= session.backedUpAfterLines;
+      CheckFolder(folder.path, backedUp ? 1 : 0, session.backedUpAfterLines > 0 ? 1 : 0);
       if (HasFailure()) {
         return;
       }
