@@ -59,7 +59,7 @@ TEST(HostileSettingsTest, AHugeTimeOutIsHeldToReason) {
   }
 }
 
-TEST(HostileSettingsTest, AVeryLongDisplayNameFitsTheAccountPanelAndTheRankingHeader) {
+TEST(HostileSettingsTest, AVeryLongDisplayNameFitsTheAccountPanel) {
   const std::string name =
       "Wolfeschlegelsteinhausenbergerdorff <b>of the Northern Skies</b> " + std::string(200, 'W');
   Simulation game;

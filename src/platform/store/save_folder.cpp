@@ -178,9 +178,14 @@ SaveFolder::Loaded SaveFolder::Load() {
   if (auto entries = ReadFile(copyFile)) {
     return {std::move(*entries), restored};
   }
-  // The next start overwrites the copy, which must therefore be kept first.
+  // The next start overwrites the copy, which must therefore be kept first. A folder where it
+  // cannot be kept is one where it cannot be overwritten either.
   if (is_regular_file(copyFile)) {
-    Database::KeepDamaged(copyFile);
+    try {
+      Database::KeepDamaged(copyFile);
+    } catch (const std::filesystem::filesystem_error& error) {
+      fmt::print(stderr, "The damaged copy cannot be kept: {}\n", error.what());
+    }
   }
   return {{}, blocked ? std::nullopt : std::optional(SaveNotice::StartedAfresh)};
 }
