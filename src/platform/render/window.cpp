@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <chrono>
+#include <clocale>
 #include <memory>
 #include <optional>
 #include <stdexcept>
@@ -12,14 +13,15 @@
 
 #include "platform/engine/engine.h"
 #include "platform/engine/frame_costs.h"
+#include "platform/engine/start_refusal.h"
 #include "platform/render/painter.h"
 
 namespace {
 
 constexpr int kMouseFinger = -1;
 
-[[noreturn]] void Fail(std::string_view sentence) {
-  throw std::runtime_error(fmt::format("{} ({}).", sentence, SDL_GetError()));
+[[noreturn]] void Fail(const char* textKey, std::string_view sentence) {
+  throw StartRefusal(textKey, fmt::format("{} ({}).", sentence, SDL_GetError()));
 }
 
 bool IsUnseen(std::string_view videoDriver) {
@@ -38,11 +40,11 @@ struct Video {
     SDL_SetHint(SDL_HINT_TOUCH_MOUSE_EVENTS, "0");
     SDL_SetHint(SDL_HINT_MOUSE_FOCUS_CLICKTHROUGH, "1");
     if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) {
-      Fail("There is no display to open a window on");
+      Fail("start.no_display", "There is no display to open a window on");
     }
     // Left to itself, SDL falls back on drawing where nobody can see it.
     if (IsUnseen(SDL_GetCurrentVideoDriver()) && SDL_GetHint(SDL_HINT_VIDEODRIVER) == nullptr) {
-      throw std::runtime_error("There is no display to open a window on.");
+      throw StartRefusal("start.no_display", "There is no display to open a window on.");
     }
   }
   Video(const Video&) = delete;
@@ -259,7 +261,7 @@ Window::Window(Kind kind, const std::string& title, Assets& assets)
         SDL_CreateRenderer(state_->window.get(), -1, SDL_RENDERER_ACCELERATED | pacing));
   }
   if (!state_->renderer) {
-    Fail("The game needs OpenGL, which this display does not offer");
+    Fail("start.no_opengl", "The game needs OpenGL, which this display does not offer");
   }
   state_->frames = std::make_unique<FramesInFlight>();
   state_->textures =
@@ -274,6 +276,8 @@ void Window::ShowRefusal(const std::string& title, const std::string& message) {
     return;
   }
   if (!IsUnseen(SDL_GetCurrentVideoDriver())) {
+    // The box reads its text in the character set of the user's locale, not the program's "C".
+    std::setlocale(LC_CTYPE, "");
     SDL_ShowSimpleMessageBox(SDL_MESSAGEBOX_ERROR, title.c_str(), message.c_str(), nullptr);
   }
   SDL_QuitSubSystem(SDL_INIT_VIDEO);

@@ -19,7 +19,7 @@ class Window {
 
   enum class Kind { Visible, Offscreen };
 
-  // Throws std::runtime_error, with a sentence for the player, without a display or OpenGL.
+  // Throws StartRefusal without a display or OpenGL.
   Window(Kind kind, const std::string& title, Assets& assets);
   ~Window();
 

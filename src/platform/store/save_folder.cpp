@@ -10,6 +10,8 @@
 #include <functional>
 #include <utility>
 
+#include "platform/engine/start_refusal.h"
+
 namespace {
 
 using Path = std::filesystem::path;
@@ -149,12 +151,13 @@ bool SaveFolder::Lock() {
     const int error = errno;
     close(descriptor);
     if (error == EWOULDBLOCK) {
-      throw std::runtime_error(
+      throw StartRefusal(
+          "start.already_running",
           fmt::format("The game is already running with the save in {}.", folder.string()));
     }
     // Without the lock a second instance could write over this one's save.
-    throw std::runtime_error(fmt::format("The save folder {} cannot be locked ({}).",
-                                         folder.string(), std::strerror(error)));
+    throw StartRefusal("start.cannot_lock", fmt::format("The save folder {} cannot be locked ({}).",
+                                                        folder.string(), std::strerror(error)));
   }
   lockedFolder = descriptor;
   return true;
