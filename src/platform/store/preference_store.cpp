@@ -129,8 +129,11 @@ struct PreferenceStore::State {
   }
 
   void Commit(bool urgent) {
+    // One waiting reminder is enough, however long a run keeps it from being shown.
     if (failing && ++commitsSinceNotice >= kCommitsBetweenNotices) {
-      notices.push_back(SaveNotice::CannotWrite);
+      if (std::ranges::find(notices, SaveNotice::CannotWrite) == notices.end()) {
+        notices.push_back(SaveNotice::CannotWrite);
+      }
       commitsSinceNotice = 0;
     }
     if (!urgent && commitsToSkip > 0) {

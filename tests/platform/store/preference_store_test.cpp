@@ -263,6 +263,12 @@ TEST_F(PreferenceStoreTest, AWriteThatKeepsFailingIsTriedLessAndLessOftenAndTold
   }
   EXPECT_EQ(notices, 2);
   EXPECT_FALSE(exists(folder.path / "save.sqlite.new"));
+  // Untaken, as during a long run, the reminders do not pile up.
+  for (int commit = 0; commit < kFiveMinutes * 3; ++commit) {
+    store->Commit();
+  }
+  EXPECT_EQ(store->TakeNotice(), SaveNotice::CannotWrite);
+  EXPECT_EQ(store->TakeNotice(), std::nullopt);
 
   // Once it is gone, the next commits wait out the back-off and then store everything.
   remove(folder.path / "save.sqlite");
