@@ -61,10 +61,6 @@ bool CanBePressed(const Object* target) {
   return kCanvasRect.Contains(point) && TouchRouter::TouchableAt(point) == button;
 }
 
-Object* ObjectOf(const Ref<Image>& image) {
-  return image != nullptr ? image->object : nullptr;
-}
-
 Object* StageButton(int stage) {
   const int index = std::clamp(stage, 1, kStageCount) - 1;
   LevelSelect* level = GM->stageMap->OBJ_LevelSelectBtn[index];
@@ -76,7 +72,7 @@ Object* StageButton(int stage) {
 void Tutorial::Bind(Binder& bind) {
   BIND(hand_, upgradeHand_, upgradeHint_, hangarTabRing_, hangarRings_, upgradeRing_,
        dronePageRing_, leaveRing_, questTabLocks_, afterUpgrades_, sideGroups_, afterFirstPlay_,
-       lobbyExtras_, modeIcons_, OBJ_colletStarUi);
+       lobbyExtras_, modeIcons_, endlessMark_, OBJ_colletStarUi);
   BIND(TXT_playerNeedCoins, TXT_droneNeedCoins);
   BIND_OPTIONAL(OBJ_WeekAttendIcon);
 }
@@ -189,7 +185,7 @@ Routine Tutorial::Tutorial_Play() {
   co_await WaitForSeconds(0.1f);
   SetMapScrolling(false);
   while (true) {
-    GM->OBJ_IconBtn[IconBtn_HangarShortcut]->Hide();
+    GM->OBJ_IconBtn[IconBtn_MapBack]->Hide();
     if (GM->stagePanel->OBJ_ResultMenu->IsActive()) {
       StartRoutine(&Tutorial::Tutorial_GameOver);
       co_return;
@@ -214,7 +210,7 @@ Routine Tutorial::Tutorial_GameOver() {
   co_await WaitForSeconds(0.1f);
   SetMapScrolling(false);
   while (true) {
-    GM->OBJ_IconBtn[IconBtn_HangarShortcut]->Hide();
+    GM->OBJ_IconBtn[IconBtn_MapBack]->Hide();
     const bool result = GM->stagePanel->OBJ_ResultMenu->IsActive();
     if (GM->GS == MapSelectMenu && !result) {
       SetMapScrolling(true);
@@ -259,7 +255,7 @@ Routine Tutorial::Tutorial_Upgrade() {
     } else if (GM->GS == MapMenu) {
       pointed = PlaceUpgradeHand(ButtonOf("Back_IconBar"));
       hangarTabRing_->Hide();
-      GM->OBJ_IconBtn[IconBtn_HangarShortcut]->Hide();
+      GM->OBJ_IconBtn[IconBtn_MapBack]->Hide();
     } else {
       PlaceUpgradeHand(nullptr);
     }
@@ -271,15 +267,12 @@ Routine Tutorial::Tutorial_Upgrade() {
   }
 }
 
-// The first fighter's three free upgrades.
+// The first fighter's three free upgrades. Like the two steps after it, it ends only by reaching
+// its level: a player who leaves the hangar early is led back into it from the lobby.
 Routine Tutorial::Tutorial_Upgrade2() {
   while (GM->NUM_PlayerLevel[0] < kFreeUpgradeLevel) {
-    if (GM->GS != GameState::UpgradeMenu) {
-      EndUpgrades();
-      co_return;
-    }
     ShowFreePrice(TXT_playerNeedCoins);
-    PlaceUpgradeHand(ButtonOf("Upgrade_Player"));
+    PointIntoHangar(ButtonOf("Upgrade_Player"));
     co_await NextFrame();
   }
   // The card's own price takes the place of the free word.
@@ -292,11 +285,7 @@ Routine Tutorial::Tutorial_Upgrade2() {
 // The drone page.
 Routine Tutorial::Tutorial_Upgrade3() {
   while (!GM->OK_dronMenu) {
-    if (GM->GS != GameState::UpgradeMenu) {
-      EndUpgrades();
-      co_return;
-    }
-    PlaceUpgradeHand(ButtonOf("Go_DronUpgrade"));
+    PointIntoHangar(ButtonOf("Go_DronUpgrade"));
     co_await NextFrame();
   }
   upgradeRing_->Show();
@@ -308,12 +297,8 @@ Routine Tutorial::Tutorial_Upgrade3() {
 // player who has equipped another goes straight on to leaving the hangar.
 Routine Tutorial::Tutorial_Upgrade4() {
   while (GM->NUM_DroneLevel[0] < kFreeUpgradeLevel && GM->NUM_currentDrone == 0) {
-    if (GM->GS != GameState::UpgradeMenu) {
-      EndUpgrades();
-      co_return;
-    }
     ShowFreePrice(TXT_droneNeedCoins);
-    PlaceUpgradeHand(ButtonOf("Upgrade_Drone"));
+    PointIntoHangar(ButtonOf("Upgrade_Drone"));
     co_await NextFrame();
   }
   GM->roster->Drone(0).DroneText();
@@ -445,9 +430,10 @@ Routine Tutorial::Tutorial_Challenge() {
       const bool picking = GM->OK_raidSelectPopup;
       if (!challenge.OK_planeEquip && !challenge.OK_droneEquip) {
         OK_planeOn = OK_planeOn || picking;
-        PointAt(picking ? nullptr : ObjectOf(challenge.IMG_challengePlane), false);
+        // At the slot's button: the slot's picture shows only once a craft is chosen.
+        PointAt(picking ? nullptr : ButtonOf("Go_PlaneMenu"), false);
       } else if (challenge.OK_planeEquip && !challenge.OK_droneEquip && OK_planeOn) {
-        PointAt(picking ? nullptr : ObjectOf(challenge.IMG_challengeDrone), false);
+        PointAt(picking ? nullptr : ButtonOf("Go_DroneMenu"), false);
       } else {
         OK_challengeTuto = true;
         FinishLesson();
@@ -470,6 +456,8 @@ Routine Tutorial::Tutorial_sMission() {
   using enum GameState;
   co_await WaitForSeconds(0.1f);
   GM->OBJ_Alarm[Alarm_SpecialMission]->Show();
+  // The endless modes open with stage 20 as well.
+  endlessMark_->Show();
   while (true) {
     ShowSideGroups(false);
     if (GM->GS == SpecialMission) {
@@ -497,6 +485,13 @@ bool Tutorial::PointAt(Object* target, bool holdBack) {
   return pressable;
 }
 
+void Tutorial::PointIntoHangar(Object* target) {
+  using enum GameState;
+  PlaceUpgradeHand(GM->GS == UpgradeMenu ? target
+                   : GM->GS == Lobby     ? ButtonOf("Go_UpgradeMunu")
+                                         : nullptr);
+}
+
 bool Tutorial::PlaceUpgradeHand(Object* target) {
   const bool pressable = CanBePressed(target);
   upgradeHand_->SetActive(pressable);
@@ -510,13 +505,15 @@ bool Tutorial::PlaceUpgradeHand(Object* target) {
 
 void Tutorial::HoldBack() {
   GM->OK_backLock = true;
+  lockWrites_ = GM->OK_backLock.Writes();
   holdingBack_ = true;
   holdAsked_ = true;
 }
 
 void Tutorial::LetGo() {
-  // Only a lock of the lessons' own: while they do not hold the key, it is someone else's.
-  if (holdingBack_) {
+  // Only a lock of the lessons' own, and only while nobody has written it since: a popup that
+  // locked the key over the lesson keeps it locked.
+  if (holdingBack_ && GM->OK_backLock.Writes() == lockWrites_) {
     GM->OK_backLock = false;
   }
   holdingBack_ = false;

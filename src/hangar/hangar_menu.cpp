@@ -160,7 +160,7 @@ void HangarMenu::Go_UpgradeNotLobby() {
 void HangarMenu::OpenOver(GameState state) {
   Go_UpgradeMunu();
   GM->GS = state;
-  GM->OBJ_IconBtn[IconBtn_HangarShortcut]->Hide();
+  GM->OBJ_IconBtn[IconBtn_MapBack]->Hide();
   GM->OBJ_IconBtn[IconBtn_Back]->Show();
   GM->OBJ_IconBarMenu->Hide();
 }
@@ -197,12 +197,15 @@ void HangarMenu::Back_UpgradeToMap() {
     Back_PlayerUpgrade();
   }
   LeaveTab();
-  GM->stageMap->Go_Map();
+  // Straight back to the stage panel: going by the map would lock the back key and hide the back
+  // button for the map's opening moment.
   if (std::exchange(GM->OK_fromMapSelect, false)) {
     GM->stagePanel->Go_MapSelect();
     GM->stagePanel->SelectDifficulty(std::min(GM->NUM_currentDifficulty, 2));
+  } else {
+    GM->stageMap->Go_Map();
   }
-  GM->OBJ_IconBtn[IconBtn_HangarShortcut]->Show();
+  GM->OBJ_IconBtn[IconBtn_MapBack]->Show();
   GM->lobby->ShowLevel();
 }
 
@@ -211,7 +214,7 @@ void HangarMenu::Close_UpgradeMenuFromMode() {
   GM->skillInfo->OBJ_skillMenu->Hide();
   LeaveTab();
   GM->GS = GameState::SpecialMissionSelect;
-  GM->OBJ_IconBtn[IconBtn_HangarShortcut]->Show();
+  GM->OBJ_IconBtn[IconBtn_MapBack]->Show();
   // Back to the mission whose select menu led here.
   GM->modeMenus->Go_SpecialMissionSelect(GM->NUM_gameMode);
 }
@@ -221,7 +224,7 @@ void HangarMenu::Close_UpgradeMenuFromWeekly() {
   GM->skillInfo->OBJ_skillMenu->Hide();
   LeaveTab();
   GM->GS = GameState::WeeklyBossSelect;
-  GM->OBJ_IconBtn[IconBtn_HangarShortcut]->Show();
+  GM->OBJ_IconBtn[IconBtn_MapBack]->Show();
   // Back to the boss card whose picks led here.
   GM->modeMenus->CoverWeeklyBoss(false);
   GM->weeklyBoss->OBJ_WeeklyBossSelect->Show();
@@ -238,7 +241,7 @@ void HangarMenu::Go_UpgradeFromPlanePopup() {
     GM->roster->Drone(drone).DroneChoice();
     GM->OBJ_IconBarMenu->Show();
     GM->OBJ_IconBtn[IconBtn_Back]->Hide();
-    GM->OBJ_IconBtn[IconBtn_HangarShortcut]->Hide();
+    GM->OBJ_IconBtn[IconBtn_MapBack]->Hide();
     return;
   }
   const int fighter = GM->NUM_tempUiPlayer;
@@ -253,7 +256,7 @@ void HangarMenu::Go_UpgradeFromPlanePopup() {
   GM->roster->Fighter(fighter).PlayerChoice();
   GM->OBJ_IconBarMenu->Show();
   GM->OBJ_IconBtn[IconBtn_Back]->Hide();
-  GM->OBJ_IconBtn[IconBtn_HangarShortcut]->Hide();
+  GM->OBJ_IconBtn[IconBtn_MapBack]->Hide();
 }
 
 void HangarMenu::Close_GetPlanePopup() {
