@@ -113,7 +113,8 @@ TEST_F(TutorialTest, TheChallengeLessonPointsAtTheFighterSlotThenAtTheDroneSlot)
 
 TEST_F(TutorialTest, TheSpecialMissionLessonLightsTheEndlessIconsMarkUntilItsMenuOpens) {
   Play("veteran 20\nstart\nwait 0.5");
-  const Object& mark = *GM->OBJ_MainCanvas->Parent()->Find("OBJ_infinityIcon")->Find("infinityBadge");
+  const Object& mark =
+      *GM->OBJ_MainCanvas->Parent()->Find("OBJ_infinityIcon")->Find("infinityBadge");
   GM->tutorial->Start_sMission();
   Play("wait 0.5\ntap Go_Map\nwait 1");
   EXPECT_TRUE(mark.IsActive());
