@@ -271,16 +271,15 @@ Window::Window(Kind kind, const std::string& title, Assets& assets)
 
 Window::~Window() = default;
 
+// The box opens a connection to the display of its own, and fails where there is none.
 void Window::ShowRefusal(const std::string& title, const std::string& message) {
-  if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) {
+  const char* driver = SDL_GetHint(SDL_HINT_VIDEODRIVER);
+  if (driver != nullptr && IsUnseen(driver)) {
     return;
   }
-  if (!IsUnseen(SDL_GetCurrentVideoDriver())) {
-    // The box reads its text in the character set of the user's locale, not the program's "C".
-    std::setlocale(LC_CTYPE, "");
-    SDL_ShowSimpleMessageBox(SDL_MESSAGEBOX_ERROR, title.c_str(), message.c_str(), nullptr);
-  }
-  SDL_QuitSubSystem(SDL_INIT_VIDEO);
+  // The box reads its text in the character set of the user's locale, not the program's "C".
+  std::setlocale(LC_CTYPE, "");
+  SDL_ShowSimpleMessageBox(SDL_MESSAGEBOX_ERROR, title.c_str(), message.c_str(), nullptr);
 }
 
 void Window::PollEvents(Engine& engine) {
