@@ -83,6 +83,14 @@ void Tutorial::OnUpdate() {
     LetGo();
   }
   holdAsked_ = false;
+  // A lesson that has pointed and ended still leaves its hand: it steps aside while a popup covers
+  // the button and comes back when the popup closes.
+  if (handTarget_) {
+    Show(*hand_, handTarget_.Get());
+  }
+  if (upgradeHandTarget_) {
+    hangarRings_->SetActive(Show(*upgradeHand_, upgradeHandTarget_.Get()));
+  }
   const bool shown = GM->OBJ_MainCanvas->IsActive();
   if (shown == canvasShown_) {
     return;
@@ -100,7 +108,7 @@ void Tutorial::OnUpdate() {
 }
 
 void Tutorial::OnDisable() {
-  hand_->Hide();
+  HideHand();
 }
 
 void Tutorial::Tutorial_Start() {
@@ -473,12 +481,23 @@ Routine Tutorial::Tutorial_sMission() {
   }
 }
 
-bool Tutorial::PointAt(Object* target, bool holdBack) {
+bool Tutorial::Show(Object& hand, Object* target) {
   const bool pressable = CanBePressed(target);
-  hand_->SetActive(pressable);
+  hand.SetActive(pressable);
   if (pressable) {
-    hand_->SetPosition(target->Position());
+    hand.SetPosition(target->Position());
   }
+  return pressable;
+}
+
+void Tutorial::HideHand() {
+  handTarget_ = nullptr;
+  hand_->Hide();
+}
+
+bool Tutorial::PointAt(Object* target, bool holdBack) {
+  handTarget_ = target;
+  const bool pressable = Show(*hand_, target);
   if (holdBack && pressable) {
     HoldBack();
   }
@@ -493,11 +512,10 @@ void Tutorial::PointIntoHangar(Object* target) {
 }
 
 bool Tutorial::PlaceUpgradeHand(Object* target) {
-  const bool pressable = CanBePressed(target);
-  upgradeHand_->SetActive(pressable);
+  upgradeHandTarget_ = target;
+  const bool pressable = Show(*upgradeHand_, target);
   hangarRings_->SetActive(pressable);
   if (pressable) {
-    upgradeHand_->SetPosition(target->Position());
     hangarRings_->SetPosition(target->Position());
   }
   return pressable;
@@ -522,13 +540,13 @@ void Tutorial::LetGo() {
 
 void Tutorial::FinishLesson() {
   LetGo();
-  hand_->Hide();
+  HideHand();
   ShowSideGroups(true);
   SetEnabled(false);
 }
 
 void Tutorial::HideGuides() {
-  hand_->Hide();
+  HideHand();
   PlaceUpgradeHand(nullptr);
   for (Object* guide : {upgradeHint_.Get(), hangarTabRing_.Get(), upgradeRing_.Get(),
                         dronePageRing_.Get(), leaveRing_.Get()}) {

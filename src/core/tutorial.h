@@ -57,6 +57,9 @@ class Tutorial : public Component {
   bool PlaceUpgradeHand(Object* target);
   // The upgrade hand over the hangar's target while the hangar is open, else over its tab.
   void PointIntoHangar(Object* target);
+  // Puts the hand over the target while it can be pressed, else hides it. Tells which.
+  static bool Show(Object& hand, Object* target);
+  void HideHand();
   void HoldBack();
   void LetGo();
   void EndUpgrades();
@@ -73,6 +76,9 @@ class Tutorial : public Component {
 
   Ref<Object> hand_;
   Ref<Object> upgradeHand_;
+  // What each hand points at, followed every frame.
+  Ref<Object> handTarget_;
+  Ref<Object> upgradeHandTarget_;
   Ref<Object> upgradeHint_;
   Ref<Object> hangarTabRing_;
   Ref<Object> hangarRings_;

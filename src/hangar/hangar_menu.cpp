@@ -21,7 +21,9 @@ REGISTER_COMPONENT(HangarMenu);
 namespace {
 
 constexpr float kFighterModelY = 130;
-constexpr float kDroneModelY = 545;
+// The drone's tab shows the chosen drone in the fighter's place, about as large.
+constexpr float kShownDroneY = 420;
+constexpr float kShownDroneScale = 2.4f;
 
 }  // namespace
 
@@ -70,8 +72,19 @@ void HangarMenu::CentreDrone(float y, float scale) {
   OBJ_DroneAllGroupUI->localPosition = {-offset.x, y - offset.y, 0};
 }
 
+void HangarMenu::PlaceTabModels() {
+  const bool drone = GM->OK_dronMenu;
+  PlaceModels(kFighterModelY, kShownDroneY, !drone, drone);
+  if (drone) {
+    CentreDrone(kShownDroneY, kShownDroneScale);
+  }
+}
+
 void HangarMenu::PunchModel(bool fighter) {
-  PunchScale(fighter ? OBJ_PlayerGroup : OBJ_DroneAllGroupUI, {0.25f, 0.25f, 0}, 0.6f, 8);
+  // A drone swells about its own middle, which lies off its group's origin.
+  Object* model = fighter ? OBJ_PlayerGroup.Get()
+                          : OBJ_DroneUi[std::clamp(GM->NUM_tempUiDrone, 0, kCraftCount - 1)].Get();
+  PunchScale(model, {0.25f, 0.25f, 0}, 0.6f, 8);
 }
 
 void HangarMenu::HideModels() {
@@ -86,7 +99,7 @@ void HangarMenu::ReturnFromCover() {
       state != UpgradeMenu_Weekly) {
     return;
   }
-  PlaceModels(kFighterModelY, kDroneModelY, true, GM->OK_dronMenu);
+  PlaceTabModels();
   GM->OBJ_IconBarMenu->SetActive(state == UpgradeMenu);
   GM->roster->ShownCard().Text();
 }
@@ -104,7 +117,7 @@ void HangarMenu::Go_PlayerUpgrade() {
   }
   GM->OK_dronMenu = false;
   ShowPanels(true);
-  PlaceModels(kFighterModelY, kDroneModelY, true, false);
+  PlaceTabModels();
   GM->stageMap->Off_MapMenu();
   GM->roster->Panel(CraftKind::Drone).upgradeEff->Hide();
   if (!GM->OK_testPlay) {
@@ -119,7 +132,7 @@ void HangarMenu::Go_DronUpgrade() {
   }
   GM->OK_dronMenu = true;
   ShowPanels(true);
-  PlaceModels(kFighterModelY, kDroneModelY, true, true);
+  PlaceTabModels();
   GM->stageMap->Off_MapMenu();
   GM->roster->Panel(CraftKind::Fighter).upgradeEff->Hide();
   GM->NUM_tempUiDrone = GM->NUM_currentDrone;

@@ -46,7 +46,7 @@ void SetShown(Object* menu, bool shown) {
 void ModeMenus::Bind(Binder& bind) {
   BIND_OPTIONAL(OBJ_ChallengeMenu, OBJ_ChallengeMapSelect, OBJ_SMissionMenu, OBJ_SMissionSelectMenu,
                 OBJ_WeeklyBossMenu, OBJ_RaidMene, TXT_NeedEnergyChall, TXT_NeedEnergyRaid,
-                TXT_sMissionTitle, TXT_sMissionInfo);
+                TXT_sMissionTitle, TXT_sMissionInfo, missionPicture_);
   OPERATIONS(&ModeMenus::Go_ChallengeMode, &ModeMenus::Go_ChallengeMapSelect,
              &ModeMenus::Close_ChallengeMapSelect, &ModeMenus::Go_SpecialMission,
              &ModeMenus::Go_SpecialMissionSelect, &ModeMenus::Close_SpecialMission,
@@ -144,6 +144,9 @@ void ModeMenus::Go_SpecialMissionSelect(int Mode) {
   if (TXT_sMissionTitle != nullptr && TXT_sMissionInfo != nullptr) {
     TXT_sMissionTitle->SetText(GM->LocalMng->STR_sMissionName[Mode - 1]);
     TXT_sMissionInfo->SetText(GM->LocalMng->STR_sMissionInfo[Mode - 1]);
+  }
+  for (std::size_t index = 0; index < missionPicture_.size(); ++index) {
+    missionPicture_[index]->SetActive(static_cast<int>(index) == Mode - 1);
   }
   GM->NUM_gameMode = Mode;
   SetShown(GM->gameMode->OBJ_selectMenu, true);

@@ -70,6 +70,21 @@ TEST_F(TutorialTest, TheUpgradeLessonFollowsTheHangarToItsEndAndLeadsToTheSecond
   EXPECT_TRUE(GM->OBJ_IconBtn[IconBtn_DailyMission]->IsActiveSelf());
 }
 
+// The first flight's lesson ends with its hand over the stage panel's start button. A popup that
+// covers the button hides the hand, and closing it brings the hand back.
+TEST_F(TutorialTest, TheHandStepsAsideWhileAPopupCoversItsButton) {
+  Play("start\nwait 0.5\ntap Go_Map\nwait 0.5\ntap SelectLevel 1\nwait 0.5");
+  const Object* hand = GM->OBJ_MainCanvas->Parent()->Find("Tutorial")->Find("hand");
+  ASSERT_NE(hand, nullptr);
+  EXPECT_TRUE(hand->IsActive());
+  Play("tap Go_EnergyShop\nwait 0.5");
+  EXPECT_FALSE(hand->IsActive());
+  Play("tap Close_EnergyShop\nwait 0.5");
+  EXPECT_TRUE(hand->IsActive());
+  Play("tap Go_Shop 1\nwait 0.5");
+  EXPECT_FALSE(hand->IsActive());
+}
+
 TEST_F(TutorialTest, LeavingTheHangarEarlyLeavesTheUpgradeLessonWaitingForItsLevels) {
   Play("start\nwait 0.5");
   WinFirstStage();
