@@ -13,11 +13,13 @@
 #include "platform/engine/frame_costs.h"
 #include "platform/engine/game_time.h"
 #include "platform/engine/options.h"
+#include "platform/engine/start_refusal.h"
 #include "platform/render/window.h"
 #include "platform/services/services.h"
 #include "platform/store/folders.h"
 #include "platform/store/preference_store.h"
 #include "platform/store/settings.h"
+#include "settings/refusal_text.h"
 
 namespace {
 
@@ -28,6 +30,7 @@ constexpr std::chrono::nanoseconds kFrame =
 // After a longer stall the game slows down rather than leaping ahead under the player's finger.
 constexpr int kMostStepsInAFrame = 5;
 
+// A mistake in a settings file refuses the start before anything opens.
 Settings LoadSettings(const Assets& assets, const LaunchOptions& options) {
   std::vector files{assets.content.Folder() / "settings.toml"};
   if (const auto own = UserConfigFolder() / "settings.toml"; std::filesystem::exists(own)) {
@@ -36,7 +39,13 @@ Settings LoadSettings(const Assets& assets, const LaunchOptions& options) {
   if (!options.settingsFile.empty()) {
     files.push_back(options.settingsFile);
   }
-  return Settings::Load(files);
+  try {
+    Settings settings = Settings::Load(files);
+    settings.NonEmptyList(kIntegrityKeysSetting);
+    return settings;
+  } catch (const std::runtime_error& mistake) {
+    throw StartRefusal("start.settings", mistake.what());
+  }
 }
 
 // What `--timings` reports: the first frame, the main scene read and shown, and each frame whose
@@ -196,6 +205,8 @@ int main(int argumentCount, char** arguments) {
     return 0;
   } catch (const std::exception& problem) {
     fmt::print(stderr, "{}\n", problem.what());
+    // A player who starts the game from a desktop icon never sees the standard error.
+    Window::ShowRefusal("Orvalis", RefusalText(problem, Assets::ExecutableFolder() / "content"));
     return 1;
   }
 }

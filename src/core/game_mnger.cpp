@@ -37,7 +37,7 @@ void GameMnger::Bind(Binder& bind) {
 }
 
 void GameMnger::OnCreate() {
-  Store().SetIntegrityKeys(Config().List(kIntegrityKeysSetting));
+  Store().SetIntegrityKeys(Config().NonEmptyList(kIntegrityKeysSetting));
   Time::SetScale(1);
   const bool vip = Config().Text("application.identifier") ==
                    Config().Text("application.standard_identifier") + ".vip";

@@ -19,7 +19,7 @@ class LoadingSceneManager : public Component {
     SocialMnger::ResetForLaunch();
     DailyReward::ResetForLaunch();
     Vibration::ResetForLaunch();
-    Store().SetIntegrityKeys(Config().List(kIntegrityKeysSetting));
+    Store().SetIntegrityKeys(Config().NonEmptyList(kIntegrityKeysSetting));
     object->Get<LocalizingMnger>()->Apply(LocalizingMnger::StartingLanguage());
   }
 

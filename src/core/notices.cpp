@@ -4,6 +4,8 @@
 #include "core/level_select.h"
 #include "core/popup.h"
 #include "core/stage_map.h"
+#include "online/cloud_save_mnger.h"
+#include "online/social_mnger.h"
 #include "platform/services/services.h"
 #include "rewards/daily_reward.h"
 #include "settings/localizing_mnger.h"
@@ -22,9 +24,16 @@ const char* TextOf(SaveNotice notice) {
       return "@save.restored";
     case SaveNotice::StartedAfresh:
       return "@save.afresh";
-    default:
+    case SaveNotice::RestoredFromBackup:
+      return "@save.restored_backup";
+    case SaveNotice::CannotWrite:
       return "@save.cannot_write";
   }
+  return "@save.cannot_write";
+}
+
+const char* TextOf(ProfileNotice notice) {
+  return notice == ProfileNotice::RestoredFromCopy ? "@profile.restored" : "@profile.afresh";
 }
 
 }  // namespace
@@ -122,10 +131,31 @@ void Notices::OnUpdate() {
   if (GM->GS == GameState::Gameplay || saveWarning_->IsActive()) {
     return;
   }
-  if (const std::optional<SaveNotice> notice = Store().TakeNotice()) {
-    saveWarningText_->SetKeyedText(TextOf(*notice));
-    DropIn(saveWarning_);
+  if (const std::optional<std::string> text = NextWarning()) {
+    ShowWarning(*text);
   }
+}
+
+std::optional<std::string> Notices::NextWarning() {
+  // A restore ends in a reload, which would take the warning away unread.
+  if (GM->cloudSave->IsRestoring()) {
+    return std::nullopt;
+  }
+  // A new game waits until the automatic restore of a backup has had its chance to replace it.
+  const std::optional<SaveNotice> saved = Store().PeekNotice();
+  if (saved && !(*saved == SaveNotice::StartedAfresh && GM->social->IsSigningIn())) {
+    Store().TakeNotice();
+    return TextOf(*saved);
+  }
+  if (const std::optional<ProfileNotice> account = Outside().signIn->TakeNotice()) {
+    return TextOf(*account);
+  }
+  return std::nullopt;
+}
+
+void Notices::ShowWarning(const std::string& keyedText) {
+  saveWarningText_->SetKeyedText(keyedText);
+  DropIn(saveWarning_);
 }
 
 void Notices::Close_SaveWarning() {

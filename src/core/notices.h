@@ -1,5 +1,6 @@
 #pragma once
 
+#include <optional>
 #include <string>
 
 #include "platform/platform.h"
@@ -25,12 +26,16 @@ class Notices : public Component {
   void Go_ChangeTimeAlert();
   void Close_ChangeTimeAlert();
 
+  // A warning about the save or the account, by its text's key as in "@save.restored".
+  void ShowWarning(const std::string& keyedText);
   void Close_SaveWarning();
 
   void Bind(Binder& bind) override;
   void OnUpdate() override;
 
  private:
+  // The text of the next warning that is due, if any.
+  std::optional<std::string> NextWarning();
   void ShowLockMessage(const std::string& headline, const std::string& body);
 
   Ref<Object> OBJ_ConnectErrorMenu;

@@ -62,6 +62,7 @@ void CloudSaveMnger::SaveToCloud() {
 }
 
 void CloudSaveMnger::LoadFromCloud() {
+  restoring_ = true;
   GM->OBJ_LoadingMenu->Show();
   OpenSavedGame(kSavedGameName, false);
 }
@@ -172,9 +173,19 @@ void CloudSaveMnger::OnSavedGameOpenedToRead(bool succeeded) {
 void CloudSaveMnger::OnSavedGameDataRead(const std::optional<SavedGame>& data) {
   Settle();
   Close_LoginPopup();
-  if (!data || data->data.empty() || !RestoreCloudDocument(data->data, Store())) {
+  if (!data || data->data.empty()) {
     return;
   }
+  if (!RestoreCloudDocument(data->data, Store())) {
+    GM->notices->ShowWarning("@cloud.unreadable");
+    return;
+  }
+  // A new game begun on a damaged save is not one any more: the player hears of the backup.
+  if (Store().PeekNotice() == SaveNotice::StartedAfresh) {
+    Store().TakeNotice();
+    Store().Notify(SaveNotice::RestoredFromBackup);
+  }
+  restoring_ = true;
   // The lobby runs on until the reload, and must not write over what was restored.
   Store().DropWrites(true);
   CallAfter(0.5f, &CloudSaveMnger::Go_MainScene);
@@ -266,6 +277,7 @@ void CloudSaveMnger::Close_DataLoadMenu() {
 }
 
 void CloudSaveMnger::Close_LoginPopup() {
+  restoring_ = false;
   GM->sound->BgmPlay(Bgm_Lobby, 0.6f, 0.5f);
   GM->OK_backLock = false;
   OBJ_LoginMenu->Hide();

@@ -23,6 +23,9 @@ class CloudSaveMnger : public Component {
   void SaveToCloud();
   void LoadFromCloud();
 
+  // From the request of a restore until its end, or until the reload that applies it.
+  bool IsRestoring() const { return restoring_; }
+
   // Whether the account menu offers to sign in, or shows who is signed in.
   void ShowAccount();
 
@@ -64,6 +67,7 @@ class CloudSaveMnger : public Component {
   DateTime startTime;
   // The save or restore whose answers are awaited; answers to any other are dropped.
   int request_ = 0;
+  bool restoring_ = false;
   Ref<Button> BTN_CloudSave;
   Ref<Label> saveCaption_;
   // The account menu's way to sign in, while the player has not.

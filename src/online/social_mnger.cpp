@@ -53,6 +53,7 @@ void SocialMnger::Bind(Binder& bind) {
 
 void SocialMnger::OnStart() {
   ShowRankingHeader();
+  signingIn_ = true;
   Ref<SocialMnger> self(this);
   Outside().signIn->Authenticate(SignIn::Mode::Automatic, [self](bool succeeded) {
     if (self) {
@@ -62,6 +63,7 @@ void SocialMnger::OnStart() {
 }
 
 void SocialMnger::ProcessAuthentication(bool succeeded) {
+  signingIn_ = false;
   OK_Login = succeeded;
   if (!succeeded) {
     return;

@@ -47,6 +47,8 @@ class SocialMnger : public Component {
 
   void ProcessAuthentication(bool succeeded);
   void Login_GooglePlay();
+  // From the scene's start until the automatic sign-in has its answer.
+  bool IsSigningIn() const { return signingIn_; }
 
   // Writes the player's name and world-ranking points into the lobby's ranking header.
   void ShowRankingHeader();
@@ -82,6 +84,8 @@ class SocialMnger : public Component {
 
  private:
   void Send(const AnalyticsEvent& event);
+
+  bool signingIn_ = false;
 };
 
 // The games service's identifiers of the achievements, by their role.

@@ -15,6 +15,7 @@
 #include "driver/script.h"
 #include "hangar/hangar_rules.h"
 #include "platform/scratch_folder.h"
+#include "platform/store/database.h"
 #include "tools/driver_process.h"
 
 namespace {
@@ -222,7 +223,23 @@ struct Session {
   const char* name;
   std::string script;
   std::function<void(PreferenceStore&)> check;
+  // After how many of its lines the account's file must hold the session's backup; none if 0.
+  int backedUpAfterLines = 0;
 };
+
+// No file of the save or the account was found damaged, and the account holds as many backups as
+// it may.
+void CheckFolder(const std::filesystem::path& folder, std::size_t fewestBackups,
+                 std::size_t mostBackups) {
+  for (const auto& entry : std::filesystem::directory_iterator(folder)) {
+    EXPECT_EQ(entry.path().string().find(".damaged"), std::string::npos) << entry.path();
+  }
+  Database profile(folder / "profile.sqlite", Database::Access::Inspect);
+  EXPECT_EQ(profile.Run("PRAGMA integrity_check(1)"), std::vector<Database::Row>{{"ok"}});
+  const std::size_t backups = profile.Run("SELECT name FROM saved_game").size();
+  EXPECT_GE(backups, fewestBackups);
+  EXPECT_LE(backups, mostBackups);
+}
 
 std::vector<Session> Sessions() {
   return {
@@ -321,13 +338,15 @@ print state
          EXPECT_EQ(kSessionCoins - save.GetInt("coin", kSessionCoins),
                    CoinsForLevels(std::max(level, 1)))
              << "at level " << level;
-       }},
+       },
+       2},
   };
 }
 
 // The real driver plays each session and is dropped with SIGKILL at a random moment of its launch
-// or of its play. Each time the save opens as it was left, holds what the session promises,
-// and starts the game with no balance below zero.
+// or of its play. Each time the save and the account's file open as they were left, the save holds
+// what the session promises, the account the backup once it was made, and the game starts with no
+// balance below zero.
 TEST(KillTest, AKillAtAnyMomentOfASessionLeavesASaveThatOpensWhole) {
   std::mt19937 random(std::random_device{}());
   for (const Session& session : Sessions()) {
@@ -359,15 +378,18 @@ TEST(KillTest, AKillAtAnyMomentOfASessionLeavesASaveThatOpensWhole) {
       const double delay =
           std::uniform_real_distribution<double>(0, inLaunch ? launchSeconds : playSeconds)(random);
       std::string reached = "launch";
+      int lines = 0;
       {
         DriverProcess driver(script, folder.path);
         if (!inLaunch) {
           reached = driver.ReadLine();
+          ++lines;
         }
         std::this_thread::sleep_for(std::chrono::duration<double>(delay));
         driver.Kill();
         for (std::string line = driver.ReadLine(); !line.empty(); line = driver.ReadLine()) {
           reached = line;
+          ++lines;
         }
       }
       ++moments[reached];
@@ -381,6 +403,9 @@ TEST(KillTest, AKillAtAnyMomentOfASessionLeavesASaveThatOpensWhole) {
         EXPECT_GE(game.Save().GetInt(balance, 0), 0) << balance;
       }
       game.Quit();
+      // A kill between the backup and the line that tells of it may leave either.
+      const bool backedUp = session.backedUpAfterLines > 0 && lines >= session.backedUpAfterLines;
+      CheckFolder(folder.path, backedUp ? 1 : 0, session.backedUpAfterLines > 0 ? 1 : 0);
       if (HasFailure()) {
         return;
       }

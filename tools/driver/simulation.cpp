@@ -55,7 +55,7 @@ Assets& Simulation::SharedAssets() {
 PreferenceStore& Simulation::Save() {
   if (!store_) {
     store_ = std::make_unique<PreferenceStore>(folder_);
-    store_->SetIntegrityKeys(settings.List(kIntegrityKeysSetting));
+    store_->SetIntegrityKeys(settings.NonEmptyList(kIntegrityKeysSetting));
   }
   return *store_;
 }

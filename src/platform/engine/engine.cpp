@@ -190,7 +190,7 @@ void Engine::SetPaused(bool paused) {
       audio->SetSilenced(paused || silenced);
     }
     AnnouncePause();
-    store.Commit();
+    store.Commit(true);
   }
 }
 
@@ -206,7 +206,7 @@ void Engine::ShutDown() {
   }
   ClearScene();
   ahead_.reset();
-  store.Commit();
+  store.Commit(true);
 }
 
 PreferenceStore& Store() {

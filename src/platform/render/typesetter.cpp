@@ -77,8 +77,10 @@ struct Typesetter::Press {
     pango_context_set_round_glyph_positions(context.get(), FALSE);
   }
 
-  // Lays the block out in canvas units with its type at `share` of the full size.
-  PangoRectangle Set(const TextBlock& block, const std::string& language, float share) const {
+  // Lays the block out in canvas units with its type at `share` of the full size; if asked, cut
+  // short with an ellipsis where it would pass the box's width.
+  PangoRectangle Set(const TextBlock& block, const std::string& language, float share,
+                     bool ellipsized = false) const {
     const RichText text = block.literal ? RichText{block.text} : RichText::Parse(block.text);
     const Owned<char, g_free> valid(g_utf8_make_valid(text.plain.c_str(), -1));
     const Owned<PangoAttrList, pango_attr_list_unref> list(pango_attr_list_new());
@@ -109,7 +111,10 @@ struct Typesetter::Press {
     pango_layout_set_text(layout.get(), valid.get(), -1);
     pango_layout_set_attributes(layout.get(), list.get());
     pango_layout_set_alignment(layout.get(), static_cast<PangoAlignment>(block.align));
-    pango_layout_set_width(layout.get(), block.wrap && block.box.x > 0 ? ToPango(block.box.x) : -1);
+    pango_layout_set_ellipsize(layout.get(),
+                               ellipsized ? PANGO_ELLIPSIZE_END : PANGO_ELLIPSIZE_NONE);
+    pango_layout_set_width(
+        layout.get(), (block.wrap || ellipsized) && block.box.x > 0 ? ToPango(block.box.x) : -1);
     PangoRectangle extent{};
     pango_layout_get_pixel_extents(layout.get(), nullptr, &extent);
     return extent;
@@ -160,6 +165,11 @@ Typesetter::Fit Typesetter::Measure(const TextBlock& block) {
       break;
     }
     fit.share *= kShrinkStep;
+  }
+  // A name from outside may be of any length: what does not fit at the smallest type is cut.
+  if (fit.overflows && block.literal && !block.wrap && block.box.x > 0) {
+    const PangoRectangle extent = Started().Set(block, language_, fit.share, true);
+    fit.overflows = block.box.y > 0 && extent.height - kSlack > block.box.y;
   }
   fit.missesGlyphs = pango_layout_get_unknown_glyphs_count(Started().layout.get()) > 0;
   return fit;

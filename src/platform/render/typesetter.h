@@ -25,7 +25,8 @@ struct TextBlock {
   TextAlign align = TextAlign::Centre;
   bool wrap = false;
 
-  // Tags are drawn as they stand, for names that come from outside.
+  // Tags are drawn as they stand, for names that come from outside. Such a text on one line that
+  // does not fit at the smallest type ends in an ellipsis.
   bool literal = false;
 
   bool operator==(const TextBlock&) const = default;

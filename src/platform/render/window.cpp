@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <chrono>
+#include <clocale>
 #include <memory>
 #include <optional>
 #include <stdexcept>
@@ -12,14 +13,19 @@
 
 #include "platform/engine/engine.h"
 #include "platform/engine/frame_costs.h"
+#include "platform/engine/start_refusal.h"
 #include "platform/render/painter.h"
 
 namespace {
 
 constexpr int kMouseFinger = -1;
 
-[[noreturn]] void Fail(std::string_view sentence) {
-  throw std::runtime_error(fmt::format("{} ({}).", sentence, SDL_GetError()));
+[[noreturn]] void Fail(const char* textKey, std::string_view sentence) {
+  throw StartRefusal(textKey, fmt::format("{} ({}).", sentence, SDL_GetError()));
+}
+
+bool IsUnseen(std::string_view videoDriver) {
+  return videoDriver == "offscreen" || videoDriver == "dummy";
 }
 
 // SDL's video for as long as a window needs it.
@@ -34,13 +40,11 @@ struct Video {
     SDL_SetHint(SDL_HINT_TOUCH_MOUSE_EVENTS, "0");
     SDL_SetHint(SDL_HINT_MOUSE_FOCUS_CLICKTHROUGH, "1");
     if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) {
-      Fail("There is no display to open a window on");
+      Fail("start.no_display", "There is no display to open a window on");
     }
     // Left to itself, SDL falls back on drawing where nobody can see it.
-    const std::string_view driver = SDL_GetCurrentVideoDriver();
-    if ((driver == "offscreen" || driver == "dummy") &&
-        SDL_GetHint(SDL_HINT_VIDEODRIVER) == nullptr) {
-      throw std::runtime_error("There is no display to open a window on.");
+    if (IsUnseen(SDL_GetCurrentVideoDriver()) && SDL_GetHint(SDL_HINT_VIDEODRIVER) == nullptr) {
+      throw StartRefusal("start.no_display", "There is no display to open a window on.");
     }
   }
   Video(const Video&) = delete;
@@ -257,7 +261,7 @@ Window::Window(Kind kind, const std::string& title, Assets& assets)
         SDL_CreateRenderer(state_->window.get(), -1, SDL_RENDERER_ACCELERATED | pacing));
   }
   if (!state_->renderer) {
-    Fail("The game needs OpenGL, which this display does not offer");
+    Fail("start.no_opengl", "The game needs OpenGL, which this display does not offer");
   }
   state_->frames = std::make_unique<FramesInFlight>();
   state_->textures =
@@ -266,6 +270,17 @@ Window::Window(Kind kind, const std::string& title, Assets& assets)
 }
 
 Window::~Window() = default;
+
+// The box opens a connection to the display of its own, and fails where there is none.
+void Window::ShowRefusal(const std::string& title, const std::string& message) {
+  const char* driver = SDL_GetHint(SDL_HINT_VIDEODRIVER);
+  if (driver != nullptr && IsUnseen(driver)) {
+    return;
+  }
+  // The box reads its text in the character set of the user's locale, not the program's "C".
+  std::setlocale(LC_CTYPE, "");
+  SDL_ShowSimpleMessageBox(SDL_MESSAGEBOX_ERROR, title.c_str(), message.c_str(), nullptr);
+}
 
 void Window::PollEvents(Engine& engine) {
   for (SDL_Event event; SDL_PollEvent(&event) != 0;) {

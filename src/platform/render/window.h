@@ -19,9 +19,13 @@ class Window {
 
   enum class Kind { Visible, Offscreen };
 
-  // Throws std::runtime_error, with a sentence for the player, without a display or OpenGL.
+  // Throws StartRefusal without a display or OpenGL.
   Window(Kind kind, const std::string& title, Assets& assets);
   ~Window();
+
+  // Shows why the game cannot start in a box of its own, and waits until it is closed; nothing
+  // where there is no display for it, as with the offscreen driver.
+  static void ShowRefusal(const std::string& title, const std::string& message);
 
   // Passes on what has happened: input, loss of focus, and requests to quit.
   void PollEvents(Engine& engine);

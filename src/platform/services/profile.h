@@ -6,6 +6,9 @@
 #include <string>
 #include <vector>
 
+// What befell the account's own file, which the player should be told.
+enum class ProfileNotice { RestoredFromCopy, StartedAfresh };
+
 // The player's account. Saved games, leaderboards and achievements fail until it is signed in.
 class SignIn {
  public:
@@ -17,6 +20,8 @@ class SignIn {
   virtual bool IsSignedIn() const = 0;
   // Empty while signed out.
   virtual std::string DisplayName() const = 0;
+  // An account kept elsewhere has nothing to tell.
+  virtual std::optional<ProfileNotice> TakeNotice() { return std::nullopt; }
 };
 
 struct SavedGame {

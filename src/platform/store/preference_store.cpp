@@ -3,6 +3,7 @@
 #include <fmt/format.h>
 #include <openssl/hmac.h>
 
+#include <algorithm>
 #include <array>
 #include <deque>
 #include <numeric>
@@ -112,14 +113,38 @@ struct PreferenceStore::State {
       folder.Store(entries, changed);
       committedValues.clear();
       failing = false;
+      commitsToSkip = 0;
     } catch (const std::runtime_error& error) {
       if (!failing) {
         fmt::print(stderr, "The save cannot be written: {}\n", error.what());
         notices.push_back(SaveNotice::CannotWrite);
+        commitsSinceNotice = 0;
+        backOff = 0;
       }
       failing = true;
+      // What fails now would mostly fail on the next frame too.
+      backOff = std::clamp(backOff * 2, 1, kMostCommitsSkipped);
+      commitsToSkip = backOff;
     }
   }
+
+  void Commit(bool urgent) {
+    // One waiting reminder is enough, however long a run keeps it from being shown.
+    if (failing && ++commitsSinceNotice >= kCommitsBetweenNotices) {
+      if (std::ranges::find(notices, SaveNotice::CannotWrite) == notices.end()) {
+        notices.push_back(SaveNotice::CannotWrite);
+      }
+      commitsSinceNotice = 0;
+    }
+    if (!urgent && commitsToSkip > 0) {
+      --commitsToSkip;
+      return;
+    }
+    Store();
+  }
+
+  static constexpr int kMostCommitsSkipped = 30 * 60;
+  static constexpr int kCommitsBetweenNotices = 5 * 60 * 60;
 
   SaveFolder folder;
   SaveFolder::Entries entries;
@@ -131,6 +156,9 @@ struct PreferenceStore::State {
   std::deque<SaveNotice> notices;
   bool dropping = false;
   bool failing = false;
+  int backOff = 0;
+  int commitsToSkip = 0;
+  int commitsSinceNotice = 0;
 };
 
 PreferenceStore::PreferenceStore(std::filesystem::path folder)
@@ -144,7 +172,7 @@ PreferenceStore::PreferenceStore(std::filesystem::path folder)
 }
 
 PreferenceStore::~PreferenceStore() {
-  Commit();
+  Commit(true);
 }
 
 void PreferenceStore::SetIntegrityKeys(std::vector<std::string> keys) {
@@ -201,9 +229,9 @@ void PreferenceStore::SetRawInt(std::string_view name, int value) {
   state->WriteRaw(std::string(name), std::int64_t{value});
 }
 
-void PreferenceStore::Commit() {
+void PreferenceStore::Commit(bool urgent) {
   if (!state->committedValues.empty()) {
-    state->Store();
+    state->Commit(urgent);
   }
 }
 
@@ -236,4 +264,12 @@ std::optional<SaveNotice> PreferenceStore::TakeNotice() {
   const SaveNotice notice = state->notices.front();
   state->notices.pop_front();
   return notice;
+}
+
+std::optional<SaveNotice> PreferenceStore::PeekNotice() const {
+  return state->notices.empty() ? std::nullopt : std::optional(state->notices.front());
+}
+
+void PreferenceStore::Notify(SaveNotice notice) {
+  state->notices.push_back(notice);
 }

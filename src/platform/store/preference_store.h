@@ -8,14 +8,20 @@
 #include <vector>
 
 // Something about the save that the player should be told.
-enum class SaveNotice { RestoredFromCopy, StartedAfresh, CannotWrite };
+enum class SaveNotice {
+  RestoredFromCopy,
+  StartedAfresh,
+  // Both the save and its copy were damaged, and a backup of the player's took their place.
+  RestoredFromBackup,
+  CannotWrite,
+};
 
 // The player's save: named integers, floats and texts. Reads come from memory, and writes reach
 // the disk together at the next Commit. Beside each value stand its digest and the number of the
 // key that made it; a value that fails this guard, or has another type, reads as the fallback.
 //
-// Every start keeps a good copy of the save. A damaged save is set aside and the copy takes its
-// place, while a deleted save is a fresh installation.
+// Every start keeps a good copy of the save. A damaged or missing save is set aside and the copy
+// takes its place; only a folder with neither is a fresh installation.
 class PreferenceStore {
  public:
   // Throws std::runtime_error, with a sentence for the player, when another instance has the
@@ -43,8 +49,10 @@ class PreferenceStore {
   void SetRawInt(std::string_view name, int value);
 
   // Stores all writes since the last commit, or none of them. After a failure they stay readable
-  // and the next commit tries again.
-  void Commit();
+  // and a later commit tries again: each failure lets twice as many commits pass as the one
+  // before, up to half a minute of frames. An urgent commit, made when the game may go, tries at
+  // once.
+  void Commit(bool urgent = false);
   // While on, writes and deletions are ignored. Earlier ones are still committed.
   void DropWrites(bool drop);
   // Forgets what is uncommitted, as a kill would.
@@ -52,8 +60,12 @@ class PreferenceStore {
 
   // Sorted, and without the guard's own entries.
   std::vector<std::string> Names() const;
-  // The oldest notice not yet taken. A spell of failing commits gives one.
+  // The oldest notice not yet taken. A spell of failing commits gives one, and another every
+  // five minutes of frames while it lasts.
   std::optional<SaveNotice> TakeNotice();
+  std::optional<SaveNotice> PeekNotice() const;
+  // For what befalls the save outside the store, such as a restore of a backup.
+  void Notify(SaveNotice notice);
 
  private:
   struct State;

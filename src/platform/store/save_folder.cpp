@@ -6,7 +6,11 @@
 #include <unistd.h>
 
 #include <cerrno>
+#include <cstring>
+#include <functional>
 #include <utility>
+
+#include "platform/engine/start_refusal.h"
 
 namespace {
 
@@ -70,9 +74,8 @@ void Put(Database& database, const std::string& name, const Database::Value& val
   database.Run("INSERT OR REPLACE INTO preference VALUES (?, ?)", {name, value});
 }
 
-// Returns a complete new file that is ready to be renamed to `file`.
-Path WriteDraft(const Path& file, const SaveFolder::Entries& entries) {
-  Path draft = file.string() + ".new";
+// Writes a complete new file that is ready to be renamed to `file`.
+void WriteDraft(const Path& draft, const SaveFolder::Entries& entries) {
   remove(draft);
   Database database(draft, Database::Access::Write);
   database.Run("PRAGMA journal_mode = MEMORY");
@@ -82,7 +85,37 @@ Path WriteDraft(const Path& file, const SaveFolder::Entries& entries) {
       Put(database, name, value);
     }
   });
-  return draft;
+}
+
+// Something other than a file under the save's name, such as a folder, that the game may not
+// set aside: nothing can be written in its place until it goes.
+bool IsObstacle(const Path& file) {
+  return exists(file) && !is_regular_file(file);
+}
+
+void ThrowIfObstacle(const Path& file) {
+  if (IsObstacle(file)) {
+    throw std::runtime_error(
+        fmt::format("{} is not a file, and stands in the way.", file.string()));
+  }
+}
+
+// Puts a complete new file in the place of `file`, or leaves everything as it was.
+void Replace(const Path& file, const SaveFolder::Entries& entries,
+             const std::function<void()>& beforeRename = {}) {
+  ThrowIfObstacle(file);
+  const Path draft = file.string() + ".new";
+  try {
+    WriteDraft(draft, entries);
+    if (beforeRename) {
+      beforeRename();
+    }
+    rename(draft, file);
+  } catch (...) {
+    std::error_code ignored;
+    remove(draft, ignored);
+    throw;
+  }
 }
 
 }  // namespace
@@ -110,28 +143,54 @@ bool SaveFolder::Lock() {
   if (descriptor < 0) {
     return false;
   }
-  if (flock(descriptor, LOCK_EX | LOCK_NB) != 0 && errno == EWOULDBLOCK) {
+  int locked = 0;
+  do {
+    locked = flock(descriptor, LOCK_EX | LOCK_NB);
+  } while (locked != 0 && errno == EINTR);
+  if (locked != 0) {
+    const int error = errno;
     close(descriptor);
-    throw std::runtime_error(
-        fmt::format("The game is already running with the save in {}.", folder.string()));
+    if (error == EWOULDBLOCK) {
+      throw StartRefusal(
+          "start.already_running",
+          fmt::format("The game is already running with the save in {}.", folder.string()));
+    }
+    // Without the lock a second instance could write over this one's save.
+    throw StartRefusal("start.cannot_lock", fmt::format("The save folder {} cannot be locked ({}).",
+                                                        folder.string(), std::strerror(error)));
   }
   lockedFolder = descriptor;
   return true;
 }
 
 SaveFolder::Loaded SaveFolder::Load() {
-  if (!Lock() || !exists(saveFile)) {
+  if (!Lock() || (!exists(saveFile) && !exists(copyFile))) {
     return {};
   }
-  if (auto entries = ReadFile(saveFile)) {
-    saveIsSound = true;
-    copyIsDue = true;
-    return {std::move(*entries)};
+  // What stands in the save's way is no damage of the save's: the failing writes tell of it.
+  const bool blocked = IsObstacle(saveFile);
+  if (!blocked) {
+    if (auto entries = ReadFile(saveFile)) {
+      saveIsSound = true;
+      copyIsDue = true;
+      return {std::move(*entries)};
+    }
   }
+  const std::optional<SaveNotice> restored =
+      blocked ? std::nullopt : std::optional(SaveNotice::RestoredFromCopy);
   if (auto entries = ReadFile(copyFile)) {
-    return {std::move(*entries), SaveNotice::RestoredFromCopy};
+    return {std::move(*entries), restored};
   }
-  return {{}, SaveNotice::StartedAfresh};
+  // The next start overwrites the copy, which must therefore be kept first. A folder where it
+  // cannot be kept is one where it cannot be overwritten either.
+  if (is_regular_file(copyFile)) {
+    try {
+      Database::KeepDamaged(copyFile);
+    } catch (const std::filesystem::filesystem_error& error) {
+      fmt::print(stderr, "The damaged copy cannot be kept: {}\n", error.what());
+    }
+  }
+  return {{}, blocked ? std::nullopt : std::optional(SaveNotice::StartedAfresh)};
 }
 
 Database& SaveFolder::Connect(const Entries& entries) {
@@ -141,12 +200,13 @@ Database& SaveFolder::Connect(const Entries& entries) {
   if (!saveIsSound) {
     // The damaged file keeps its name until its successor is complete. A missing save would look
     // like a fresh installation, and the copy would not be tried again.
-    const Path draft = WriteDraft(saveFile, entries);
-    if (exists(saveFile)) {
-      Database::KeepDamaged(saveFile);
-    }
-    remove(Database::LogOf(saveFile));
-    rename(draft, saveFile);
+    create_directories(folder);
+    Replace(saveFile, entries, [this] {
+      if (exists(saveFile)) {
+        Database::KeepDamaged(saveFile);
+      }
+      remove(Database::LogOf(saveFile));
+    });
     saveIsSound = true;
   }
   Database& connected = database.emplace(saveFile, Database::Access::Write);
@@ -159,7 +219,12 @@ Database& SaveFolder::Connect(const Entries& entries) {
 void SaveFolder::Store(const Entries& entries, const std::vector<std::string>& changed) {
   // Tried only once: a disk without room for the copy may still have room for the save.
   if (std::exchange(copyIsDue, false)) {
-    rename(WriteDraft(copyFile, entries), copyFile);
+    Replace(copyFile, entries);
+  }
+  // A save deleted while the game runs is written again whole, from what the game holds.
+  if (saveIsSound && !exists(saveFile)) {
+    database.reset();
+    saveIsSound = false;
   }
   try {
     Database& connected = database ? *database : Connect(entries);

@@ -3,7 +3,9 @@
 #include <fmt/format.h>
 #include <toml++/toml.h>
 
+#include <cmath>
 #include <functional>
+#include <limits>
 #include <stdexcept>
 #include <utility>
 
@@ -28,6 +30,9 @@ Settings::Value ToValue(const toml::node& node, std::string_view key, std::strin
     return static_cast<int>(integer->get());
   }
   if (const auto* real = node.as_floating_point()) {
+    if (!std::isfinite(real->get()) || std::abs(real->get()) > std::numeric_limits<float>::max()) {
+      Fail(place, fmt::format("\"{}\" is too large", key));
+    }
     return static_cast<float>(real->get());
   }
   if (const auto* flag = node.as_boolean()) {
@@ -76,6 +81,7 @@ Settings Settings::Load(const std::vector<std::filesystem::path>& files) {
       const std::string place = fmt::format("{}:{}", file.string(), node.source().begin.line);
       if (&file == &files.front()) {
         settings.values.emplace(key, ToValue(node, key, place));
+        settings.places.insert_or_assign(key, place);
       } else {
         settings.Replace(key, ToValue(node, key, place), place);
       }
@@ -106,6 +112,7 @@ void Settings::Replace(std::string_view key, Value value, std::string_view place
     Fail(place, fmt::format("\"{}\" must be {}", key, kTypeNames[declared->second.index()]));
   }
   declared->second = std::move(value);
+  places.insert_or_assign(std::string(key), std::string(place));
 }
 
 template <typename T>
@@ -143,4 +150,14 @@ bool Settings::Flag(std::string_view key) const {
 
 std::vector<std::string> Settings::List(std::string_view key) const {
   return Get<std::vector<std::string>>(key);
+}
+
+std::vector<std::string> Settings::NonEmptyList(std::string_view key) const {
+  std::vector<std::string> list = List(key);
+  if (list.empty()) {
+    const auto place = places.find(key);
+    Fail(place != places.end() ? place->second : std::string(key),
+         fmt::format("\"{}\" may not be empty", key));
+  }
+  return list;
 }

@@ -24,6 +24,8 @@ class Settings {
   float Float(std::string_view key) const;
   bool Flag(std::string_view key) const;
   std::vector<std::string> List(std::string_view key) const;
+  // A list that may not be empty: an empty one is refused with the file and line that set it.
+  std::vector<std::string> NonEmptyList(std::string_view key) const;
 
   // The value is written as in a file: 12, 1.5, true, "text" or ["a", "b"].
   void Override(std::string_view key, std::string_view tomlValue);
@@ -34,4 +36,6 @@ class Settings {
   void Replace(std::string_view key, Value value, std::string_view place);
 
   std::map<std::string, Value, std::less<>> values;
+  // Where each value was last set: a file and line, or an override.
+  std::map<std::string, std::string, std::less<>> places;
 };

@@ -214,9 +214,15 @@ TEST_F(PreferenceStoreTest, StartsAfreshWhenTheCopyIsDamagedToo) {
   EXPECT_THAT(store->Names(), ElementsAre("gem"));
 }
 
-TEST_F(PreferenceStoreTest, ADeletedSaveIsAFreshInstallation) {
+TEST_F(PreferenceStoreTest, ADeletedSaveIsDamagedWhileItsCopyStandsAndAFreshInstallationWithout) {
   SaveTwice();
   remove(folder.path / "save.sqlite");
+  Restart();
+  EXPECT_EQ(store->TakeNotice(), SaveNotice::RestoredFromCopy);
+  EXPECT_EQ(store->GetInt("coin"), 100);
+  store.reset();
+  remove(folder.path / "save.sqlite");
+  remove(folder.path / "save-copy.sqlite");
   Restart();
   EXPECT_FALSE(store->Has("coin"));
   EXPECT_EQ(store->TakeNotice(), std::nullopt);
@@ -232,11 +238,49 @@ TEST_F(PreferenceStoreTest, AFullDiskIsReportedOnceAndTheWritesAreRetried) {
   }
   EXPECT_EQ(store->TakeNotice(), SaveNotice::CannotWrite);
   EXPECT_EQ(store->TakeNotice(), std::nullopt);
-  store->Commit();
+  store->Commit(true);
   store->Abandon();
   Restart();
   EXPECT_EQ(store->GetInt("coin"), 1);
   EXPECT_EQ(store->GetInt("gem"), 2);
+}
+
+// A folder where the save should be stays there: the game plays on, and says so again and again.
+TEST_F(PreferenceStoreTest, AWriteThatKeepsFailingIsTriedLessAndLessOftenAndToldAgain) {
+  constexpr int kHalfAMinute = 30 * 60;
+  constexpr int kFiveMinutes = 5 * 60 * 60;
+  SaveTwice();
+  remove(folder.path / "save.sqlite");
+  create_directory(folder.path / "save.sqlite");
+  Restart();
+  EXPECT_EQ(store->TakeNotice(), SaveNotice::CannotWrite);
+  EXPECT_EQ(store->GetInt("coin"), 100);
+  store->SetInt("coin", 300);
+  int notices = 0;
+  for (int commit = 0; commit < kFiveMinutes * 2; ++commit) {
+    store->Commit();
+    notices += store->TakeNotice() == SaveNotice::CannotWrite ? 1 : 0;
+  }
+  EXPECT_EQ(notices, 2);
+  EXPECT_FALSE(exists(folder.path / "save.sqlite.new"));
+  // Untaken, as during a long run, the reminders do not pile up.
+  for (int commit = 0; commit < kFiveMinutes * 3; ++commit) {
+    store->Commit();
+  }
+  EXPECT_EQ(store->TakeNotice(), SaveNotice::CannotWrite);
+  EXPECT_EQ(store->TakeNotice(), std::nullopt);
+
+  // Once it is gone, the next commits wait out the back-off and then store everything.
+  remove(folder.path / "save.sqlite");
+  store->Commit();
+  EXPECT_FALSE(exists(folder.path / "save.sqlite")) << "tried at once, as on every frame";
+  for (int commit = 0; commit < kHalfAMinute; ++commit) {
+    store->Commit();
+  }
+  store->Abandon();
+  Restart();
+  EXPECT_EQ(store->TakeNotice(), std::nullopt);
+  EXPECT_EQ(store->GetInt("coin"), 300);
 }
 
 TEST_F(PreferenceStoreTest, StartingOnAFullDiskHarmsNeitherTheSaveNorItsCopy) {

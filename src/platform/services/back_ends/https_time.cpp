@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <atomic>
+#include <cmath>
 #include <future>
 #include <list>
 
@@ -30,14 +31,20 @@ std::optional<DateTime> DateHeader(CURL* request) {
   return DateTime::Parse(header->value, DateTime::kHttpDate);
 }
 
+// No server's answer is worth waiting longer for, whatever the setting asks.
+constexpr double kLongestTimeoutMilliseconds = 3'600'000;
+
+long TimeoutMilliseconds(float seconds) {
+  return std::lround(std::clamp(double{seconds} * 1000, 1.0, kLongestTimeoutMilliseconds));
+}
+
 class HttpsTime final : public NetworkTime {
  public:
   HttpsTime(ServiceContext& context, const Settings& settings)
       : context(context),
         servers(settings.List("time.servers")),
         certificateFile(settings.Text("time.certificate_file")),
-        timeoutMilliseconds(
-            std::max(1L, static_cast<long>(settings.Float("time.timeout_seconds") * 1000))) {
+        timeoutMilliseconds(TimeoutMilliseconds(settings.Float("time.timeout_seconds"))) {
     curl_global_init(CURL_GLOBAL_DEFAULT);
     context.eachFrame.emplace_back([this] { Collect(); });
   }

@@ -29,6 +29,10 @@ std::vector<LeaderboardEntry> ToEntries(const std::vector<Database::Row>& rows) 
   return entries;
 }
 
+std::filesystem::path CopyOf(const std::filesystem::path& file) {
+  return file.parent_path() / (file.stem().string() + "-copy" + file.extension().string());
+}
+
 void Log(const std::exception& error) {
   fmt::print(stderr, "The profile cannot be used: {}\n", error.what());
 }
@@ -37,7 +41,10 @@ void Log(const std::exception& error) {
 
 LocalProfile::LocalProfile(ServiceContext& context, std::filesystem::path file,
                            std::string displayName)
-    : context(context), file(std::move(file)), displayName(std::move(displayName)) {}
+    : context(context),
+      file(std::move(file)),
+      copyFile(CopyOf(this->file)),
+      displayName(std::move(displayName)) {}
 
 void LocalProfile::OpenFile() {
   database.emplace(file, Database::Access::Write);
@@ -57,6 +64,10 @@ void LocalProfile::OpenFile() {
 void LocalProfile::Connect() {
   create_directories(file.parent_path());
   try {
+    // A missing file beside a copy is a damaged one; a folder with neither is a new account.
+    if (!exists(file) && exists(copyFile)) {
+      throw DatabaseError(file.string() + " is missing", true);
+    }
     OpenFile();
   } catch (const DatabaseError& error) {
     if (!error.damaged) {
@@ -64,10 +75,54 @@ void LocalProfile::Connect() {
     }
     Log(error);
     database.reset();
-    Database::KeepDamaged(file);
+    if (exists(file)) {
+      Database::KeepDamaged(file);
+    }
     remove(Database::LogOf(file));
-    remove(file);
+    notice = RestoreCopy() ? ProfileNotice::RestoredFromCopy : ProfileNotice::StartedAfresh;
+    if (notice == ProfileNotice::StartedAfresh) {
+      remove(file);
+    }
     OpenFile();
+  }
+  KeepCopy();
+}
+
+bool LocalProfile::RestoreCopy() {
+  if (!exists(copyFile)) {
+    return false;
+  }
+  try {
+    Database copy(copyFile, Database::Access::ReadFileOnly);
+    if (copy.Run("PRAGMA integrity_check(1)") != std::vector<Database::Row>{{"ok"}}) {
+      throw DatabaseError(copyFile.string() + " is damaged", true);
+    }
+  } catch (const DatabaseError& error) {
+    Log(error);
+    // The copy of this start will take its name.
+    Database::KeepDamaged(copyFile);
+    return false;
+  }
+  const std::filesystem::path draft = file.string() + ".new";
+  copy_file(copyFile, draft, std::filesystem::copy_options::overwrite_existing);
+  rename(draft, file);
+  return true;
+}
+
+// A copy that cannot be made leaves the account as good as it was.
+void LocalProfile::KeepCopy() {
+  if (std::exchange(copyKept, true)) {
+    return;
+  }
+  const std::filesystem::path draft = copyFile.string() + ".new";
+  std::error_code ignored;
+  try {
+    remove(draft);
+    database->Run("VACUUM INTO ?", {draft.string()});
+    rename(draft, copyFile);
+  } catch (const std::exception& error) {
+    Log(error);
+    remove(draft, ignored);
   }
 }
 

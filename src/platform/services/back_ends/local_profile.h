@@ -3,13 +3,16 @@
 #include <filesystem>
 #include <optional>
 #include <string>
+#include <utility>
 
 #include "platform/services/back_ends/service_context.h"
 #include "platform/services/profile.h"
 #include "platform/store/database.h"
 
 // An account that lives in a file of its own beside the save, so that it survives the save's
-// deletion. Signing in opens the file; a damaged one is set aside and a new one begun.
+// deletion. Signing in opens the file, and the first sign-in of a start keeps a good copy of it. A
+// damaged or missing file beside a copy is set aside and the copy takes its place; with the copy
+// damaged too, a new account is begun. Either is told once.
 class LocalProfile final : public SignIn,
                            public SavedGames,
                            public Leaderboards,
@@ -20,6 +23,7 @@ class LocalProfile final : public SignIn,
   void Authenticate(Mode mode, std::function<void(bool)> answer) override;
   bool IsSignedIn() const override { return database.has_value(); }
   std::string DisplayName() const override { return IsSignedIn() ? displayName : ""; }
+  std::optional<ProfileNotice> TakeNotice() override { return std::exchange(notice, {}); }
 
   void Open(const std::string& name, std::function<void(bool)> answer) override;
   void Read(const std::string& name, std::function<void(std::optional<SavedGame>)> answer) override;
@@ -39,12 +43,18 @@ class LocalProfile final : public SignIn,
  private:
   void Connect();
   void OpenFile();
+  // Puts the copy in the file's place, if the copy is sound.
+  bool RestoreCopy();
+  void KeepCopy();
   // Answers with the result of `work`, or with an empty result when the profile fails.
   template <typename Result, typename Work>
   void Serve(std::function<void(Result)> answer, Work work);
 
   ServiceContext& context;
   std::filesystem::path file;
+  std::filesystem::path copyFile;
   std::string displayName;
   std::optional<Database> database;
+  std::optional<ProfileNotice> notice;
+  bool copyKept = false;
 };

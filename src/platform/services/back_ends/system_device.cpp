@@ -72,11 +72,7 @@ class SystemDevice final : public Device {
     context.eachFrame.emplace_back([this] { PlayDuePulses(); });
   }
 
-  std::string Locale() const override {
-    const std::string_view preferred = *g_get_language_names();
-    const std::string name(preferred.substr(0, preferred.find_first_of(".@")));
-    return name == "C" || name == "POSIX" ? "en_US" : name;
-  }
+  std::string Locale() const override { return SystemLocale(); }
 
   std::string Model() const override {
     std::ifstream file("/sys/class/dmi/id/product_name");
@@ -143,4 +139,10 @@ class SystemDevice final : public Device {
 
 std::unique_ptr<Device> MakeSystemDevice(ServiceContext& context, const Settings& settings) {
   return std::make_unique<SystemDevice>(context, settings);
+}
+
+std::string SystemLocale() {
+  const std::string_view preferred = *g_get_language_names();
+  const std::string name(preferred.substr(0, preferred.find_first_of(".@")));
+  return name == "C" || name == "POSIX" ? "en_US" : name;
 }
