@@ -193,6 +193,10 @@ void Simulation::Screenshot(const std::filesystem::path& png) {
   Capture().Save(png);
 }
 
+const Window& Simulation::Screen() {
+  return SharedWindow();
+}
+
 Bitmap Simulation::Capture() {
   SharedWindow().Draw(engine_->scene.Root(), true);
   return SharedWindow().Capture();

@@ -19,6 +19,19 @@ constexpr int kWhiteKey = -1;
 constexpr float kBudgetScreens = 24;
 constexpr float kPixelsOfCanvas = 1440 * 2560;
 
+// The part of the picture that drawing it covers: its pixels that are not clear, and one more all
+// round, which filtering blends into them.
+Rect ShownPart(const Bitmap& bitmap) {
+  const Bitmap::Box box = bitmap.Shown();
+  if (box.right <= box.left) {
+    return {};
+  }
+  const Vec2 size(bitmap.width, bitmap.height);
+  const Vec2 from(static_cast<float>(box.left - 1), size.y - static_cast<float>(box.bottom + 1));
+  const Vec2 to(static_cast<float>(box.right + 1), size.y - static_cast<float>(box.top - 1));
+  return {glm::clamp(from / size, Vec2(0), Vec2(1)), glm::clamp(to / size, Vec2(0), Vec2(1))};
+}
+
 int KeyOf(Sprite sprite, int level, bool silhouette) {
   return (sprite.Number() * kLevels + level) * 2 + (silhouette ? 1 : 0);
 }
@@ -318,6 +331,10 @@ TextureCache::Entry TextureCache::Store(const Bitmap& bitmap, bool forText) {
                     shared ? bitmap.Extruded().pixels.data() : bitmap.pixels.data(), needed.x * 4);
   const Vec2 topLeft = Vec2(corner + border) / Vec2(page->size);
   const Vec2 bottomRight = Vec2(corner + border + size) / Vec2(page->size);
-  return {{page->texture.get(), {{topLeft.x, bottomRight.y}, {bottomRight.x, topLeft.y}}, size},
+  return {{.texture = page->texture.get(),
+           .uv = {{topLeft.x, bottomRight.y}, {bottomRight.x, topLeft.y}},
+           .pixels = size,
+           .opaque = bitmap.IsOpaque(),
+           .shown = ShownPart(bitmap)},
           page};
 }

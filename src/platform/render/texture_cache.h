@@ -25,6 +25,14 @@ struct Picture {
   SDL_Texture* texture = nullptr;
   Rect uv;
   Vec2 pixels{0};
+  // What it shows, for the frame's figures: a sprite, or else a text or plain white.
+  Sprite sprite;
+  bool text = false;
+  // Every pixel fully opaque, so that it may be drawn without blending.
+  bool opaque = false;
+  // The part outside which the picture is clear, from (0, 0) at its bottom left to (1, 1): what
+  // drawing it covers.
+  Rect shown{{0, 0}, {1, 1}};
 };
 
 // Brings sprites and texts onto textures when they are first drawn. Small ones share atlas pages,
@@ -59,6 +67,9 @@ class TextureCache {
   std::int64_t Misses() const { return misses_; }
   std::int64_t MissesWhenRehearsed() const { return missesWhenRehearsed_; }
   void MarkRehearsed() { missesWhenRehearsed_ = misses_; }
+
+  // What the textures take, in bytes.
+  std::int64_t HeldBytes() const { return static_cast<std::int64_t>(Held()) * 4; }
 
   // Whether pictures made ahead of their use still fit, leaving room for what is drawn now.
   bool HasRoom() const;
