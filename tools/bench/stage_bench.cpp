@@ -413,6 +413,8 @@ void Stage(benchmark::State& state) {
   std::vector<double> steps;
   std::vector<double> fills;
   std::vector<double> blended;
+  std::vector<double> quads;
+  std::vector<double> batches;
   std::map<std::string, double> byPicture;
   double textureBytes = 0;
   double startFrames = 0;
@@ -433,6 +435,8 @@ void Stage(benchmark::State& state) {
       const Fill fill = FillOf(Simulation::Screen().LastDrawn());
       fills.push_back(fill.total);
       blended.push_back(fill.blended);
+      quads.push_back(fill.quads);
+      batches.push_back(fill.batches);
       for (const auto& [picture, share] : fill.byPicture) {
         byPicture[picture] += share;
       }
@@ -458,6 +462,8 @@ void Stage(benchmark::State& state) {
     Report(state, "fill_median", Percentile(fills, 0.5));
     Report(state, "fill_p99", Percentile(fills, 0.99));
     Report(state, "blended_fill_median", Percentile(blended, 0.5));
+    Report(state, "quads_median", Percentile(quads, 0.5));
+    Report(state, "batches_median", Percentile(batches, 0.5));
     Report(state, "texture_most_MiB", textureBytes / (1 << 20));
     std::vector<std::pair<std::string, double>> largest(byPicture.begin(), byPicture.end());
     std::ranges::sort(largest, std::greater{}, &std::pair<std::string, double>::second);

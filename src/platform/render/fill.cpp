@@ -51,7 +51,13 @@ Fill FillOf(const DrawList& list) {
   constexpr double kWindow = static_cast<double>(kCanvasSize.x) * kCanvasSize.y;
   Fill fill;
   std::map<std::string, double> byPicture;
+  const Quad* last = nullptr;
   for (const Quad& quad : list.quads) {
+    ++fill.quads;
+    if (last == nullptr || !SameBatch(*last, quad)) {
+      ++fill.batches;
+    }
+    last = &quad;
     const double share = AreaWithin(quad.corners, list.clips[quad.clip]) / kWindow;
     fill.total += share;
     fill.blended += quad.opaque ? 0 : share;

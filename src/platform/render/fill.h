@@ -12,6 +12,10 @@ struct Fill {
   double total = 0;
   // Of the quads drawn with blending, each of whose pixels reads what lies under it.
   double blended = 0;
+  // The quads, and the batches that they are handed to GL in: runs of one texture, clip and
+  // blending, each a draw call with its own changes of state.
+  int quads = 0;
+  int batches = 0;
   // By picture (a sprite's name, "text" or "plain"), the largest first.
   std::vector<std::pair<std::string, double>> byPicture;
 };

@@ -94,6 +94,10 @@ glm::mat3 BasisOf(const Object& object) {
 
 }  // namespace
 
+bool SameBatch(const Quad& one, const Quad& other) {
+  return one.texture == other.texture && one.clip == other.clip && one.opaque == other.opaque;
+}
+
 const DrawList& Painter::Draw(const Object& root, float pixelsPerUnit, bool complete) {
   pixelsPerUnit_ = pixelsPerUnit;
   viewCentre_ = Camera::ViewCentre();

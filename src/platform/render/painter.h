@@ -24,6 +24,9 @@ struct Quad {
   bool text = false;
 };
 
+// Whether two quads go to GL in one call: the same texture, clip and blending.
+bool SameBatch(const Quad& one, const Quad& other);
+
 // One frame as quads in drawing order. A quad's `clip` indexes `clips`.
 struct DrawList {
   std::vector<Quad> quads;

@@ -10,13 +10,13 @@
 
 namespace {
 
-constexpr int kPageSide = 1024;
+constexpr int kPageSide = 512;
 constexpr int kLargestShared = 400 * 400;
 constexpr int kLevels = 5;
 constexpr int kWhiteKey = -1;
 
 // In screenfuls of pixels, so that a larger window may keep its larger pictures.
-constexpr float kBudgetScreens = 24;
+constexpr float kBudgetScreens = 14;
 constexpr float kPixelsOfCanvas = 1440 * 2560;
 
 // The part of the picture that drawing it covers: its pixels that are not clear, and one more all
@@ -90,11 +90,14 @@ void TextureCache::BeginFrame(float pixelsPerUnit, bool complete) {
   }
   const float scale = std::max(pixelsPerUnit, SpriteCatalog::kFinestZoom / 2);
   budget_ = kBudgetScreens * kPixelsOfCanvas * scale * scale;
-  if (Held() > budget_) {
+  // What has gone undrawn longest goes first, until the rest fits; what the last frames drew
+  // stays, even over the budget.
+  while (Held() > budget_) {
     const Page& stalest = **std::ranges::min_element(pages_, {}, &Page::lastUse);
-    if (stalest.lastUse < frame_ - 1) {
-      Drop(stalest);
+    if (stalest.lastUse >= frame_ - 1) {
+      break;
     }
+    Drop(stalest);
   }
 }
 
@@ -134,7 +137,7 @@ bool TextureCache::MayMake() const {
 Picture TextureCache::Use(const Entry& entry) const {
   entry.page->lastUse = frame_;
   if (!ahead_) {
-    entry.page->ahead = false;
+    entry.page->lastDrawn = frame_;
   }
   return entry.picture;
 }
@@ -303,8 +306,7 @@ TextureCache::Page& TextureCache::AddPage(glm::ivec2 size, bool forText) {
   SDL_SetTextureScaleMode(texture, SDL_ScaleModeLinear);
   return *pages_.emplace_back(std::make_unique<Page>(Page{.texture = {texture, SDL_DestroyTexture},
                                                           .size = size,
-                                                          .forText = forText,
-                                                          .ahead = ahead_}));
+                                                          .forText = forText}));
 }
 
 TextureCache::Entry TextureCache::Store(const Bitmap& bitmap, bool forText) {
@@ -316,7 +318,7 @@ TextureCache::Entry TextureCache::Store(const Bitmap& bitmap, bool forText) {
   const glm::ivec2 needed = size + 2 * border;
   glm::ivec2 corner{0};
   const auto roomy = std::ranges::find_if(pages_, [&](const auto& page) {
-    return shared && page->forText == forText && page->ahead == ahead_ &&
+    return shared && page->forText == forText && (!ahead_ || page->lastDrawn < frame_) &&
            page->Reserve(needed, corner);
   });
   Page* page = roomy != pages_.end() ? roomy->get() : nullptr;
@@ -338,3 +340,4 @@ TextureCache::Entry TextureCache::Store(const Bitmap& bitmap, bool forText) {
            .shown = ShownPart(bitmap)},
           page};
 }
+

@@ -58,8 +58,8 @@ class TextureCache {
   // Whether the frame begun last has been handed a picture with no texture.
   bool LeftOut() const { return leftOut_; }
 
-  // Pictures made ahead of their use, until the time given, go to textures that no frame is
-  // drawing from, so that the upload waits for nothing.
+  // Pictures made ahead of their use, until the time given, go to textures that the frame being
+  // rasterised does not draw from, so that the upload waits for nothing.
   void BeginAhead(std::chrono::steady_clock::time_point until);
   void EndAhead() { ahead_ = false; }
 
@@ -79,6 +79,8 @@ class TextureCache {
   bool MakeWanted();
 
  private:
+  static constexpr std::int64_t kNeverDrawn = -1;
+
   struct Page {
     struct Shelf {
       int top;
@@ -90,9 +92,10 @@ class TextureCache {
     glm::ivec2 size{0};
     std::vector<Shelf> shelves;
     std::int64_t lastUse = 0;
+    // The frame that last drew from it: a page that the frame being rasterised draws from is not
+    // written ahead, which would wait for that frame.
+    std::int64_t lastDrawn = kNeverDrawn;
     bool forText = false;
-    // Holds only pictures made ahead, none drawn yet.
-    bool ahead = false;
 
     bool Reserve(glm::ivec2 needed, glm::ivec2& corner);
   };

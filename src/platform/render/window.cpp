@@ -247,6 +247,9 @@ struct Window::State {
 Window::Window(Kind kind, const std::string& title, Assets& assets)
     : state_(std::make_unique<State>(kind)) {
   const int height = FirstHeight(kind);
+  // Drawn in order, flat: a depth or stencil buffer would only be cleared and carried.
+  SDL_GL_SetAttribute(SDL_GL_DEPTH_SIZE, 0);
+  SDL_GL_SetAttribute(SDL_GL_STENCIL_SIZE, 0);
   state_->window.reset(
       SDL_CreateWindow(title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
                        height * kDefaultWidth / kDefaultHeight, height,
@@ -307,8 +310,7 @@ bool Window::Draw(const Object& root, bool complete) {
   SDL_RenderClear(state_->renderer.get());
   for (auto first = list.quads.begin(); first != list.quads.end();) {
     const auto end = std::find_if(first, list.quads.end(), [&](const Quad& quad) {
-      return quad.texture != first->texture || quad.clip != first->clip ||
-             quad.opaque != first->opaque;
+      return !SameBatch(quad, *first);
     });
     // Opaque quads overwrite what lies under them, which blending would have to read first.
     SDL_BlendMode blending = SDL_BLENDMODE_NONE;
