@@ -7,12 +7,12 @@
 #include <utility>
 
 #include <fmt/core.h>
-#include <malloc.h>
 
 #include "core/launch.h"
 #include "platform/engine/engine.h"
 #include "platform/engine/frame_costs.h"
 #include "platform/engine/game_time.h"
+#include "platform/engine/memory.h"
 #include "platform/engine/options.h"
 #include "platform/render/window.h"
 #include "platform/services/services.h"
@@ -186,14 +186,7 @@ void Play(const LaunchOptions& options, FrameTimings& timings) {
 }  // namespace
 
 int main(int argumentCount, char** arguments) {
-  // Large blocks, pictures decoded and textures, are mapped apart and go back to the system when
-  // freed, instead of leaving the heap as large as the most that it ever held. Left to itself the
-  // allocator raises that line as they come and go, and a stage's pictures then grow the heap.
-  constexpr int kMappedFrom = 256 * 1024;
-  mallopt(M_MMAP_THRESHOLD, kMappedFrom);
-  // The frame thread and the decoder, the rasteriser's and the sound's threads share two arenas
-  // rather than each keeping its own.
-  mallopt(M_ARENA_MAX, 2);
+  KeepLargeBlocksApart();
   try {
     const LaunchOptions options =
         ReadLaunchOptions(argumentCount, arguments, "Orvalis " ORVALIS_VERSION);

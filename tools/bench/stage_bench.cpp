@@ -440,7 +440,8 @@ void Stage(benchmark::State& state) {
       for (const auto& [picture, share] : fill.byPicture) {
         byPicture[picture] += share;
       }
-      textureBytes = std::max(textureBytes, static_cast<double>(Simulation::Screen().TextureBytes()));
+      textureBytes =
+          std::max(textureBytes, static_cast<double>(Simulation::Screen().TextureBytes()));
     }
     if (frames.size() % 30 == 0) {
       mostColliders = std::max(mostColliders, Flight::Colliders());

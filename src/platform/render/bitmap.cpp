@@ -90,7 +90,9 @@ bool Bitmap::IsOpaque() const {
 }
 
 Bitmap::Box Bitmap::Shown() const {
-  const auto row = [this](int y) { return pixels.begin() + static_cast<std::ptrdiff_t>(y) * width; };
+  const auto row = [this](int y) {
+    return pixels.begin() + static_cast<std::ptrdiff_t>(y) * width;
+  };
   const auto clearRow = [&](int y) {
     return std::all_of(row(y), row(y + 1), [](std::uint32_t pixel) { return pixel == 0; });
   };
@@ -102,10 +104,11 @@ Bitmap::Box Bitmap::Shown() const {
     --box.bottom;
   }
   for (int y = box.top; y < box.bottom; ++y) {
-    const auto first = std::find_if(row(y), row(y + 1), [](std::uint32_t pixel) { return pixel != 0; });
-    const auto last = std::find_if(std::make_reverse_iterator(row(y + 1)),
-                                   std::make_reverse_iterator(row(y)),
-                                   [](std::uint32_t pixel) { return pixel != 0; });
+    const auto first =
+        std::find_if(row(y), row(y + 1), [](std::uint32_t pixel) { return pixel != 0; });
+    const auto last =
+        std::find_if(std::make_reverse_iterator(row(y + 1)), std::make_reverse_iterator(row(y)),
+                     [](std::uint32_t pixel) { return pixel != 0; });
     box.left = std::min(box.left, static_cast<int>(first - row(y)));
     box.right = std::max(box.right, static_cast<int>(last.base() - row(y)));
   }

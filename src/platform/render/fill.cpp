@@ -31,8 +31,7 @@ float AreaWithin(const Corners& corners, const Rect& clip) {
     for (const bool low : {true, false}) {
       const float edge = low ? clip.min[axis] : clip.max[axis];
       CutTo(
-          polygon,
-          [&](Vec2 point) { return low ? point[axis] >= edge : point[axis] <= edge; },
+          polygon, [&](Vec2 point) { return low ? point[axis] >= edge : point[axis] <= edge; },
           [&](Vec2 from, Vec2 to) {
             return from + (to - from) * ((edge - from[axis]) / (to[axis] - from[axis]));
           });

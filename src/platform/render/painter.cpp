@@ -114,10 +114,11 @@ const DrawList& Painter::Draw(const Object& root, float pixelsPerUnit, bool comp
   std::ranges::sort(
       order_, {}, [](const Order& order) { return std::tuple(order.band, -order.z, order.quad); });
   // What an opaque quad over the whole window hides is not drawn.
-  const auto hidden = std::ranges::find_if(order_ | std::views::reverse, [this](const Order& order) {
-    const Quad& quad = unsorted_[order.quad];
-    return quad.opaque && Covers(quad.corners, list_.clips[quad.clip]);
-  });
+  const auto hidden =
+      std::ranges::find_if(order_ | std::views::reverse, [this](const Order& order) {
+        const Quad& quad = unsorted_[order.quad];
+        return quad.opaque && Covers(quad.corners, list_.clips[quad.clip]);
+      });
   for (auto order = hidden.base() == order_.begin() ? order_.begin() : std::prev(hidden.base());
        order != order_.end(); ++order) {
     list_.quads.push_back(unsorted_[order->quad]);
@@ -297,8 +298,8 @@ void Painter::Add(const Picture& picture, const Corners& corners, const Corners&
       return;
     }
     if (kept != *part) {
-      const Corners at = CornersOf({(kept.min - part->min) / part->Size(),
-                                    (kept.max - part->min) / part->Size()});
+      const Corners at =
+          CornersOf({(kept.min - part->min) / part->Size(), (kept.max - part->min) / part->Size()});
       for (std::size_t corner = 0; corner < at.size(); ++corner) {
         drawn[corner] = Bilinear(corners, at[corner]);
         drawnColors[corner] = Bilinear(colors, at[corner]);
@@ -311,11 +312,11 @@ void Painter::Add(const Picture& picture, const Corners& corners, const Corners&
           ? Order{kInterfaceBand + (state_.band == DrawBand::Overlay ? 1 : 0), 0, unsorted_.size()}
           : Order{static_cast<int>(state_.band), state_.position.z, unsorted_.size()});
   Quad& quad = unsorted_.emplace_back(Quad{.texture = picture.texture,
-                                            .corners = drawn,
-                                            .clip = state_.clip,
-                                            .opaque = picture.opaque && !additive,
-                                            .sprite = picture.sprite,
-                                            .text = picture.text});
+                                           .corners = drawn,
+                                           .clip = state_.clip,
+                                           .opaque = picture.opaque && !additive,
+                                           .sprite = picture.sprite,
+                                           .text = picture.text});
   for (std::size_t corner = 0; corner < corners.size(); ++corner) {
     quad.uv[corner] = picture.uv.At(drawnPoints[corner]);
     quad.colors[corner] = Premultiplied(drawnColors[corner] * tint_, additive);

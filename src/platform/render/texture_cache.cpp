@@ -304,9 +304,8 @@ TextureCache::Page& TextureCache::AddPage(glm::ivec2 size, bool forText) {
                                  SDL_BLENDOPERATION_ADD, SDL_BLENDFACTOR_ONE,
                                  SDL_BLENDFACTOR_ONE_MINUS_SRC_ALPHA, SDL_BLENDOPERATION_ADD));
   SDL_SetTextureScaleMode(texture, SDL_ScaleModeLinear);
-  return *pages_.emplace_back(std::make_unique<Page>(Page{.texture = {texture, SDL_DestroyTexture},
-                                                          .size = size,
-                                                          .forText = forText}));
+  return *pages_.emplace_back(std::make_unique<Page>(
+      Page{.texture = {texture, SDL_DestroyTexture}, .size = size, .forText = forText}));
 }
 
 TextureCache::Entry TextureCache::Store(const Bitmap& bitmap, bool forText) {
@@ -340,4 +339,3 @@ TextureCache::Entry TextureCache::Store(const Bitmap& bitmap, bool forText) {
            .shown = ShownPart(bitmap)},
           page};
 }
-

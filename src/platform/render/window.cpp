@@ -309,9 +309,8 @@ bool Window::Draw(const Object& root, bool complete) {
   SDL_SetRenderDrawColor(state_->renderer.get(), 6, 11, 24, 255);
   SDL_RenderClear(state_->renderer.get());
   for (auto first = list.quads.begin(); first != list.quads.end();) {
-    const auto end = std::find_if(first, list.quads.end(), [&](const Quad& quad) {
-      return !SameBatch(quad, *first);
-    });
+    const auto end = std::find_if(first, list.quads.end(),
+                                  [&](const Quad& quad) { return !SameBatch(quad, *first); });
     // Opaque quads overwrite what lies under them, which blending would have to read first.
     SDL_BlendMode blending = SDL_BLENDMODE_NONE;
     if (first->opaque) {
