@@ -47,7 +47,7 @@ void GameMode_Infinity::Bind(Binder& bind) {
        mainReward_, mainClaimed_, mainReady_, boxReady_, OBJ_RewardInfoPopup, TXT_InfinityBestScore,
        newRecord_, TXT_InfinityScoreTxt, TXT_InfinityScore, slider, TXT_sliderScore, goal_,
        goalReached_, goalLabel_, signInNotice_, rankingList_, loadingView_, boardButton_,
-       OBJ_InfinityRankGroup);
+       OBJ_InfinityRankGroup, infinityBadge_);
   OPERATIONS(&GameMode_Infinity::Go_InfinityMenu, &GameMode_Infinity::Close_InfinityMenu,
              &GameMode_Infinity::Go_InfinityResult, &GameMode_Infinity::Close_InfinityResult,
              &GameMode_Infinity::GameStart_infinityGem, &GameMode_Infinity::Get_InfinityMainReward,
@@ -90,7 +90,8 @@ void GameMode_Infinity::Go_InfinityMenu() {
   GM->GS = GameState::InfinityMenu;
   OBJ_InfinityMenu->Show();
   GM->OBJ_IconBtn[IconBtn_Back]->Show();
-  GM->OBJ_IconBtn[IconBtn_HangarShortcut]->Hide();
+  GM->OBJ_IconBtn[IconBtn_MapBack]->Hide();
+  infinityBadge_->Hide();
   Check_MainRewardDone(0);
   MarkClaimed(std::clamp(kInfinityMainRewardDonePref.Get(), 0, 4));
   // Scores go on the boards under a country, which is chosen once.
@@ -104,7 +105,7 @@ void GameMode_Infinity::Go_InfinityMenu() {
 void GameMode_Infinity::Close_InfinityMenu() {
   Shown(OBJ_InfinityMenu, false);
   GM->OBJ_IconBtn[IconBtn_Back]->Hide();
-  GM->OBJ_IconBtn[IconBtn_HangarShortcut]->Show();
+  GM->OBJ_IconBtn[IconBtn_MapBack]->Show();
   GM->GS = GameState::MapMenu;
   GM->stageMap->On_MapMenu();
   // The map's own back button comes again once the key's short lock ends.
@@ -457,6 +458,9 @@ void GameMode_Infinity::HideRewardInfo() {
 }
 
 void GameMode_Infinity::Reset_Infinity() {
+  if (GM->NUM_lastClearLevel >= kEndlessFirstLevel) {
+    infinityBadge_->Show();
+  }
   kInfinityBombPlayPref.Set(0);
   kInfinityRoketPlayPref.Set(0);
   kInfinityBombRenewalPref.Set(1);

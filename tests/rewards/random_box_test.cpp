@@ -3,6 +3,7 @@
 #include "driver/screen_reader.h"
 #include "game_fixture.h"
 #include "online/online_prefs.h"
+#include "platform/services/services.h"
 #include "rewards/rewards_prefs.h"
 #include "rewards/roulette.h"
 
@@ -17,6 +18,46 @@ TEST(RouletteWeightsTest, EveryPieceWinsByItsChance) {
   EXPECT_EQ(PieceForDraw(pieces, 1), 1);  // a chance of 0 still wins with weight 1
   EXPECT_EQ(PieceForDraw(pieces, 2), 2);
   EXPECT_EQ(PieceForDraw(pieces, 99), 2);
+}
+
+TEST(RouletteTicksTest, EachDividerThatPassesThePointerTicksOnce) {
+  // Dividers stand half a piece past each piece's centre: at 15, 45, 75 degrees and so on.
+  const struct {
+    float from, to;
+    int ticks;
+  } turns[] = {{0, 10, 0},  {0, 15, 1},   {14, 16, 1},  {15, 44, 0},
+               {0, 100, 3}, {10, 130, 4}, {130, 10, 4}, {0, 3600 + 30, 121}};
+  for (const auto& turn : turns) {
+    EXPECT_EQ(DividersPassed(turn.from, turn.to, 30, 15), turn.ticks)
+        << turn.from << " " << turn.to;
+  }
+}
+
+TEST_F(RandomBoxTest, APaidSpinTicksForEveryDividerFromItsStartAndNoMore) {
+  Play("set Randombox_free 1\nveteran 11\nstart\ntap Go_RandomBox\nwait 0.5");
+  Roulette& wheel = *GM->OBJ_MainCanvas->Find("wheel")->Get<Roulette>();
+  for (int spin = 0; spin < 2; ++spin) {
+    const int before = wheel.ticks;
+    const float restedAt = wheel.angle;
+    Play("tap ShowRewardedAd 0\ntap AdFinish\nwait 0.1");
+    // Its first frames are the fastest: five turns a second and more, several dividers a frame.
+    EXPECT_GT(wheel.ticks - before, 1);
+    Play("wait 6");
+    EXPECT_FALSE(wheel.isSpinning);
+    EXPECT_EQ(wheel.ticks - before, DividersPassed(0, wheel.angle, 30, 15)) << spin;
+    EXPECT_NE(restedAt, wheel.angle);
+    Play("wait 2");
+    if (GM->OK_ShopResultPopup) {
+      Play("tap Close_RewardPopup");
+    }
+    Play("wait 6");
+    if (std::ranges::any_of(TappableButtons(), [](const NamedButton& button) {
+          return button.operation == "Close_SupplyShuffle";
+        })) {
+      Play("tap Close_SupplyShuffle");
+    }
+    Play("wait 301");
+  }
 }
 
 TEST(ShuffleOddsTest, SlotsFollowTheirShareOfNinetyNine) {
@@ -118,6 +159,28 @@ TEST_F(RandomBoxTest, FreeRewardsComeBackWithTheClock) {
     Play(claim < 4 ? "expect no-button ShowRewardedAd 6\nwait 301\nexpect button ShowRewardedAd 6"
                    : "expect no-button ShowRewardedAd 6\nexpect text \"3/3\"");
   }
+}
+
+// An advertisement claim's time is kept as the device's local time, and a time written another
+// usual way still counts; one that cannot be read cools down in full from now.
+TEST_F(RandomBoxTest, FreeCooldownsKeepTheDevicesLocalTime) {
+  Play("zone Asia/Seoul\nveteran 11\nset AdWatched_FreeGem 2\nstart\nwait 1");
+  GM->randomBox->Get_FreeGemAd();
+  const std::optional<DateTime> stored = DateTime::Parse(game.Save().GetText("Cooltime_FreeGem"));
+  ASSERT_TRUE(stored.has_value());
+  EXPECT_LE(std::abs(*stored - Outside().clock->Now()), 1);
+
+  Play(R"(restart
+set AdWatched_FreeCoin 2
+set Cooltime_FreeCoin "2026/3/10 20:58:00"
+set AdWatched_FreeSupplyP 2
+set Cooltime_FreeSupplyP "soon"
+start
+wait 1
+tap Go_Shop 0
+expect text "02:5"
+expect text "04:5"
+)");
 }
 
 }  // namespace
