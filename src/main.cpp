@@ -12,6 +12,7 @@
 #include "platform/engine/engine.h"
 #include "platform/engine/frame_costs.h"
 #include "platform/engine/game_time.h"
+#include "platform/engine/memory.h"
 #include "platform/engine/options.h"
 #include "platform/engine/start_refusal.h"
 #include "platform/render/window.h"
@@ -194,6 +195,7 @@ void Play(const LaunchOptions& options, FrameTimings& timings) {
 }  // namespace
 
 int main(int argumentCount, char** arguments) {
+  KeepLargeBlocksApart();
   try {
     const LaunchOptions options =
         ReadLaunchOptions(argumentCount, arguments, "Orvalis " ORVALIS_VERSION);

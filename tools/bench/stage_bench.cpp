@@ -5,6 +5,8 @@
 #include <chrono>
 #include <cmath>
 #include <fstream>
+#include <map>
+#include <ranges>
 #include <thread>
 #include <utility>
 
@@ -23,6 +25,7 @@
 #include "fighter/player.h"
 #include "modes/weekly_boss_rules.h"
 #include "platform/engine/frame_costs.h"
+#include "platform/render/fill.h"
 
 namespace {
 
@@ -408,6 +411,12 @@ void Stage(benchmark::State& state) {
     FlyToBoss(game, flight);
   }
   std::vector<double> steps;
+  std::vector<double> fills;
+  std::vector<double> blended;
+  std::vector<double> quads;
+  std::vector<double> batches;
+  std::map<std::string, double> byPicture;
+  double textureBytes = 0;
   double startFrames = 0;
   std::size_t mostColliders = 0;
   MeasuredFrames measured(fmt::format("Stage/{}/{}", boss ? 1 : 0, drawn ? 1 : 0));
@@ -422,6 +431,18 @@ void Stage(benchmark::State& state) {
       game.Draw();
     }
     measured.End(fmt::format("frame {}, step {:.1f}", frames.size(), steps.back()));
+    if (drawn) {
+      const Fill fill = FillOf(Simulation::Screen().LastDrawn());
+      fills.push_back(fill.total);
+      blended.push_back(fill.blended);
+      quads.push_back(fill.quads);
+      batches.push_back(fill.batches);
+      for (const auto& [picture, share] : fill.byPicture) {
+        byPicture[picture] += share;
+      }
+      textureBytes =
+          std::max(textureBytes, static_cast<double>(Simulation::Screen().TextureBytes()));
+    }
     if (frames.size() % 30 == 0) {
       mostColliders = std::max(mostColliders, Flight::Colliders());
     }
@@ -437,6 +458,21 @@ void Stage(benchmark::State& state) {
   Report(state, "slowest_ms", Percentile(frames, 1));
   Report(state, "slowest_at_start_ms", startFrames);
   Report(state, "most_colliders", static_cast<double>(mostColliders));
+  if (drawn) {
+    // Fill in screenfuls: how many times the window's pixels are covered in a frame.
+    Report(state, "fill_median", Percentile(fills, 0.5));
+    Report(state, "fill_p99", Percentile(fills, 0.99));
+    Report(state, "blended_fill_median", Percentile(blended, 0.5));
+    Report(state, "quads_median", Percentile(quads, 0.5));
+    Report(state, "batches_median", Percentile(batches, 0.5));
+    Report(state, "texture_most_MiB", textureBytes / (1 << 20));
+    std::vector<std::pair<std::string, double>> largest(byPicture.begin(), byPicture.end());
+    std::ranges::sort(largest, std::greater{}, &std::pair<std::string, double>::second);
+    for (const auto& [picture, share] : largest | std::views::take(15)) {
+      fmt::print(stderr, "Stage/{}/1 fill: {:.3f} of a screen a frame, {}\n", boss ? 1 : 0,
+                 share / static_cast<double>(fills.size()), picture);
+    }
+  }
 }
 
 // Every campaign stage flown as above, undrawn, and every side mode's boss fight: the most

@@ -6,6 +6,7 @@
 
 #include "core/launch.h"
 #include "platform/engine/game_time.h"
+#include "platform/engine/memory.h"
 
 namespace {
 
@@ -48,7 +49,11 @@ Simulation::~Simulation() {
 }
 
 Assets& Simulation::SharedAssets() {
-  static Assets assets;
+  // Allocated as the game allocates, so that what runs measure of memory is the game's.
+  static Assets assets = [] {
+    KeepLargeBlocksApart();
+    return Assets();
+  }();
   return assets;
 }
 
@@ -191,6 +196,10 @@ void Simulation::Prepare() {
 
 void Simulation::Screenshot(const std::filesystem::path& png) {
   Capture().Save(png);
+}
+
+const Window& Simulation::Screen() {
+  return SharedWindow();
 }
 
 Bitmap Simulation::Capture() {

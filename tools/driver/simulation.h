@@ -73,6 +73,8 @@ class Simulation {
   void Screenshot(const std::filesystem::path& png);
   // A frame drawn whole, with every picture that it shows.
   Bitmap Capture();
+  // The window that every simulation draws into, for measuring what it drew.
+  static const Window& Screen();
 
   SimulatedWorld world;
   Settings settings;

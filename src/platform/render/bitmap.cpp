@@ -84,3 +84,36 @@ Bitmap Bitmap::Extruded() const {
 Bitmap Bitmap::Silhouette() const {
   return Made(width, height, [this](int x, int y) { return (At(x, y) >> 24) * 0x01010101U; });
 }
+
+bool Bitmap::IsOpaque() const {
+  return std::ranges::all_of(pixels, [](std::uint32_t pixel) { return pixel >> 24 == 0xff; });
+}
+
+Bitmap::Box Bitmap::Shown() const {
+  const auto row = [this](int y) {
+    return pixels.begin() + static_cast<std::ptrdiff_t>(y) * width;
+  };
+  const auto clearRow = [&](int y) {
+    return std::all_of(row(y), row(y + 1), [](std::uint32_t pixel) { return pixel == 0; });
+  };
+  Box box{.left = width, .top = 0, .right = 0, .bottom = height};
+  while (box.top < height && clearRow(box.top)) {
+    ++box.top;
+  }
+  while (box.bottom > box.top && clearRow(box.bottom - 1)) {
+    --box.bottom;
+  }
+  for (int y = box.top; y < box.bottom; ++y) {
+    const auto first =
+        std::find_if(row(y), row(y + 1), [](std::uint32_t pixel) { return pixel != 0; });
+    const auto last =
+        std::find_if(std::make_reverse_iterator(row(y + 1)), std::make_reverse_iterator(row(y)),
+                     [](std::uint32_t pixel) { return pixel != 0; });
+    box.left = std::min(box.left, static_cast<int>(first - row(y)));
+    box.right = std::max(box.right, static_cast<int>(last.base() - row(y)));
+  }
+  if (box.top >= box.bottom) {
+    return {};
+  }
+  return box;
+}

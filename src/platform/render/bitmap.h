@@ -26,4 +26,17 @@ struct Bitmap {
 
   // White wherever the picture is.
   Bitmap Silhouette() const;
+
+  // Whether every pixel is fully opaque.
+  bool IsOpaque() const;
+
+  // The smallest box of pixels outside which every pixel is clear (zero in every channel, so
+  // that it adds nothing drawn either way), in pixels from the top left; empty when all is clear.
+  struct Box {
+    int left = 0;
+    int top = 0;
+    int right = 0;
+    int bottom = 0;
+  };
+  Box Shown() const;
 };

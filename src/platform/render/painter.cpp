@@ -1,6 +1,8 @@
 #include "platform/render/painter.h"
 
 #include <algorithm>
+#include <optional>
+#include <ranges>
 #include <tuple>
 #include <utility>
 
@@ -13,6 +15,56 @@ constexpr int kInterfaceBand = 100;
 
 Corners CornersOf(const Rect& rect) {
   return {rect.min, Vec2(rect.max.x, rect.min.y), rect.max, Vec2(rect.min.x, rect.max.y)};
+}
+
+// The rectangle whose corners these are, in the order of CornersOf.
+std::optional<Rect> RectOf(const Corners& points) {
+  const Rect rect{points[0], points[2]};
+  if (CornersOf(rect) != points || rect.max.x <= rect.min.x || rect.max.y <= rect.min.y) {
+    return std::nullopt;
+  }
+  return rect;
+}
+
+// Whether the corners are a rectangle moved, turned, stretched or sheared: then a point's
+// place among them is the same mix of the corners as on the picture.
+bool IsParallelogram(const Corners& corners) {
+  const Vec2 across = corners[0] + corners[2] - corners[1] - corners[3];
+  const Vec2 extent = glm::abs(corners[2] - corners[0]) + glm::abs(corners[3] - corners[1]);
+  return glm::all(glm::lessThanEqual(glm::abs(across), extent * 1e-4f));
+}
+
+// At `at` among the corners, from (0, 0) at the first to (1, 1) at the third.
+Vec2 Mix(Vec2 from, Vec2 to, float fraction) {
+  return glm::mix(from, to, fraction);
+}
+
+Color Mix(Color from, Color to, float fraction) {
+  return Lerp(from, to, fraction);
+}
+
+template <class Value>
+Value Bilinear(const std::array<Value, 4>& corners, Vec2 at) {
+  return Mix(Mix(corners[0], corners[1], at.x), Mix(corners[3], corners[2], at.x), at.y);
+}
+
+Rect BoundsOf(const Corners& corners);
+
+// Whether a quad covers the whole window, upright, within a clip that leaves the window whole.
+bool Covers(const Corners& corners, const Rect& clip) {
+  const Rect bounds = BoundsOf(corners);
+  if (clip != kCanvasRect || bounds.Within(kCanvasRect) != kCanvasRect) {
+    return false;
+  }
+  float twiceArea = 0;
+  for (std::size_t corner = 0; corner < corners.size(); ++corner) {
+    const Vec2 from = corners[corner];
+    const Vec2 to = corners[(corner + 1) % corners.size()];
+    twiceArea += from.x * to.y - to.x * from.y;
+  }
+  // Upright when it fills its own bounds.
+  const Vec2 size = bounds.Size();
+  return std::abs(twiceArea) / 2 >= size.x * size.y * (1 - 1e-5f);
 }
 
 Rect BoundsOf(const Corners& corners) {
@@ -42,6 +94,10 @@ glm::mat3 BasisOf(const Object& object) {
 
 }  // namespace
 
+bool SameBatch(const Quad& one, const Quad& other) {
+  return one.texture == other.texture && one.clip == other.clip && one.opaque == other.opaque;
+}
+
 const DrawList& Painter::Draw(const Object& root, float pixelsPerUnit, bool complete) {
   pixelsPerUnit_ = pixelsPerUnit;
   viewCentre_ = Camera::ViewCentre();
@@ -57,8 +113,15 @@ const DrawList& Painter::Draw(const Object& root, float pixelsPerUnit, bool comp
   Visit(root, {});
   std::ranges::sort(
       order_, {}, [](const Order& order) { return std::tuple(order.band, -order.z, order.quad); });
-  for (const Order& order : order_) {
-    list_.quads.push_back(unsorted_[order.quad]);
+  // What an opaque quad over the whole window hides is not drawn.
+  const auto hidden =
+      std::ranges::find_if(order_ | std::views::reverse, [this](const Order& order) {
+        const Quad& quad = unsorted_[order.quad];
+        return quad.opaque && Covers(quad.corners, list_.clips[quad.clip]);
+      });
+  for (auto order = hidden.base() == order_.begin() ? order_.begin() : std::prev(hidden.base());
+       order != order_.end(); ++order) {
+    list_.quads.push_back(unsorted_[order->quad]);
   }
   return list_;
 }
@@ -203,7 +266,15 @@ Picture Painter::PictureOf(Sprite sprite, Vec2 drawnSize, bool silhouette) {
     textures_.Ask(sprite, pixelsPerUnit, silhouette);
     return textures_.White();
   }
-  return textures_.Of(sprite, pixelsPerUnit, silhouette);
+  Picture picture = textures_.Of(sprite, pixelsPerUnit, silhouette);
+  picture.sprite = sprite;
+  return picture;
+}
+
+Picture Painter::PictureOf(const TextBlock& block) {
+  Picture picture = textures_.Of(block, pixelsPerUnit_);
+  picture.text = true;
+  return picture;
 }
 
 void Painter::Add(const Picture& picture, const Corners& corners, Paint paint, const Rect& part) {
@@ -217,15 +288,39 @@ void Painter::Add(const Picture& picture, const Corners& corners, const Corners&
   if (rehearsal_.on || picture.texture == nullptr) {
     return;
   }
+  // Only what the picture shows is drawn: a quad cut to it covers the same pixels the same way.
+  Corners drawn = corners;
+  Corners drawnPoints = points;
+  std::array<Color, 4> drawnColors = colors;
+  if (const std::optional<Rect> part = RectOf(points); part && IsParallelogram(corners)) {
+    const Rect kept = part->Within(picture.shown);
+    if (kept.max.x <= kept.min.x || kept.max.y <= kept.min.y) {
+      return;
+    }
+    if (kept != *part) {
+      const Corners at =
+          CornersOf({(kept.min - part->min) / part->Size(), (kept.max - part->min) / part->Size()});
+      for (std::size_t corner = 0; corner < at.size(); ++corner) {
+        drawn[corner] = Bilinear(corners, at[corner]);
+        drawnColors[corner] = Bilinear(colors, at[corner]);
+      }
+      drawnPoints = CornersOf(kept);
+    }
+  }
   order_.push_back(
       state_.onCanvas
           ? Order{kInterfaceBand + (state_.band == DrawBand::Overlay ? 1 : 0), 0, unsorted_.size()}
           : Order{static_cast<int>(state_.band), state_.position.z, unsorted_.size()});
-  Quad& quad = unsorted_.emplace_back(
-      Quad{.texture = picture.texture, .corners = corners, .clip = state_.clip});
+  Quad& quad = unsorted_.emplace_back(Quad{.texture = picture.texture,
+                                           .corners = drawn,
+                                           .clip = state_.clip,
+                                           .opaque = picture.opaque && !additive,
+                                           .sprite = picture.sprite,
+                                           .text = picture.text});
   for (std::size_t corner = 0; corner < corners.size(); ++corner) {
-    quad.uv[corner] = picture.uv.At(points[corner]);
-    quad.colors[corner] = Premultiplied(colors[corner] * tint_, additive);
+    quad.uv[corner] = picture.uv.At(drawnPoints[corner]);
+    quad.colors[corner] = Premultiplied(drawnColors[corner] * tint_, additive);
+    quad.opaque = quad.opaque && quad.colors[corner][3] == 255;
   }
 }
 

@@ -18,7 +18,14 @@ struct Quad {
   Corners uv;
   std::array<std::array<std::uint8_t, 4>, 4> colors;
   int clip;
+  // Drawn without blending: an opaque picture at full strength.
+  bool opaque = false;
+  Sprite sprite;
+  bool text = false;
 };
+
+// Whether two quads go to GL in one call: the same texture, clip and blending.
+bool SameBatch(const Quad& one, const Quad& other);
 
 // One frame as quads in drawing order. A quad's `clip` indexes `clips`.
 struct DrawList {
@@ -68,7 +75,7 @@ class Painter {
 
   // `drawnSize` is how large the whole sprite comes out on the canvas. No sprite is plain white.
   Picture PictureOf(Sprite sprite, Vec2 drawnSize, bool silhouette = false);
-  Picture PictureOf(const TextBlock& block) { return textures_.Of(block, pixelsPerUnit_); }
+  Picture PictureOf(const TextBlock& block);
 
   void Add(const Picture& picture, const Corners& corners, Paint paint, const Rect& part = kWhole);
 

@@ -10,14 +10,27 @@
 
 namespace {
 
-constexpr int kPageSide = 1024;
+constexpr int kPageSide = 512;
 constexpr int kLargestShared = 400 * 400;
 constexpr int kLevels = 5;
 constexpr int kWhiteKey = -1;
 
 // In screenfuls of pixels, so that a larger window may keep its larger pictures.
-constexpr float kBudgetScreens = 24;
+constexpr float kBudgetScreens = 14;
 constexpr float kPixelsOfCanvas = 1440 * 2560;
+
+// The part of the picture that drawing it covers: its pixels that are not clear, and one more all
+// round, which filtering blends into them.
+Rect ShownPart(const Bitmap& bitmap) {
+  const Bitmap::Box box = bitmap.Shown();
+  if (box.right <= box.left) {
+    return {};
+  }
+  const Vec2 size(bitmap.width, bitmap.height);
+  const Vec2 from(static_cast<float>(box.left - 1), size.y - static_cast<float>(box.bottom + 1));
+  const Vec2 to(static_cast<float>(box.right + 1), size.y - static_cast<float>(box.top - 1));
+  return {glm::clamp(from / size, Vec2(0), Vec2(1)), glm::clamp(to / size, Vec2(0), Vec2(1))};
+}
 
 int KeyOf(Sprite sprite, int level, bool silhouette) {
   return (sprite.Number() * kLevels + level) * 2 + (silhouette ? 1 : 0);
@@ -77,11 +90,14 @@ void TextureCache::BeginFrame(float pixelsPerUnit, bool complete) {
   }
   const float scale = std::max(pixelsPerUnit, SpriteCatalog::kFinestZoom / 2);
   budget_ = kBudgetScreens * kPixelsOfCanvas * scale * scale;
-  if (Held() > budget_) {
+  // What has gone undrawn longest goes first, until the rest fits; what the last frames drew
+  // stays, even over the budget.
+  while (Held() > budget_) {
     const Page& stalest = **std::ranges::min_element(pages_, {}, &Page::lastUse);
-    if (stalest.lastUse < frame_ - 1) {
-      Drop(stalest);
+    if (stalest.lastUse >= frame_ - 1) {
+      break;
     }
+    Drop(stalest);
   }
 }
 
@@ -121,7 +137,7 @@ bool TextureCache::MayMake() const {
 Picture TextureCache::Use(const Entry& entry) const {
   entry.page->lastUse = frame_;
   if (!ahead_) {
-    entry.page->ahead = false;
+    entry.page->lastDrawn = frame_;
   }
   return entry.picture;
 }
@@ -288,10 +304,8 @@ TextureCache::Page& TextureCache::AddPage(glm::ivec2 size, bool forText) {
                                  SDL_BLENDOPERATION_ADD, SDL_BLENDFACTOR_ONE,
                                  SDL_BLENDFACTOR_ONE_MINUS_SRC_ALPHA, SDL_BLENDOPERATION_ADD));
   SDL_SetTextureScaleMode(texture, SDL_ScaleModeLinear);
-  return *pages_.emplace_back(std::make_unique<Page>(Page{.texture = {texture, SDL_DestroyTexture},
-                                                          .size = size,
-                                                          .forText = forText,
-                                                          .ahead = ahead_}));
+  return *pages_.emplace_back(std::make_unique<Page>(
+      Page{.texture = {texture, SDL_DestroyTexture}, .size = size, .forText = forText}));
 }
 
 TextureCache::Entry TextureCache::Store(const Bitmap& bitmap, bool forText) {
@@ -303,7 +317,7 @@ TextureCache::Entry TextureCache::Store(const Bitmap& bitmap, bool forText) {
   const glm::ivec2 needed = size + 2 * border;
   glm::ivec2 corner{0};
   const auto roomy = std::ranges::find_if(pages_, [&](const auto& page) {
-    return shared && page->forText == forText && page->ahead == ahead_ &&
+    return shared && page->forText == forText && (!ahead_ || page->lastDrawn < frame_) &&
            page->Reserve(needed, corner);
   });
   Page* page = roomy != pages_.end() ? roomy->get() : nullptr;
@@ -318,6 +332,10 @@ TextureCache::Entry TextureCache::Store(const Bitmap& bitmap, bool forText) {
                     shared ? bitmap.Extruded().pixels.data() : bitmap.pixels.data(), needed.x * 4);
   const Vec2 topLeft = Vec2(corner + border) / Vec2(page->size);
   const Vec2 bottomRight = Vec2(corner + border + size) / Vec2(page->size);
-  return {{page->texture.get(), {{topLeft.x, bottomRight.y}, {bottomRight.x, topLeft.y}}, size},
+  return {{.texture = page->texture.get(),
+           .uv = {{topLeft.x, bottomRight.y}, {bottomRight.x, topLeft.y}},
+           .pixels = size,
+           .opaque = bitmap.IsOpaque(),
+           .shown = ShownPart(bitmap)},
           page};
 }

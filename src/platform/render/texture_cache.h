@@ -25,6 +25,14 @@ struct Picture {
   SDL_Texture* texture = nullptr;
   Rect uv;
   Vec2 pixels{0};
+  // What it shows, for the frame's figures: a sprite, or else a text or plain white.
+  Sprite sprite;
+  bool text = false;
+  // Every pixel fully opaque, so that it may be drawn without blending.
+  bool opaque = false;
+  // The part outside which the picture is clear, from (0, 0) at its bottom left to (1, 1): what
+  // drawing it covers.
+  Rect shown{{0, 0}, {1, 1}};
 };
 
 // Brings sprites and texts onto textures when they are first drawn. Small ones share atlas pages,
@@ -50,8 +58,8 @@ class TextureCache {
   // Whether the frame begun last has been handed a picture with no texture.
   bool LeftOut() const { return leftOut_; }
 
-  // Pictures made ahead of their use, until the time given, go to textures that no frame is
-  // drawing from, so that the upload waits for nothing.
+  // Pictures made ahead of their use, until the time given, go to textures that the frame being
+  // rasterised does not draw from, so that the upload waits for nothing.
   void BeginAhead(std::chrono::steady_clock::time_point until);
   void EndAhead() { ahead_ = false; }
 
@@ -59,6 +67,9 @@ class TextureCache {
   std::int64_t Misses() const { return misses_; }
   std::int64_t MissesWhenRehearsed() const { return missesWhenRehearsed_; }
   void MarkRehearsed() { missesWhenRehearsed_ = misses_; }
+
+  // What the textures take, in bytes.
+  std::int64_t HeldBytes() const { return static_cast<std::int64_t>(Held()) * 4; }
 
   // Whether pictures made ahead of their use still fit, leaving room for what is drawn now.
   bool HasRoom() const;
@@ -68,6 +79,8 @@ class TextureCache {
   bool MakeWanted();
 
  private:
+  static constexpr std::int64_t kNeverDrawn = -1;
+
   struct Page {
     struct Shelf {
       int top;
@@ -79,9 +92,10 @@ class TextureCache {
     glm::ivec2 size{0};
     std::vector<Shelf> shelves;
     std::int64_t lastUse = 0;
+    // The frame that last drew from it: a page that the frame being rasterised draws from is not
+    // written ahead, which would wait for that frame.
+    std::int64_t lastDrawn = kNeverDrawn;
     bool forText = false;
-    // Holds only pictures made ahead, none drawn yet.
-    bool ahead = false;
 
     bool Reserve(glm::ivec2 needed, glm::ivec2& corner);
   };

@@ -138,6 +138,7 @@ struct Window::State {
   std::size_t nextForeseen = 0;
   std::vector<SDL_Vertex> vertices;
   std::vector<int> indices;
+  const DrawList* drawn = nullptr;
 
   explicit State(Kind kind) : video(kind) {}
 
@@ -250,6 +251,9 @@ struct Window::State {
 Window::Window(Kind kind, const std::string& title, Assets& assets)
     : state_(std::make_unique<State>(kind)) {
   const int height = FirstHeight(kind);
+  // Drawn in order, flat: a depth or stencil buffer would only be cleared and carried.
+  SDL_GL_SetAttribute(SDL_GL_DEPTH_SIZE, 0);
+  SDL_GL_SetAttribute(SDL_GL_STENCIL_SIZE, 0);
   state_->window.reset(
       SDL_CreateWindow(title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
                        height * kDefaultWidth / kDefaultHeight, height,
@@ -308,6 +312,7 @@ bool Window::Draw(const Object& root, bool complete) {
   const double nestedBefore = nested();
   const auto paintStart = std::chrono::steady_clock::now();
   const DrawList& list = state_->painter->Draw(root, scale, complete);
+  state_->drawn = &list;
   // Painting counts only its own time, not the pictures that it had made.
   FrameCosts::Add(FrameCosts::Painting,
                   std::chrono::steady_clock::now() - paintStart -
@@ -319,10 +324,18 @@ bool Window::Draw(const Object& root, bool complete) {
   SDL_SetRenderDrawColor(state_->renderer.get(), 6, 11, 24, 255);
   SDL_RenderClear(state_->renderer.get());
   for (auto first = list.quads.begin(); first != list.quads.end();) {
-    const auto end = std::find_if(first, list.quads.end(), [&](const Quad& quad) {
-      return quad.texture != first->texture || quad.clip != first->clip;
-    });
+    const auto end = std::find_if(first, list.quads.end(),
+                                  [&](const Quad& quad) { return !SameBatch(quad, *first); });
+    // Opaque quads overwrite what lies under them, which blending would have to read first.
+    SDL_BlendMode blending = SDL_BLENDMODE_NONE;
+    if (first->opaque) {
+      SDL_GetTextureBlendMode(first->texture, &blending);
+      SDL_SetTextureBlendMode(first->texture, SDL_BLENDMODE_NONE);
+    }
     state_->DrawBatch({first, end}, list.clips[first->clip], pixels / 2, {scale, -scale});
+    if (first->opaque) {
+      SDL_SetTextureBlendMode(first->texture, blending);
+    }
     first = end;
   }
   return !state_->painter->LeftOut();
@@ -357,4 +370,13 @@ Bitmap Window::Capture() const {
   SDL_RenderReadPixels(state_->renderer.get(), nullptr, SDL_PIXELFORMAT_ARGB8888,
                        bitmap.pixels.data(), bitmap.width * 4);
   return bitmap;
+}
+
+const DrawList& Window::LastDrawn() const {
+  static const DrawList kNothing;
+  return state_->drawn != nullptr ? *state_->drawn : kNothing;
+}
+
+std::int64_t Window::TextureBytes() const {
+  return state_->textures->HeldBytes();
 }

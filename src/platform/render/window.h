@@ -1,6 +1,7 @@
 #pragma once
 
 #include <chrono>
+#include <cstdint>
 #include <memory>
 #include <string>
 
@@ -9,6 +10,7 @@
 class Engine;
 class Object;
 struct Assets;
+struct DrawList;
 
 // The game's window: shows the 9:16 view as large as fits, and turns what the player does into
 // the engine's input.
@@ -42,6 +44,10 @@ class Window {
 
   // What Draw has drawn, before it is presented.
   Bitmap Capture() const;
+
+  // For measuring: the quads of the last frame drawn, and the bytes that textures hold.
+  const DrawList& LastDrawn() const;
+  std::int64_t TextureBytes() const;
 
  private:
   struct State;
