@@ -52,7 +52,7 @@ class Sortie : public Component {
   Ref<Object> Eff_HpItem;
   Ref<Object> Eff_bombGet;
   std::array<Ref<Object>, kBlastCount> Eff_playerExplosion;
-  Ref<Image> OBJ_PlayerDamageImg;
+  Ref<Object> OBJ_PlayerDamageImg;
   Ref<Image> OBJ_PlayerLowHpImg;
   Ref<Object> OBJ_ScreenEff;
   Ref<Object> OBJ_PowShotImg;
