@@ -41,9 +41,11 @@ DrawBand BandOf(const Object& object) {
   return DrawBand::Inherited;
 }
 
-// A piece that shoots or can be hit stays with the boss; a mere picture may go with the wreck.
+// A piece that shoots, can be hit or keeps a count (a bar) stays with the boss, which the code
+// still reads; a mere picture may go with the wreck.
 bool IsPicture(const Object& piece) {
-  return piece.FindAll<Collider>().empty() && piece.FindAll<EnemyFire>().empty();
+  return piece.FindAll<Collider>().empty() && piece.FindAll<EnemyFire>().empty() &&
+         piece.FindAll<Slider>().empty();
 }
 
 }  // namespace
