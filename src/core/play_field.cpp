@@ -31,6 +31,14 @@ Pool& PlayField::PoolOf(const Template& source, Object* group) {
   return pools_.try_emplace(source.Name(), source, group).first->second;
 }
 
+PlayField::HitEffects PlayField::MakeHitEffects(const Template& effect) {
+  HitEffects made;
+  for (Ref<Object>& copy : made) {
+    copy = effect.InstantiateInactive(OBJ_TempEffectGroup);
+  }
+  return made;
+}
+
 // A kind that the hub has no template for gives the shooter a list that stays empty, from which it
 // fires nothing. One such list serves them all, since nothing is ever added to it.
 Pool& PlayField::ReturnBulletList(int NUM_BulletType) {

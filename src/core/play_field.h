@@ -14,6 +14,16 @@ class PlayField : public Component {
  public:
   static constexpr int kBulletKinds = 35;
   static constexpr int kMissileKinds = 12;
+  static constexpr int kHitEffects = 10;
+  using HitEffects = std::array<Ref<Object>, kHitEffects>;
+
+  // The flying fighter's and drone's own hit effects, installed by them at each launch. Enemies
+  // take them in turn where a main bullet or a drone missile strikes.
+  HitEffects pooled_bulletHitEff;
+  HitEffects pooled_missileHitEff;
+
+  // Ten copies of a hit effect under the effect group, inactive.
+  HitEffects MakeHitEffects(const Template& effect);
 
   Pool& EnemyShotPool(const Template& shot) { return PoolOf(shot, OBJ_TempBulletGroup); }
   Pool& PlayerShotPool(const Template& shot) { return PoolOf(shot, playerShotGroup_); }

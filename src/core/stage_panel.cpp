@@ -3,7 +3,6 @@
 #include <algorithm>
 
 #include "core/craft.h"
-#include "core/energy.h"
 #include "core/game_mnger.h"
 #include "core/level_select.h"
 #include "core/lobby.h"
@@ -92,12 +91,20 @@ bool StagePanel::IsChoosing() const {
   return GM->GS == GameState::MapSelectMenu && OBJ_SelectMenu->IsActive();
 }
 
+// The count against the cost, for members too: their start is free, but the count is what it tells.
 Routine StagePanel::EnergyCheck_MapSelect() {
-  while (GM->GS == GameState::MapSelectMenu && !GM->energy->CanCharge()) {
-    TXT_energyPlay->color = kShortColor;
-    co_await WaitForSeconds(1);
+  if (GM->NUM_energy >= GM->NUM_needEnergy) {
+    TXT_energyPlay->color = kWhite;
+    co_return;
   }
-  TXT_energyPlay->color = kWhite;
+  TXT_energyPlay->color = kShortColor;
+  while (GM->GS == GameState::MapSelectMenu) {
+    co_await WaitForSeconds(1);
+    if (GM->NUM_energy >= GM->NUM_needEnergy) {
+      TXT_energyPlay->color = kWhite;
+      co_return;
+    }
+  }
 }
 
 void StagePanel::SelectDifficulty_Easy() {

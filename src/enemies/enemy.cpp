@@ -19,16 +19,12 @@ REGISTER_COMPONENT(Enemy);
 
 namespace {
 
-constexpr int kHitEffects = 10;
 constexpr float kFlashSeconds = 0.05f;
 
 // Strong enough to show every hit, light enough that a craft under steady fire keeps its colours.
 constexpr float kFlashStrength = 0.55f;
 constexpr float kAreaGraceSeconds = 2;
 constexpr float kCoinScatterLimit = 2;
-
-constexpr const char* kBulletHitEffect = "templates/enemies/hit_spark";
-constexpr const char* kMissileHitEffect = "templates/enemies/hit_blast";
 
 // What an explosion kind shakes and vibrates.
 struct ExplosionFeel {
@@ -170,22 +166,27 @@ void Enemy::OnTriggerEnter(Collider& other) {
     if (AS_Damage) {
       AS_Damage->Play();
     }
-    PlaceHitEffect(NUM_hitEff, at, true);
+    PlaceHitEffect(NUM_hitEff, at, GM->playField->pooled_bulletHitEff);
     TakeHit(GM->NUM_playerAtk);
   } else {
     if (AS_missileDamage) {
       AS_missileDamage->Play();
     }
-    PlaceHitEffect(NUM_missileHitEff, at, false);
+    PlaceHitEffect(NUM_missileHitEff, at, GM->playField->pooled_missileHitEff);
     TakeHit(GM->NUM_playerAtkMissile);
   }
 }
 
-// Each enemy takes the hit effects in turn from the shared pool.
-void Enemy::PlaceHitEffect(int& index, Vec3 position, bool bullet) {
-  index = index + 1 >= kHitEffects ? 0 : index + 1;
-  GM->playField->EffectPool(Template(bullet ? kBulletHitEffect : kMissileHitEffect))
-      .Spawn(position);
+// Each enemy takes the flying craft's ten hit effects in turn, restarting the one it takes.
+void Enemy::PlaceHitEffect(int& index, Vec3 position, const PlayField::HitEffects& effects) {
+  index = index + 1 >= PlayField::kHitEffects ? 0 : index + 1;
+  Object* effect = effects[index];
+  if (effect == nullptr) {
+    return;
+  }
+  effect->Hide();
+  effect->SetPosition(position);
+  effect->Show();
 }
 
 void Enemy::TakeHit(float damage) {

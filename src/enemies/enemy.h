@@ -121,7 +121,7 @@ class Enemy : public Component {
   void CoinDrop_Pooled2();
   void GetEnemyExplosion();
   void CountAsGone(int NUM_destroy);
-  void PlaceHitEffect(int& index, Vec3 position, bool bullet);
+  void PlaceHitEffect(int& index, Vec3 position, const PlayField::HitEffects& effects);
   void RemoveHolder();
 
   Ref<Object> holder_;

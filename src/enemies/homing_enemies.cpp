@@ -8,6 +8,7 @@
 #include "enemies/enemy.h"
 #include "enemies/enemy_move.h"
 #include "enemies/homing.h"
+#include "enemies/homing_enemies.h"
 
 namespace {
 
@@ -98,66 +99,54 @@ class Homming_Enemy : public Component {
   float GuideOffDistance = 0;
 };
 
-// Drifts slowly at half speed, then dives at the fighter at full speed, faster on harder levels.
-class Homming_SuicideEnemy : public Component {
- public:
-  void Bind(Binder& bind) override {
-    BIND(NUM_beginningTime, NUM_speed, NUM_homingSpeed, GuideOffDistance);
+float Homming_SuicideEnemy::DiveFactor(int difficulty) {
+  if (difficulty == Difficulty_Normal) {
+    return 1.2f;
   }
+  return difficulty == Difficulty_Hard ? 1.4f : 1;
+}
 
-  void OnEnable() override {
-    Target = GM->Target;
-    editSpeed = NUM_speed * 0.5f;
-    NUM_speed *= DiveFactor(GM->NUM_currentDifficulty);
-    homingStart = false;
-    StartRoutine(&Homming_SuicideEnemy::Homing);
-  }
+void Homming_SuicideEnemy::Bind(Binder& bind) {
+  BIND(NUM_beginningTime, NUM_speed, NUM_homingSpeed, GuideOffDistance);
+}
 
-  void Move(Vec2 direction) { object->Get<Body>()->velocity = direction * editSpeed; }
+// Each flight scales a copy of the template's speed, so a mover launched again dives no faster.
+void Homming_SuicideEnemy::OnEnable() {
+  Target = GM->Target;
+  editSpeed = NUM_speed * 0.5f;
+  diveSpeed = NUM_speed * DiveFactor(GM->NUM_currentDifficulty);
+  homingStart = false;
+  StartRoutine(&Homming_SuicideEnemy::Homing);
+}
 
- private:
-  static float DiveFactor(int difficulty) {
-    if (difficulty == Difficulty_Normal) {
-      return 1.2f;
+void Homming_SuicideEnemy::Move(Vec2 direction) {
+  object->Get<Body>()->velocity = direction * editSpeed;
+}
+
+Routine Homming_SuicideEnemy::Homing() {
+  CancelCall(&Homming_SuicideEnemy::HomingDelay);
+  CallAfter(NUM_beginningTime, &Homming_SuicideEnemy::HomingDelay);
+  for (int step = 1;; ++step) {
+    SteerAlongUp(*object, -editSpeed);
+    if (homingStart) {
+      if (Target) {
+        SteerToward(*object, Target->Position(), NUM_homingSpeed);
+      }
+      editSpeed = diveSpeed;
     }
-    return difficulty == Difficulty_Hard ? 1.4f : 1;
-  }
-
-  void HomingDelay() { homingStart = true; }
-
-  Routine Homing() {
-    CancelCall(&Homming_SuicideEnemy::HomingDelay);
-    CallAfter(NUM_beginningTime, &Homming_SuicideEnemy::HomingDelay);
-    for (int step = 1;; ++step) {
-      SteerAlongUp(*object, -editSpeed);
-      if (homingStart) {
-        if (Target) {
-          SteerToward(*object, Target->Position(), NUM_homingSpeed);
-        }
-        editSpeed = NUM_speed;
-      }
-      if (step <= kEveryFrameSteps) {
-        co_await NextFrame();
-        continue;
-      }
-      const bool close =
-          Target && glm::distance(object->Position(), Target->Position()) <= GuideOffDistance;
-      if (close || GM->GS != GameState::Gameplay) {
-        co_return;
-      }
+    if (step <= kEveryFrameSteps) {
       co_await NextFrame();
-      co_await NextFrame();
+      continue;
     }
+    const bool close =
+        Target && glm::distance(object->Position(), Target->Position()) <= GuideOffDistance;
+    if (close || GM->GS != GameState::Gameplay) {
+      co_return;
+    }
+    co_await NextFrame();
+    co_await NextFrame();
   }
-
-  float NUM_beginningTime = 0.7f;
-  bool homingStart = false;
-  float NUM_speed = -8;
-  float NUM_homingSpeed = 6;
-  Ref<Object> Target;
-  float GuideOffDistance = 3;
-  float editSpeed = 0;
-};
+}
 
 // Banks its model toward the way it moves sideways, and levels it when it flies straight.
 class EnemyMoveRotate : public Component {

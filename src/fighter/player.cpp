@@ -46,12 +46,26 @@ void ShowBuffIcon(int icon, bool shown, int percent) {
 
 void Player::Bind(Binder& bind) {
   BIND(NUM_fighter, NUM_atk, NUM_fireTime, edit_fireMissileTime, POS_firePosition,
-       POS_fireSkillPosition, OBJ_fireEffect, bulletTemplate, skillTemplate, powerTemplate, RD);
+       POS_fireSkillPosition, OBJ_fireEffect, bulletTemplate, skillTemplate, powerTemplate,
+       OBJ_hitEffect, RD);
   BIND_OPTIONAL(bobbingObject);
 }
 
 void Player::OnLoaded() {
   NUM_tempFireTime = NUM_fireTime;
+}
+
+void Player::OnCreate() {
+  EnamyHitEffect();
+}
+
+// Once in the fighter's life, so that every run of it shows the same ten.
+void Player::EnamyHitEffect() {
+  pooled_bulletHitEff = GM->playField->MakeHitEffects(OBJ_hitEffect);
+}
+
+void Player::EnamyHitEffectSetting() {
+  GM->playField->pooled_bulletHitEff = pooled_bulletHitEff;
 }
 
 int Player::Grade() const {
@@ -129,6 +143,7 @@ Routine Player::HpSliderEffect2() {
     icon->Hide();
   }
   OK_ItemShield = false;
+  EnamyHitEffectSetting();
   StopRoutine(&Player::LowHpEffect);
   OK_lowHp = false;
   GM->sortie->OBJ_PlayerLowHpImg->object->Hide();

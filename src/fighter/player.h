@@ -4,6 +4,7 @@
 #include <optional>
 #include <vector>
 
+#include "core/play_field.h"
 #include "platform/platform.h"
 
 class GameMnger;
@@ -74,6 +75,11 @@ class Player : public Component {
   Template powerTemplate;
   Ref<Object> bobbingObject;
 
+  // Where its main bullets strike: the template, and the ten made of it when the fighter first
+  // flies, which every run of this fighter installs on the play field.
+  Template OBJ_hitEffect;
+  PlayField::HitEffects pooled_bulletHitEff;
+
   // The fighter's picture, drawn blank in a hit flash.
   Ref<Image> RD;
 
@@ -115,10 +121,13 @@ class Player : public Component {
 
   void Bind(Binder& bind) override;
   void OnLoaded() override;
+  void OnCreate() override;
   void OnTriggerEnter(Collider& other) override;
 
  private:
   Routine HpSliderEffect2();
+  void EnamyHitEffect();
+  void EnamyHitEffectSetting();
   Routine MainShot();
   Routine PowerupShot();
 
@@ -152,6 +161,8 @@ class Player : public Component {
   void ShakeCamera(float duration, float strength, int vibrato, int randomness);
   void SetShotVolume(float volume);
   Object* FireMissile(int point, Quat rotation);
+  // Leaves the rotation as the pool kept it.
+  Object* FireMissile(int point);
   int Grade() const;
 
   Vec3 cameraRest_{0};

@@ -392,8 +392,13 @@ Routine Player::ScreenEffect_Start() {
   frame.Show();
   tint.Show();
   tint.alpha = 0;
-  for (Object* edge : {frame.Child(0), frame.Child(1)}) {
-    for (Particles* sparks : edge->FindAll<Particles>()) {
+  // The sparks rise beside the HUD's two sides. The frame is on the interface, which the camera
+  // carries, so it follows the camera's x by itself.
+  const Object* sides[] = {GM->hud->OBJ_GameplayUI_L, GM->hud->OBJ_GameplayUI_R};
+  for (int side = 0; side < 2; ++side) {
+    Object& edge = *frame.Child(side);
+    edge.SetPosition({sides[side]->Position().x, edge.Position().y, edge.Position().z});
+    for (Particles* sparks : edge.FindAll<Particles>()) {
       sparks->Play();
     }
   }

@@ -1,6 +1,9 @@
 #include "fighter/player_drone.h"
 
+#include <algorithm>
+
 #include "core/game_mnger.h"
+#include "core/play_field.h"
 #include "enemies/enemy_fire.h"
 #include "fighter/player.h"
 #include "fighter/sortie.h"
@@ -9,7 +12,7 @@ REGISTER_COMPONENT(PlayerDrone);
 REGISTER_COMPONENT(HommingMissile_Player);
 
 void PlayerDrone::Bind(Binder& bind) {
-  BIND(NUM_drone, OBJ_bullet, NUM_atkDrone, POS_missilePosition);
+  BIND(NUM_drone, OBJ_bullet, OBJ_DroneHitEffect, NUM_atkDrone, POS_missilePosition);
 }
 
 void PlayerDrone::OnEnable() {
@@ -19,7 +22,17 @@ void PlayerDrone::OnEnable() {
   }
   player.NUM_atkMissile = NUM_atkDrone;
   player.missileTemplate = OBJ_bullet;
+  DroneHitEffectSetting();
   RestartRoutine(&PlayerDrone::StartPlayerDron);
+}
+
+void PlayerDrone::DroneHitEffectSetting() {
+  PlayField& field = *GM->playField;
+  if (pooled_DroneHitEff.empty()) {
+    const PlayField::HitEffects made = field.MakeHitEffects(OBJ_DroneHitEffect);
+    pooled_DroneHitEff.assign(made.begin(), made.end());
+  }
+  std::ranges::copy(pooled_DroneHitEff, field.pooled_missileHitEff.begin());
 }
 
 // Closes the share 10 x frame time of the gap to the fighter each frame.

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <array>
+#include <vector>
 
 #include "platform/platform.h"
 
@@ -14,6 +15,10 @@ class PlayerDrone : public Component {
   int NUM_drone = 0;
 
   Template OBJ_bullet;
+  // Where its missiles strike: the template, and the ten made of it at the first launch, which
+  // every launch installs on the play field.
+  Template OBJ_DroneHitEffect;
+  std::vector<Ref<Object>> pooled_DroneHitEff;
   float NUM_atkDrone = 1;
   std::array<Ref<Object>, kLaunchPoints> POS_missilePosition;
 
@@ -22,6 +27,7 @@ class PlayerDrone : public Component {
 
  private:
   Routine StartPlayerDron();
+  void DroneHitEffectSetting();
 };
 
 // Steers a drone missile toward a random entry of the hub's target list.

@@ -106,10 +106,18 @@ Object* Player::FireFromSkillPoint(int point) {
 }
 
 Object* Player::FireMissile(int point, Quat rotation) {
-  Object* from = POS_missilePosition.at(point);
-  Vec3 at = from->Position();
+  Object* missile = FireMissile(point);
+  missile->SetRotation(rotation);
+  return missile;
+}
+
+Object* Player::FireMissile(int point) {
+  Vec3 at = POS_missilePosition.at(point)->Position();
   at.z = 0;
-  return GM->playField->PlayerShotPool(missileTemplate).Spawn(at, rotation);
+  Object* missile = GM->playField->PlayerShotPool(missileTemplate).Take();
+  missile->SetPosition(at);
+  missile->Show();
+  return missile;
 }
 
 void Player::SetShotVolume(float volume) {
@@ -463,8 +471,8 @@ Routine Player::MissileShot(int drone) {
         FireMissile(1, Flat(rotation(1)));
         break;
       case 1:
-        FireMissile(0, POS_missilePosition[0]->Rotation());
-        FireMissile(1, POS_missilePosition[1]->Rotation());
+        FireMissile(0);
+        FireMissile(1);
         break;
       case 2:
         RefreshTargets();

@@ -186,7 +186,7 @@ void PlayerSkill04::OnTriggerEnter(Collider& other) {
 }
 
 void PlayerSkill06::Bind(Binder& bind) {
-  BIND(OBJ_fire, OBJ_dron, RD, Eff_destroyBullet, Eff_destroyMissile, OBJ_FireShield);
+  BIND(AS_Damage, OBJ_fire, OBJ_dron, RD, Eff_destroyBullet, Eff_destroyMissile, OBJ_FireShield);
 }
 
 void PlayerSkill06::OnEnable() {
@@ -229,6 +229,7 @@ void PlayerSkill06::OnTriggerEnter(Collider& other) {
   }
   const Layer layer = other.GetLayer();
   if (layer == kEnemyBulletLayer || layer == kEnemyMissileLayer) {
+    AS_Damage->Play();
     HitColorChange();
     EraseShot(other, Eff_destroyBullet, Eff_destroyMissile);
     Shake();

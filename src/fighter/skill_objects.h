@@ -57,6 +57,8 @@ class PlayerSkill04 : public Component {
 // Fighter6: a drone with a fire shield that stops shots and beams.
 class PlayerSkill06 : public Component {
  public:
+  // The barrier's own answer to a shot it stops, besides the shot's.
+  Ref<SoundSource> AS_Damage;
   Ref<PlayerDronFire> OBJ_fire;
   Ref<Object> OBJ_dron;
   Ref<Image> RD;

@@ -5,6 +5,7 @@
 #include "core/game_mnger.h"
 #include "core/icon_bar.h"
 #include "core/lobby.h"
+#include "core/palette.h"
 #include "core/popup.h"
 #include "core/wallet.h"
 #include "hangar/hangar_prefs.h"
@@ -19,7 +20,6 @@ namespace {
 
 constexpr Color kBoughtColor{60.0f / 255, 150.0f / 255, 0};
 constexpr Color kNextColor{80.0f / 255, 100.0f / 255, 120.0f / 255};
-constexpr Color kShortCoinsColor{1, 0.45f, 0.3f};
 constexpr int kEnergyTrack = 3;
 
 }  // namespace
@@ -144,19 +144,19 @@ void AbilityManager::Go_AbilityInfo(int track, int level) {
   const AbilityCost cost = Check_NeedCoin(level);
   NUM_needStone = cost.stones;
   NUM_needCoins = cost.coins;
-  const bool stonesShort = kStonePref.Count() < cost.stones;
-  TXT_needStone->SetNumber(cost.stones);
-  TXT_needStone->color = stonesShort ? kShortCoinsColor : kWhite;
+  const int stones = kStonePref.Count();
+  const bool stonesShort = stones < cost.stones;
+  TXT_needStone->SetText(
+      fmt::format("<color={}>{}</color>/{}", stonesShort ? "red" : "white", stones, cost.stones));
   stonesShort_->SetActive(stonesShort);
   TXT_needCoins->SetNumber(cost.coins);
-  TXT_needCoins->color = GM->NUM_coin < cost.coins ? kShortCoinsColor : kWhite;
-  // A rank already learned shows its mark; any other its price, and a button that only the next
-  // rank with the stones in hand may press. Short coins lead to the shop from the button.
+  TXT_needCoins->color = PriceColor(GM->NUM_coin >= cost.coins);
+  // A rank already learned shows its mark, any other its price. Only the next rank with the stones
+  // in hand has the button, which leads to the shop when the coins fall short.
   const bool owned = level < rank;
   ownedMark_->SetActive(owned);
   costLine_->SetActive(!owned);
-  getButton_->object->SetActive(!owned);
-  getButton_->SetInteractable(level == rank && !stonesShort);
+  getButton_->object->SetActive(level == rank && !stonesShort);
   GM->AS_click->Play();
   DropIn(OBJ_AbilityPopup);
 }

@@ -10,7 +10,6 @@
 #include "hangar/player_upgrade.h"
 #include "hangar/roster.h"
 #include "hangar/skill_info.h"
-#include "hangar/supply_gacha.h"
 #include "settings/localizing_mnger.h"
 #include "settings/vibration.h"
 
@@ -18,14 +17,15 @@ REGISTER_COMPONENT(Evolution);
 
 void Evolution::Bind(Binder& bind) {
   BIND(OBJ_EvolveInfoMenu, gradeBefore_, gradeAfter_, crestBefore_, crestAfter_, capBefore_,
-       capAfter_, newSkill_, newSkillPanel_, piecesText_, piecesBar_, getPiecesBtn_, evolvePrice_,
-       gemHint_, droneDecoration_, previewPicture_, freeOffer_, freePrice_, levelHint_);
+       capAfter_, newSkill_, newSkillPanel_, requirements_, piecesText_, piecesBar_, getPiecesBtn_,
+       gemsNeeded_, evolveButton_, evolvePrice_, gemHint_, droneDecoration_, previewPicture_,
+       freeOffer_, freePrice_, levelHint_);
   BIND(OBJ_EvolveMenu, showTitle_, showName_, showCrest_, showCapCaption_, showCapBefore_,
        showCapArrow_, TXT_maxlevel, fighterBackground_, droneBackground_, showSkillCaption_,
        showSkill_, showSkillPanel_, showSkillGlow_, showFlash_, showBurst_, showCharge_);
   OPERATIONS(&Evolution::Go_EvolveInfoMenu, &Evolution::Go_EvolveInfoMaxLevelBtn,
              &Evolution::EvolveCheckGemBtn, &Evolution::EvolveFreeBtn,
-             &Evolution::Close_EvolveInfoMenu, &Evolution::Go_SupplyFromPopup);
+             &Evolution::Close_EvolveInfoMenu);
 }
 
 CraftCard& Evolution::Card() const {
@@ -89,16 +89,21 @@ void Evolution::Go_EvolveInfoMenu(int OK_evolve) {
     newSkillPanel_->Fill(card.kind, card.index, grade + 1);
   }
 
+  // The evolve button shows the price it pays; the max-level button what the step needs.
+  const bool showsPrice = OK_evolve != 0;
+  evolveButton_->SetActive(showsPrice);
+  requirements_->SetActive(!showsPrice);
   const int price = PriceOf(card);
-  evolvePrice_->SetNumber(price);
-  evolvePrice_->color = PriceColor(GM->NUM_gem >= price);
+  for (Label* label : {evolvePrice_.Get(), gemsNeeded_.Get()}) {
+    label->SetNumber(price);
+    label->color = PriceColor(GM->NUM_gem >= price);
+  }
   gemHint_->SetActive(GM->NUM_gem < price);
   piecesText_->SetText(fmt::format("{}/{}", card.Pieces(), card.evolvePieces));
   piecesBar_->SetMax(static_cast<float>(std::max(card.evolvePieces, 1)));
   piecesBar_->SetValue(static_cast<float>(card.Pieces()));
   getPiecesBtn_->SetInteractable(card.Pieces() < card.evolvePieces);
-  const bool offer = OK_evolve == 0 && OffersFirstEvolve(card);
-  freeOffer_->SetActive(offer);
+  freeOffer_->SetActive(!showsPrice && OffersFirstEvolve(card));
   freePrice_->SetNumber(std::max(price - kFirstEvolveDiscount, 0));
 }
 
@@ -254,9 +259,4 @@ void Evolution::Close_EvolveMenu() {
   GM->OBJ_IconBtn[IconBtn_Back]->SetActive(!tab);
   GM->hangarMenu->PlaceTabModels();
   GM->roster->ShownCard().Text();
-}
-
-void Evolution::Go_SupplyFromPopup() {
-  Close_EvolveInfoMenu();
-  GM->supplyGacha->Go_SupplyMenu();
 }

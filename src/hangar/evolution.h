@@ -19,9 +19,6 @@ class Evolution : public Component {
   void Close_EvolveInfoMenu();
   void Close_EvolveMenu();
 
-  // The popup of a refusal for want of pieces, which leads to the supply boxes.
-  void Go_SupplyFromPopup();
-
   // The hint that an evolve waits for the level cap, shaken when an evolve is refused for it.
   void ShakeLevelHint();
 
@@ -52,6 +49,9 @@ class Evolution : public Component {
   Ref<Label> piecesText_;
   Ref<Slider> piecesBar_;
   Ref<Button> getPiecesBtn_;
+  Ref<Object> requirements_;
+  Ref<Label> gemsNeeded_;
+  Ref<Object> evolveButton_;
   Ref<Label> evolvePrice_;
   Ref<Object> gemHint_;
   Ref<Object> droneDecoration_;

@@ -48,3 +48,8 @@ Language LanguageFromNumber(int number);
 // The language of a POSIX locale name such as "pt_BR.UTF-8". English for a language the game does
 // not have, and for Chinese whose script the name does not tell.
 Language LanguageFromLocale(std::string_view locale);
+
+// The English name of a POSIX locale's language, as a report to the developers names it: also a
+// language the game has no texts for. Chinese says its script where the name tells it; a code
+// outside the table is "Unknown".
+std::string_view SystemLanguageName(std::string_view locale);

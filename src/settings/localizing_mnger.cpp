@@ -30,14 +30,18 @@ LocalizingMnger::LocalizingMnger()
   Apply(Language::English);
 }
 
+int LocalizingMnger::StartingLanguageNumber() {
+  return kLanguagePref.Exists() ? kLanguagePref.Get()
+                                : static_cast<int>(LanguageFromLocale(Outside().device->Locale()));
+}
+
 Language LocalizingMnger::StartingLanguage() {
-  return kLanguagePref.Exists() ? LanguageFromNumber(kLanguagePref.Get())
-                                : LanguageFromLocale(Outside().device->Locale());
+  return LanguageFromNumber(StartingLanguageNumber());
 }
 
 void LocalizingMnger::LoadLanguage() {
-  GM->NUM_Language = static_cast<int>(StartingLanguage());
-  Apply(StartingLanguage());
+  GM->NUM_Language = StartingLanguageNumber();
+  Apply(LanguageFromNumber(GM->NUM_Language));
 }
 
 void LocalizingMnger::Apply(Language language) {

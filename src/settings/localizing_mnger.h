@@ -9,10 +9,12 @@ class LocalizingMnger : public Component, public TextTables {
  public:
   LocalizingMnger();
 
-  // The stored choice, or else the device's language.
+  // The stored number, or else the device's language. A stored number may name no language.
+  static int StartingLanguageNumber();
+  // The language of that number; English for a number that names none.
   static Language StartingLanguage();
 
-  // Applies the starting language and tells the hub.
+  // Applies the starting language and tells the hub its number.
   void LoadLanguage();
   void Apply(Language language);
 

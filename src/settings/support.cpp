@@ -199,7 +199,7 @@ MailReport Support::Report() const {
   return {
       .deviceModel = device.Model(),
       .deviceSystem = device.System(),
-      .systemLanguage = std::string(InfoOf(LanguageFromLocale(locale)).column),
+      .systemLanguage = std::string(SystemLanguageName(locale)),
       .version = VersionText(),
       .player = signIn.IsSignedIn() ? signIn.DisplayName() : "",
       .lastClearLevel = GM->NUM_lastClearLevel,

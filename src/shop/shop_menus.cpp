@@ -45,7 +45,7 @@ void ShopMenus::Bind(Binder& bind) {
              &ShopMenus::Go_MedalShop, &ShopMenus::Close_MedalShop,
              &ShopMenus::Go_MedalShopDailyMission, &ShopMenus::Go_ShopPopupMain,
              &ShopMenus::Close_ShopPopup, &ShopMenus::Go_ShopFromPopup,
-             &ShopMenus::Go_SupplyShopFromPopup);
+             &ShopMenus::Go_SupplyShopPopup, &ShopMenus::Go_SupplyShopFromPopup);
 }
 
 void ShopMenus::ShowPurchases() {

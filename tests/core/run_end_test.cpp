@@ -61,6 +61,17 @@ TEST_F(RunEndTest, AReplayFromTheGameOverIsNotSentHome) {
   EXPECT_FLOAT_EQ(Time::Scale(), 1);
 }
 
+// A replay from the game over ends the run like any other way out, so its kills count toward the
+// kill achievements and the daily missions, as a replay from the pause does.
+TEST_F(RunEndTest, AReplayFromTheGameOverCountsItsKills) {
+  StartRun();
+  GM->NUM_PlayerDestroyEnemies = 7;
+  GM->NUM_continueUsed = 2;
+  GM->continueOffer->GameOver();
+  Play("until Gameover\nwait 1.2\ntap Go_GameoverReplay");
+  Play("expect value Achieve_KillEnemies 7\nexpect value Mission_Kill 7");
+}
+
 // The end-of-run coin button leaves the run and makes the coin offer; its first free take needs
 // no advertisement and happens once.
 TEST_F(RunEndTest, TheGameOversCoinButtonOffersCoinsAndTheFirstFreeTakePays) {

@@ -1,6 +1,7 @@
 #include "core/stage_panel.h"
 
 #include "core/game_mnger.h"
+#include "core/palette.h"
 #include "core/stage_rules.h"
 #include "game_fixture.h"
 
@@ -44,6 +45,22 @@ TEST_F(StagePanelTest, OpensOnTheNextDifficultyAndChargesByChapter) {
   Play("back\nwait 0.5\ntap SelectLevel 11");
   EXPECT_EQ(GM->NUM_needEnergy, 6);
   Play("tap GameStart\nexpect value energy 94");
+}
+
+// The cost reads short while the energy is below it, a member's too, since the count is what it
+// tells; it turns white once the energy has grown to it.
+TEST_F(StagePanelTest, TheCostReadsShortWhileTheEnergyIsBelowIt) {
+  for (const bool member : {false, true}) {
+    SCOPED_TRACE(member);
+    Play("restart\nveteran 11\nset energy 4\nstart");
+    GM->OK_PremiumMember = member;
+    Play("tap Go_Map\nwait 0.5\ntap SelectLevel 3");
+    const Label& cost = *GM->OBJ_MainCanvas->Find("TXT_energyPlay")->Get<Label>();
+    EXPECT_EQ(cost.color, kShortColor);
+    GM->NUM_energy = 5;
+    Play("wait 1.1");
+    EXPECT_EQ(cost.color, kWhite);
+  }
 }
 
 }  // namespace

@@ -3,6 +3,7 @@
 #include "core/game_mnger.h"
 #include "enemies/enemy.h"
 #include "enemies/enemy_move.h"
+#include "enemies/homing_enemies.h"
 #include "fighter/player.h"
 #include "game_fixture.h"
 
@@ -65,6 +66,25 @@ TEST_F(WaveTest, TheBossComesFiveSecondsAfterTheRestAreGone) {
   EXPECT_FALSE(boss->IsActiveSelf());
   Play("wait 0.5");
   EXPECT_TRUE(boss->IsActiveSelf());
+}
+
+// A diver launched again dives at the same speed: the difficulty scales each flight's own copy.
+TEST_F(WaveTest, ADiverLaunchedAgainDivesNoFaster) {
+  GM->NUM_currentDifficulty = Difficulty_Hard;
+  Object* diver = GM->OBJ_tempCurrentLevel->AddChild("diver");
+  diver->Hide();
+  diver->SetPosition({0, 10, 0});
+  diver->Add<Body>();
+  diver->Add<Homming_SuicideEnemy>()->NUM_beginningTime = 0.2f;
+  for (int flight = 1; flight <= 3; ++flight) {
+    SCOPED_TRACE(flight);
+    diver->Show();
+    Play("wait 0.1");
+    EXPECT_NEAR(glm::length(diver->Get<Body>()->velocity), 4, 1e-3f) << "the drift, at half";
+    Play("wait 0.3");
+    EXPECT_NEAR(glm::length(diver->Get<Body>()->velocity), 8 * 1.4f, 1e-3f) << "the dive";
+    diver->Hide();
+  }
 }
 
 }  // namespace

@@ -1,4 +1,6 @@
+#include <algorithm>
 #include <functional>
+#include <optional>
 #include <set>
 
 #include <fmt/format.h>
@@ -7,9 +9,12 @@
 #include "core/game_mnger.h"
 #include "core/layers.h"
 #include "core/play_field.h"
+#include "core/run_hud.h"
 #include "enemies/bullet.h"
+#include "enemies/enemy.h"
 #include "fighter/airplane_moving.h"
 #include "fighter/player.h"
+#include "fighter/player_drone.h"
 #include "fighter/sortie.h"
 #include "game_fixture.h"
 
@@ -103,6 +108,12 @@ TEST_F(FighterTest, EachFighterFiresItsGunsUltimateAndBombWhileItsDroneFollows) 
     Object* drone = GM->OBJ_DroneGamePlay[fighter];
     EXPECT_TRUE(drone->IsActive());
     EXPECT_LT(glm::distance(drone->Position(), GM->OBJ_Player->Position()), 0.1f);
+    // The run shows this fighter's and this drone's own hits, ten of each.
+    EXPECT_EQ(GM->player->OBJ_hitEffect.Name(), fmt::format("templates/fighter/hit_{}", n));
+    EXPECT_EQ(GM->playField->pooled_bulletHitEff, GM->player->pooled_bulletHitEff);
+    const PlayerDrone& escort = *drone->Get<PlayerDrone>();
+    EXPECT_EQ(escort.OBJ_DroneHitEffect.Name(), fmt::format("templates/fighter/missile_hit_{}", n));
+    EXPECT_TRUE(std::ranges::equal(GM->playField->pooled_missileHitEff, escort.pooled_DroneHitEff));
 
     Play("tap Skill_Powup01\nwait 1\ntap Skill_Bomb01\nwait 2");
     EXPECT_FALSE(
@@ -116,6 +127,83 @@ TEST_F(FighterTest, EachFighterFiresItsGunsUltimateAndBombWhileItsDroneFollows) 
     EXPECT_EQ(GM->GS, GameState::Gameplay);
     Play("restart");
   }
+}
+
+// The buff icons stack from the top as HP, attack, missile, each shown one a step below the one
+// before, so a missing bonus leaves no gap.
+TEST_F(FighterTest, TheBuffIconsStackFromTheTopAsHpAttackMissile) {
+  // Ranks of the attack, missile and HP tracks, and the icons shown from the top down.
+  struct Case {
+    int attack, missile, hp;
+    std::vector<int> fromTheTop;
+  };
+  const Case cases[] = {
+      {1, 1, 1, {1, 0, 2}},
+      {1, 1, 0, {0, 2}},
+      {0, 1, 1, {1, 2}},
+  };
+  std::optional<float> topPlace;
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.fromTheTop.size());
+    Play(
+        fmt::format("restart\nveteran 11\nset AbilityRank1 {}\nset AbilityRank2 {}\n"
+                    "set AbilityRank3 {}\nstart\ntap Go_Map\nwait 0.5\ntap SelectLevel 1\n"
+                    "tap GameStart\nwait 7",
+                    c.attack, c.missile, c.hp));
+    const auto& icons = GM->hud->OBJ_BuffIcon;
+    std::vector<int> shown;
+    for (int icon = 0; icon < 3; ++icon) {
+      if (icons[icon]->IsActiveSelf()) {
+        shown.push_back(icon);
+      }
+    }
+    std::ranges::sort(shown, std::greater{}, [&](int icon) { return icons[icon]->Position().y; });
+    EXPECT_EQ(shown, c.fromTheTop);
+    // The first shown takes the top place, whichever it is.
+    const float top = icons[shown.front()]->localPosition.y;
+    if (!topPlace) {
+      topPlace = top;
+    }
+    EXPECT_FLOAT_EQ(top, *topPlace);
+  }
+}
+
+// A struck enemy shows the next of the flying craft's hit effects where the shot struck, and a
+// continue installs the same ten again.
+TEST_F(FighterTest, AStruckEnemyShowsTheCraftsOwnHitEffects) {
+  Fly(Fighter3);
+  player->PlayerShotStop();
+  player->MissileShotStop();
+  Play("wait 1.5");
+  // A fresh scout is struck by a shot of that layer; the effects shown where it was are counted.
+  const auto struck = [&](Layer layer, const PlayField::HitEffects& effects) {
+    Object* holder = GM->OBJ_Player->Parent()->AddChild("holder");
+    holder->Hide();
+    holder->SetPosition({0, 5, 0});
+    Template("templates/enemies/scout").Instantiate(holder)->Get<Enemy>()->OK_shield = false;
+    holder->Show();
+    const Vec3 at = holder->Child(0)->Position();
+    Object* shot = GM->OBJ_Player->Parent()->AddChild("test shot");
+    shot->SetLayer(layer);
+    shot->Add<Collider>()->radius = 0.2f;
+    shot->Add<Body>();
+    shot->SetPosition(at);
+    game.Step(2);
+    return std::ranges::count_if(effects, [&](const Ref<Object>& effect) {
+      return effect->IsActive() && glm::distance(effect->Position(), at) < 0.5f;
+    });
+  };
+  EXPECT_EQ(struck(kPlayerBulletLayer, player->pooled_bulletHitEff), 1);
+  const PlayerDrone& drone = *GM->OBJ_DroneGamePlay[Fighter3]->Get<PlayerDrone>();
+  PlayField::HitEffects missiles;
+  std::ranges::copy(drone.pooled_DroneHitEff, missiles.begin());
+  EXPECT_EQ(struck(kPlayerMissileLayer, missiles), 1);
+
+  const PlayField::HitEffects before = player->pooled_bulletHitEff;
+  player->HpSliderEffect();
+  game.Step(1);
+  EXPECT_EQ(player->pooled_bulletHitEff, before) << "made once in the fighter's life";
+  EXPECT_EQ(GM->playField->pooled_bulletHitEff, before);
 }
 
 TEST_F(FighterTest, ShotsCostTheirAttackAndShieldsDecideWhatHurts) {
@@ -233,6 +321,61 @@ TEST_F(FighterTest, ASecondPowerUpStartsFiveSecondsAfreshAndStoppingEndsIt) {
   const int flying = ActiveUnder("templates/fighter/power_3");
   Play("wait 0.5");
   EXPECT_LE(ActiveUnder("templates/fighter/power_3"), flying) << "no power-up fire runs on";
+}
+
+// The power-up frame's two columns of sparks rise beside the HUD's two sides.
+TEST_F(FighterTest, ThePowerUpFrameStandsBesideTheHudsSides) {
+  Fly(Fighter1);
+  Touch(kPowerItemLayer);
+  Play("wait 0.2");
+  const Object& frame = *GM->sortie->OBJ_ScreenEff;
+  ASSERT_TRUE(frame.IsActive());
+  EXPECT_FLOAT_EQ(frame.Child(0)->Position().x, GM->hud->OBJ_GameplayUI_L->Position().x);
+  EXPECT_FLOAT_EQ(frame.Child(1)->Position().x, GM->hud->OBJ_GameplayUI_R->Position().x);
+}
+
+// A shot that dies on Fighter6's shield drone rings the drone's own sound besides the shot's.
+TEST_F(FighterTest, TheShieldDroneRingsItsOwnSoundForAShotItStops) {
+  Fly(Fighter6);
+  player->UltimateShotStart();
+  Play("wait 1");
+  Object* drone = nullptr;
+  for (const Ref<Object>& skill :
+       GM->playField->PlayerShotPool(Template("templates/fighter/skill_6")).Objects()) {
+    drone = skill && skill->IsActive() ? skill.Get() : drone;
+  }
+  ASSERT_NE(drone, nullptr);
+  const SoundSource& ring = *drone->Find("AS_Damage")->Get<SoundSource>();
+  ASSERT_FALSE(ring.IsPlaying());
+  Object* shot = EnemyShot(kEnemyBulletLayer);
+  shot->SetPosition(drone->Position());
+  game.Step(2);
+  EXPECT_FALSE(shot->IsActive()) << "the drone erased it";
+  EXPECT_TRUE(ring.IsPlaying());
+}
+
+// Drone2 launches its missiles as the pool keeps them, whatever way its launch points turn.
+TEST_F(FighterTest, Drone2sMissilesKeepThePooledRotation) {
+  Fly(Fighter2);
+  for (int point = 0; point < 2; ++point) {
+    player->POS_missilePosition[point]->SetRotation(FromAngle(30));
+  }
+  player->MissileShotStop();
+  player->MissileShotStart();
+  int launched = 0;
+  float widest = 0;
+  for (int frame = 0; frame < 180; ++frame) {
+    game.Step(1);
+    for (const Ref<Object>& missile :
+         GM->playField->PlayerShotPool(Template("templates/fighter/missile_2")).Objects()) {
+      if (missile && missile->IsActive()) {
+        ++launched;
+        widest = std::max(widest, std::abs(missile->Up().x));
+      }
+    }
+  }
+  EXPECT_LT(widest, 1e-4f) << "they fly straight up, as the template has them";
+  EXPECT_GT(launched, 0);
 }
 
 TEST_F(FighterTest, PowerUpDuringFighter5sUltimateGivesTheAttackBack) {

@@ -21,9 +21,10 @@ start
 tap Go_UpgradeMunu
 tap Go_Ability
 tap Go_AbilityInfo4 3
-# A rank beyond the next shows its price, six stones and 30,000 coins, and cannot be learned yet.
+# A rank beyond the next shows the stones held over its price and 30,000 coins, and cannot be
+# learned yet.
+expect text "20/6"
 expect text "30000"
-expect no-text "/6"
 expect no-button Get_Ability
 tap Close_AbilityInfo
 tap Go_AbilityInfo4 2
@@ -74,4 +75,35 @@ TEST_F(AbilityTest, ACoinChangeKeepsTheBadgeOfAWaitingQuest) {
   GM->wallet->CoinSpend(1);
   EXPECT_EQ(GM->abilityManager->NUM_alarmAbility, 0);
   EXPECT_TRUE(GM->OBJ_Alarm[Alarm_QuestTab]->IsActiveSelf());
+}
+
+// The stones line reads held over cost, the held number red when short; the get button is there
+// only on the next rank with the stones in hand, and leads to the shop when coins fall short.
+TEST_F(AbilityTest, TheGetButtonIsOnlyOnTheNextRankThatTheStonesCover) {
+  struct Case {
+    int stones;
+    int level;
+    const char* line;
+    bool shown;
+  };
+  const Case cases[] = {
+      {3, 0, "<color=white>3</color>/1", false},  // bought
+      {3, 2, "<color=red>3</color>/4", false},    // the next, short of stones
+      {3, 3, "<color=red>3</color>/6", false},    // after the next
+      {4, 2, "<color=white>4</color>/4", true},   // the next, stones in hand
+      {9, 3, "<color=white>9</color>/6", false},  // after the next, stones in hand
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.level);
+    Play(fmt::format("restart\nset stone {}\nset coin 1000\nset AbilityRank1 2\nstart", c.stones));
+    Play(fmt::format("tap Go_UpgradeMunu\ntap Go_Ability\ntap Go_AbilityInfo1 {}", c.level));
+    Object* popup = GM->OBJ_MainCanvas->Parent()->Find("OBJ_AbilityPopup");
+    ASSERT_NE(popup, nullptr);
+    EXPECT_EQ(popup->Find("TXT_needStone")->Get<Label>()->Text(), c.line);
+    EXPECT_EQ(popup->Find("getButton")->IsActiveSelf(), c.shown);
+  }
+  // Short of coins, the button leads to the shop and spends nothing.
+  Play("restart\nset stone 4\nstart\ntap Go_UpgradeMunu\ntap Go_Ability\ntap Go_AbilityInfo1 2");
+  Play(
+      "tap Get_Ability\nexpect value AbilityRank1 2\nexpect value stone 4\nexpect value coin 1000");
 }

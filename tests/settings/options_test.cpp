@@ -42,6 +42,17 @@ TEST_F(OptionsTest, AChosenLanguageRedrawsTheScreenAndIsKept) {
   Play("back\nrestart\nstart\ntap Go_Option\nexpect text \"Sprache\"");
 }
 
+// A stored number that names no language reads in English and disables no language button, and
+// the number itself stays as it was stored.
+TEST_F(OptionsTest, AStoredNumberOfNoLanguageReadsInEnglishAndKeepsItsNumber) {
+  Play("locale de_DE\nset Language 12\nveteran 11\nstart\ntap Go_Option\ntap Go_Language");
+  EXPECT_EQ(GM->NUM_Language, 12);
+  Play("expect text \"Language\"\nexpect value Language 12");
+  for (int language = 0; language <= 9; ++language) {
+    Play("expect button Set_Language " + std::to_string(language));
+  }
+}
+
 TEST_F(OptionsTest, TheTermsLinkFollowsTheDeviceNotTheChosenLanguage) {
   Play("locale ko_KR\nset Language 0\nveteran 11\nstart\ntap Go_Option\ntap Go_KoreanTerms");
   ASSERT_EQ(game.world.openedLinks.size(), 1U);

@@ -114,6 +114,23 @@ TEST_F(SupportTest, FeedbackAfterFewerStarsClosesThePromptAndOpensTheSupportMail
   Play("expect no-button Go_ReviewFeedback\ntap Go_MailSend");
 }
 
+// The report names the device's own language, also one the game has no texts for.
+TEST_F(SupportTest, TheMailNamesTheDevicesLanguage) {
+  const std::pair<const char*, const char*> cases[] = {
+      {"sv_SE", "Swedish"},    {"en_GB", "English"},
+      {"pt_BR", "Portuguese"}, {"zh_TW", "Chinese%20%28Traditional%29"},
+      {"zh", "Chinese"},       {"xx_YY", "Unknown"}};
+  for (const auto& [locale, name] : cases) {
+    game.world.openedLinks.clear();
+    Play(std::string("restart\nlocale ") + locale +
+         "\nveteran 11\nstart\ntap Go_Option\ntap Go_MailSend");
+    ASSERT_EQ(game.world.openedLinks.size(), 1U);
+    EXPECT_THAT(game.world.openedLinks[0],
+                testing::HasSubstr(std::string("%0ALanguage%20%3A%20") + name + "%0AVersion"))
+        << locale;
+  }
+}
+
 TEST_F(SupportTest, TheSupportButtonAndTheLinksOpenTheirAddresses) {
   Play("veteran 11\nstart\ntap Go_Option\ntap Go_MailSend\ntap Go_Moregame\ntap Go_Pelmora");
   Play("tap Go_YoutubeMenu\ntap Go_Youtube_Old 7\ntap Go_Youtube\ntap Back_IconBar");
