@@ -28,6 +28,26 @@ const Template& EndTemplate() {
   return end;
 }
 
+// How long the wreck takes to sink out of sight, and the colour it burns to.
+constexpr float kSinkSeconds = 1.8f;
+constexpr Color kCharred{0.42f, 0.38f, 0.36f, 1};
+
+DrawBand BandOf(const Object& object) {
+  for (const Object* at = &object; at != nullptr; at = at->Parent()) {
+    if (at->band != DrawBand::Inherited) {
+      return at->band;
+    }
+  }
+  return DrawBand::Inherited;
+}
+
+// A piece that shoots, can be hit or keeps a count (a bar) stays with the boss, which the code
+// still reads; a mere picture may go with the wreck.
+bool IsPicture(const Object& piece) {
+  return piece.FindAll<Collider>().empty() && piece.FindAll<EnemyFire>().empty() &&
+         piece.FindAll<Slider>().empty();
+}
+
 }  // namespace
 
 void CameraShake(float seconds, float strength, int vibrato) {
@@ -64,6 +84,38 @@ void PhaseExplosion(Vec3 at) {
 
 void EndExplosion(Vec3 at) {
   GM->playField->EffectPool(EndTemplate()).Spawn(at);
+}
+
+void LeaveWreck(Object& boss) {
+  EndExplosion(boss.Position());
+  Object* holder = boss.Parent();
+  Object* field = holder != nullptr ? holder->Parent() : nullptr;
+  if (field == nullptr) {
+    return;
+  }
+  Object* wreck = field->AddChild("wreck");
+  wreck->band = BandOf(boss);
+  wreck->SetPosition(boss.Position());
+  wreck->SetRotation(boss.Rotation());
+  wreck->localScale = boss.WorldScale();
+  std::vector<Object*> pictures;
+  for (const auto& piece : boss.Children()) {
+    if (piece->IsActiveSelf() && IsPicture(*piece)) {
+      pictures.push_back(piece.get());
+    }
+  }
+  for (Object* piece : pictures) {
+    piece->SetParent(wreck);
+  }
+  // Deeper is smaller: the wreck falls away from the camera as it drifts down the field, burnt
+  // dark, and fades once it is well under way.
+  TweenLocalPosition(wreck, {0, -3, 10}, kSinkSeconds).Relative().With(Ease::OutQuad);
+  for (Image* picture : wreck->FindAll<Image>()) {
+    TweenField(picture, picture->color, kCharred.WithAlpha(picture->color.a), kSinkSeconds * 0.6f);
+  }
+  TweenAlpha(wreck, 0, kSinkSeconds).With(Ease::InQuad).OnComplete([wreck = Ref<Object>(wreck)] {
+    Destroy(wreck);
+  });
 }
 
 Vec3 PlaceOf(const Object* piece, const Object& boss) {
@@ -166,6 +218,7 @@ Routine Destruction(Ruin ruin) {
   if (ruin.last) {
     ruin.last();
   }
+  LeaveWreck(boss);
   boss.Hide();
 }
 

@@ -31,6 +31,11 @@ void EndExplosion(Vec3 at);
 
 void PlayExplosionSound();
 
+// The end of a destruction: a last blast, and the boss's pictures, cut loose from its guns and hit
+// boxes, sink away and fade as a wreck of their own, which then goes. The boss itself is hidden
+// at once, as before; only its picture lingers.
+void LeaveWreck(Object& boss);
+
 // Where a piece is in the world, or the boss's own place once the piece is gone.
 Vec3 PlaceOf(const Object* piece, const Object& boss);
 
@@ -44,7 +49,8 @@ void PinBar(Object& bar, const Object& boss);
 
 // The destruction that every boss but the first stage's plays once its HP is gone: slow motion,
 // shots cleared, blasts at its markers, the stage clear at the fifth blast, and at the end the
-// time scale back at 1 and the boss hidden. The hooks hold what each boss does its own way.
+// time scale back at 1, the wreck left to sink and the boss hidden. The hooks hold what each boss
+// does its own way.
 struct Ruin {
   Object* boss = nullptr;
   Ref<Object> bar;

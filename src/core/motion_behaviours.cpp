@@ -131,9 +131,33 @@ class ButtonMoving : public Component {
   bool Local = false;
 };
 
+// Holds the object level, and where it sits beside its parent as built, however the parent turns
+// later: an HP bar over a diving craft stays a bar over it.
+class KeepLevel : public Component {
+ public:
+  void OnLoaded() override {
+    const Object* parent = object->Parent();
+    offset_ =
+        parent != nullptr ? parent->localRotation * object->localPosition : object->localPosition;
+  }
+  void OnEnable() override { Hold(); }
+  void OnLateUpdate() override { Hold(); }
+
+ private:
+  void Hold() {
+    if (const Object* parent = object->Parent()) {
+      object->SetPosition(parent->Position() + offset_ * parent->WorldScale());
+      object->SetRotation(kNoRotation);
+    }
+  }
+
+  Vec3 offset_{0};
+};
+
 }  // namespace
 
 REGISTER_COMPONENT(ImageScroll);
 REGISTER_COMPONENT(Move);
 REGISTER_COMPONENT(Rotate);
 REGISTER_COMPONENT(ButtonMoving);
+REGISTER_COMPONENT(KeepLevel);

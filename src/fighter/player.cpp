@@ -147,7 +147,7 @@ Routine Player::HpSliderEffect2() {
   StopRoutine(&Player::LowHpEffect);
   OK_lowHp = false;
   GM->sortie->OBJ_PlayerLowHpImg->object->Hide();
-  GM->sortie->OBJ_PlayerDamageImg->object->Hide();
+  GM->sortie->OBJ_PlayerDamageImg->Hide();
   NUM_resultAtk = NUM_resultMissileAtk = 0;
 
   ComputeRunNumbers();

@@ -281,11 +281,11 @@ void Player::HitColorChange() {
 }
 
 void Player::PlayerUiDamageOff() {
-  Image& red = *GM->sortie->OBJ_PlayerDamageImg;
+  Object& red = *GM->sortie->OBJ_PlayerDamageImg;
   KillTweens(&red);
-  red.object->Show();
-  red.color.a = 0.8f;
-  TweenField(&red, red.color.a, 0, 2);
+  red.Show();
+  red.alpha = 0.8f;
+  TweenAlpha(&red, 0, 2);
 }
 
 void Player::LowHpEffect_Start() {
@@ -296,7 +296,7 @@ Routine Player::LowHpEffect() {
   const int rank = kAbilityRankPref[3].Get();
   Sortie& sortie = *GM->sortie;
   Image& warning = *sortie.OBJ_PlayerLowHpImg;
-  Image& red = *sortie.OBJ_PlayerDamageImg;
+  Object& red = *sortie.OBJ_PlayerDamageImg;
   if (rank > 6) {
     GM->NUM_playerAtk += GM->NUM_playerAtk * 0.1f;
   }
@@ -313,19 +313,19 @@ Routine Player::LowHpEffect() {
     }
     warning.object->Show();
     TweenField(&warning, warning.color, kWhite, 0.3f);
-    red.object->Show();
+    red.Show();
     KillTweens(&red);
-    red.color.a = 0.5f;
-    TweenField(&red, red.color.a, 0, 0.3f);
+    red.alpha = 0.5f;
+    TweenAlpha(&red, 0, 0.3f);
     co_await WaitForSeconds(0.3f);
     TweenField(&warning, warning.color, Color{1, 0, 0, 1}, 0.3f);
-    TweenField(&red, red.color.a, 0.5f, 0.3f);
+    TweenAlpha(&red, 0.5f, 0.3f);
     co_await WaitForSeconds(0.3f);
     co_await NextFrame();
   }
   OK_lowHp = false;
   warning.object->Hide();
-  red.object->Hide();
+  red.Hide();
 }
 
 void Player::TimeReturn() {
@@ -435,6 +435,6 @@ void Player::ClearEffects() {
   StopRoutine(&Player::ItemGetColor);
   OK_lowHp = false;
   GM->sortie->OBJ_PlayerLowHpImg->object->Hide();
-  GM->sortie->OBJ_PlayerDamageImg->object->Hide();
+  GM->sortie->OBJ_PlayerDamageImg->Hide();
   HitColorOriginal();
 }

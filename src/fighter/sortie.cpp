@@ -65,7 +65,7 @@ void Sortie::Prepare() {
     effect->Hide();
   }
   fighterEffects_->SetParent(fighter, Vec3(0));
-  OBJ_PlayerDamageImg->object->Hide();
+  OBJ_PlayerDamageImg->Hide();
   Player& player = *fighter->Get<Player>();
   for (Object* effect : player.OBJ_fireEffect) {
     effect->Hide();
@@ -157,7 +157,7 @@ void Sortie::Withdraw() {
   for (Object* effect : {Eff_shieldOn, Eff_shieldOff, Eff_HpItem, Eff_bombGet}) {
     effect->Hide();
   }
-  OBJ_PlayerDamageImg->object->Hide();
+  OBJ_PlayerDamageImg->Hide();
   OBJ_PlayerLowHpImg->object->Hide();
   OBJ_ScreenEff->Hide();
   OBJ_PowShotImg->Hide();

@@ -52,7 +52,8 @@ class Sortie : public Component {
   Ref<Object> Eff_HpItem;
   Ref<Object> Eff_bombGet;
   std::array<Ref<Object>, kBlastCount> Eff_playerExplosion;
-  Ref<Image> OBJ_PlayerDamageImg;
+  // The red of a hit: strips along the screen's edges that fade together with their object.
+  Ref<Object> OBJ_PlayerDamageImg;
   Ref<Image> OBJ_PlayerLowHpImg;
   Ref<Object> OBJ_ScreenEff;
   Ref<Object> OBJ_PowShotImg;

@@ -356,6 +356,49 @@ TEST_F(BossTest, OneHitFromAboveThePageToZeroTurnsThePageAndDestroysAtOnce) {
   EXPECT_FLOAT_EQ(Time::Scale(), 1);
 }
 
+// The boss goes at the last step as before; its pictures, cut loose from its guns and hit boxes,
+// sink away and fade as a wreck of their own, which then goes too.
+TEST_F(BossTest, TheWreckOfABossSinksAndFadesAwayAfterItsLastBlast) {
+  Fly(80);
+  StageBoss* boss = Arrived<StageBoss>();
+  ASSERT_NE(boss, nullptr);
+  Object& field = *boss->object->Parent()->Parent();
+  const auto wreck = [&]() -> Object* {
+    for (const auto& child : field.Children()) {
+      if (child->name == "wreck") {
+        return child.get();
+      }
+    }
+    return nullptr;
+  };
+  BreakShield(*boss, [this](double seconds) { Pass(seconds); });
+  Pass(1.5);
+  Enemy& body = BodyOf(*boss);
+  body.OnDamage(body.hpSlider->Max() * 3);
+  Pass(3.4);
+  ASSERT_TRUE(boss->object->IsActiveSelf()) << "not yet at the last step";
+  EXPECT_EQ(wreck(), nullptr);
+
+  Pass(0.3);
+  EXPECT_FALSE(boss->object->IsActiveSelf()) << "the boss itself goes at the last step";
+  Object* left = wreck();
+  ASSERT_NE(left, nullptr);
+  EXPECT_TRUE(left->FindAll<Collider>().empty()) << "nothing left can be hit";
+  EXPECT_TRUE(left->FindAll<EnemyFire>().empty()) << "nothing left can shoot";
+  const auto& pictures = left->FindAll<Image>();
+  EXPECT_TRUE(std::ranges::any_of(
+      pictures, [](const Image* image) { return image->sprite.Name().ends_with("_hull"); }));
+  const Vec3 start = left->Position();
+
+  Pass(0.9);
+  ASSERT_EQ(wreck(), left);
+  EXPECT_LT(left->alpha, 1);
+  EXPECT_LT(left->Position().y, start.y) << "it drifts down the field";
+  EXPECT_GT(left->Position().z, start.z) << "and away from the camera";
+  Pass(1.2);
+  EXPECT_EQ(wreck(), nullptr) << "then it goes";
+}
+
 TEST_F(BossTest, TheFirstBomberCapsDamageBeatenAtHalfAndCountsItselfOnce) {
   struct Case {
     const char* difficulty;

@@ -131,6 +131,25 @@ TEST_F(EnemyTest, ShieldedEnemiesTakeNoDamageAndTheFirstHitShowsTheBar) {
   EXPECT_FALSE(enemy.ok_Hit) << "a flash lasts 0.05 s from the first hit";
 }
 
+// A craft that dives turns through 45 to 60 degrees; its bar stays level and where it was built,
+// above a craft drawn nose down and above one turned round to fly nose first.
+TEST_F(EnemyTest, AnHpBarStaysLevelAboveItsCraftHoweverTheCraftTurns) {
+  for (const std::string_view name : {"gunship", "diver"}) {
+    Enemy& enemy = Spawn(name);
+    enemy.OnDamage(1);
+    Object& bar = *enemy.hpSlider->object;
+    ASSERT_TRUE(bar.IsActiveSelf()) << name;
+    for (const float angle : {0.0f, 50.0f, -60.0f, 180.0f}) {
+      enemy.object->SetAngle(angle);
+      Play("wait 0.02");
+      const Vec3 above = bar.Position() - enemy.object->Position();
+      EXPECT_NEAR(glm::angle(bar.Rotation()), 0, 1e-3f) << name << " turned " << angle;
+      EXPECT_NEAR(above.x, 0, 1e-3f) << name << " turned " << angle;
+      EXPECT_GT(above.y, 0.4f) << name << " turned " << angle;
+    }
+  }
+}
+
 TEST_F(EnemyTest, ABombBurstsOnItsFuseWithoutKillCredit) {
   GM->NUM_allEnemies = 5;
   GM->NUM_currentDifficulty = Difficulty_Normal;

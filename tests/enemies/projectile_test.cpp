@@ -1,11 +1,14 @@
 #include <cmath>
 
 #include "core/game_mnger.h"
+#include "core/play_field.h"
 #include "enemies/bullet.h"
 #include "enemies/bullet_pooler.h"
 #include "enemies/enemy.h"
 #include "enemies/enemy_waves.h"
 #include "game_fixture.h"
+#include "platform/engine/engine.h"
+#include "platform/render/bitmap.h"
 
 namespace {
 
@@ -145,3 +148,46 @@ TEST_F(ProjectileTest, ExpectedCoinsFollowTheCarriersRoll) {
 }
 
 }  // namespace
+
+namespace {
+
+// The smaller side, in canvas units, of what a picture shows at half opacity or more.
+float VisibleWidth(const Sprite& sprite, Vec2 scale) {
+  const Bitmap pixels = Bitmap::Load(Engine::Current().assets.sprites.PathOf(sprite.Name(), 0));
+  glm::ivec2 low(pixels.width, pixels.height);
+  glm::ivec2 high(-1);
+  for (int y = 0; y < pixels.height; ++y) {
+    for (int x = 0; x < pixels.width; ++x) {
+      if ((pixels.At(x, y) >> 24U) >= 128) {
+        low = glm::min(low, glm::ivec2(x, y));
+        high = glm::max(high, glm::ivec2(x, y));
+      }
+    }
+  }
+  const Vec2 shown = Vec2(glm::max(high - low + 1, glm::ivec2(0))) / SpriteCatalog::kFinestZoom;
+  const Vec2 scaled = shown * glm::abs(scale);
+  return std::min(scaled.x, scaled.y);
+}
+
+}  // namespace
+
+// Over busy ground a shot narrower than 40 canvas units is lost: every enemy bullet shows at
+// least that much of itself, whatever its hit box.
+TEST_F(ProjectileTest, NoEnemyBulletIsDrawnNarrowerThanFortyCanvasUnits) {
+  constexpr float kNarrowest = 40;
+  for (int kind = 0; kind < PlayField::kBulletKinds; ++kind) {
+    Object& shot = *Template(fmt::format("templates/enemy_shots/bullet_{}", kind)).Instantiate();
+    float widest = 0;
+    for (const Image* look : shot.FindAll<Image>()) {
+      if (look->sprite && look->sprite.Name().starts_with("enemy_shots/")) {
+        const Vec2 box = look->object->size;
+        const Vec2 stretch =
+            box.x > 0 && box.y > 0 ? box * kCanvasUnitsPerWorldUnit / look->sprite.Size() : Vec2(1);
+        const Vec2 scale = Vec2(look->object->WorldScale() / shot.WorldScale()) * stretch;
+        widest = std::max(widest, VisibleWidth(look->sprite, scale));
+      }
+    }
+    EXPECT_GE(widest, kNarrowest) << "bullet_" << kind;
+    Destroy(&shot);
+  }
+}
