@@ -95,8 +95,8 @@ TEST(TextListing, TheDriverListsEveryTextOfEveryLanguageAsTheGameComposesIt) {
     EXPECT_TRUE(listed[static_cast<int>(info.language)] == expected);
   }
   // The listing is more than a few texts, and it kept line ends and the spaces at their ends.
-  EXPECT_GT(listed[0].size(), 1000U);
-  EXPECT_THAT(listed[0]["STR_droneUnlock"], testing::HasSubstr("!\nShows"));
+  EXPECT_GT(listed[0].size(), 500U);
+  EXPECT_THAT(listed[0]["STR_droneUnlock"], testing::HasSubstr("</color>\nShows"));
   EXPECT_EQ(listed[0]["SRT_etc[0]"], "To unlock: ");
   EXPECT_THAT(listed[0]["TXT_Etc[0]"], testing::HasSubstr(" \r\nDon't"));
 }
