@@ -6,6 +6,7 @@
 #include <pango/pangocairo.h>
 
 #include "platform/render/rich_text.h"
+#include "platform/render/word_breaks.h"
 
 namespace {
 
@@ -39,13 +40,61 @@ void Insert(PangoAttrList* list, PangoAttribute* attribute, std::size_t begin, s
   pango_attr_list_insert(list, attribute);
 }
 
-// Korean may break between any two syllables, but reads better with its words kept whole.
-void KeepWordsWhole(PangoAttrList* list, const std::string& text) {
+// Pairs of byte offsets: no line may break inside one.
+using Unbroken = std::vector<std::pair<std::size_t, std::size_t>>;
+
+// Where each word written between spaces begins and ends, paragraph by paragraph.
+std::vector<Unbroken> SpacedWords(const std::string& text) {
+  std::vector<Unbroken> paragraphs(1);
   for (std::size_t begin = 0; begin < text.size();) {
-    const std::size_t end = std::min(text.find_first_of(" \n", begin), text.size());
-    Insert(list, pango_attr_allow_breaks_new(FALSE), begin, end);
+    const std::size_t end = std::min(text.find_first_of(" \r\n", begin), text.size());
+    if (end > begin) {
+      paragraphs.back().emplace_back(begin, end);
+    }
+    if (end < text.size() && text[end] == '\n') {
+      paragraphs.emplace_back();
+    }
     begin = end + 1;
   }
+  return paragraphs;
+}
+
+// The words of Chinese and Japanese, which the type may otherwise break between any two signs.
+std::vector<Unbroken> DictionaryWords(const std::string& text, std::string_view language) {
+  std::vector<Unbroken> paragraphs(1);
+  for (const WordSpan& span : WordsOf(text, language)) {
+    if (span.isWord) {
+      paragraphs.back().emplace_back(span.begin, span.end);
+    } else if (text.find('\n', span.begin) < span.end) {
+      paragraphs.emplace_back();
+    }
+  }
+  return paragraphs;
+}
+
+// Words are kept whole: Korean may break between any two syllables and Chinese and Japanese
+// between any two signs, but each reads better with its words unbroken. A wrapped paragraph of
+// three words or more ends on its last two together, so that no word is left alone on its last
+// line; in Chinese and Japanese a word of one sign goes with the word before it.
+Unbroken KeptTogether(const std::string& text, std::string_view language, bool wraps) {
+  const bool dictionary = WritesWithoutSpaces(language);
+  const std::vector<Unbroken> paragraphs =
+      dictionary ? DictionaryWords(text, language) : SpacedWords(text);
+  Unbroken kept;
+  for (const Unbroken& words : paragraphs) {
+    if (dictionary || language == "ko") {
+      kept.insert(kept.end(), words.begin(), words.end());
+    }
+    const auto& [lastBegin, lastEnd] =
+        words.empty() ? std::pair<std::size_t, std::size_t>() : words.back();
+    const bool widow = dictionary ? words.size() >= 2 && LettersIn(std::string_view(text).substr(
+                                                             lastBegin, lastEnd - lastBegin)) <= 1
+                                  : words.size() >= 3;
+    if (wraps && widow) {
+      kept.emplace_back(words[words.size() - 2].first, lastEnd);
+    }
+  }
+  return kept;
 }
 
 // Stamping the filled text all round is several times faster than stroking it.
@@ -77,6 +126,15 @@ struct Typesetter::Press {
     pango_context_set_round_glyph_positions(context.get(), FALSE);
   }
 
+  // What the last text set keeps together, since shrinking a text sets it several times.
+  struct Kept {
+    std::string text;
+    std::string language;
+    bool wraps = false;
+    Unbroken spans;
+  };
+  mutable Kept kept;
+
   // Lays the block out in canvas units with its type at `share` of the full size.
   PangoRectangle Set(const TextBlock& block, const std::string& language, float share) const {
     const RichText text = block.literal ? RichText{block.text} : RichText::Parse(block.text);
@@ -103,13 +161,17 @@ struct Typesetter::Press {
                span.begin, span.end);
       }
     }
-    if (language == "ko") {
-      KeepWordsWhole(list.get(), text.plain);
+    const bool wraps = block.wrap && block.box.x > 0;
+    if (kept.text != text.plain || kept.language != language || kept.wraps != wraps) {
+      kept = {text.plain, language, wraps, KeptTogether(text.plain, language, wraps)};
+    }
+    for (const auto& [begin, end] : kept.spans) {
+      Insert(list.get(), pango_attr_allow_breaks_new(FALSE), begin, end);
     }
     pango_layout_set_text(layout.get(), valid.get(), -1);
     pango_layout_set_attributes(layout.get(), list.get());
     pango_layout_set_alignment(layout.get(), static_cast<PangoAlignment>(block.align));
-    pango_layout_set_width(layout.get(), block.wrap && block.box.x > 0 ? ToPango(block.box.x) : -1);
+    pango_layout_set_width(layout.get(), wraps ? ToPango(block.box.x) : -1);
     PangoRectangle extent{};
     pango_layout_get_pixel_extents(layout.get(), nullptr, &extent);
     return extent;
@@ -163,6 +225,19 @@ Typesetter::Fit Typesetter::Measure(const TextBlock& block) {
   }
   fit.missesGlyphs = pango_layout_get_unknown_glyphs_count(Started().layout.get()) > 0;
   return fit;
+}
+
+Typesetter::Setting Typesetter::Lines(const TextBlock& block) {
+  Measure(block);
+  PangoLayout* layout = Started().layout.get();
+  Setting setting{.plain = pango_layout_get_text(layout)};
+  for (GSList* line = pango_layout_get_lines_readonly(layout); line != nullptr; line = line->next) {
+    const auto* set = static_cast<const PangoLayoutLine*>(line->data);
+    const auto begin = static_cast<std::size_t>(set->start_index);
+    setting.lines.push_back(
+        {begin, begin + static_cast<std::size_t>(set->length), set->is_paragraph_start == 0});
+  }
+  return setting;
 }
 
 Bitmap Typesetter::Draw(const TextBlock& block, float pixelsPerUnit) {
