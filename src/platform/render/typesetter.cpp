@@ -17,6 +17,9 @@ using Cairo = Owned<cairo_t, cairo_destroy>;
 
 constexpr Color kOutlineColor{0.03f, 0.06f, 0.14f};
 
+// A text may stand out of its box by this much, in canvas units.
+constexpr float kSlack = 2;
+
 // Lines are as tall as the type needs, whichever font a character comes from.
 constexpr double kLineHeight = 1.18;
 
@@ -73,29 +76,35 @@ std::vector<Unbroken> DictionaryWords(const std::string& text, std::string_view 
 }
 
 // Words are kept whole: Korean may break between any two syllables and Chinese and Japanese
-// between any two signs, but each reads better with its words unbroken. A wrapped paragraph of
-// three words or more ends on its last two together, so that no word is left alone on its last
-// line; in Chinese and Japanese a word of one sign goes with the word before it.
-Unbroken KeptTogether(const std::string& text, std::string_view language, bool wraps) {
-  const bool dictionary = WritesWithoutSpaces(language);
-  const std::vector<Unbroken> paragraphs =
-      dictionary ? DictionaryWords(text, language) : SpacedWords(text);
-  Unbroken kept;
-  for (const Unbroken& words : paragraphs) {
-    if (dictionary || language == "ko") {
-      kept.insert(kept.end(), words.begin(), words.end());
-    }
-    const auto& [lastBegin, lastEnd] =
-        words.empty() ? std::pair<std::size_t, std::size_t>() : words.back();
-    const bool widow = dictionary ? words.size() >= 2 && LettersIn(std::string_view(text).substr(
-                                                             lastBegin, lastEnd - lastBegin)) <= 1
-                                  : words.size() >= 3;
-    if (wraps && widow) {
-      kept.emplace_back(words[words.size() - 2].first, lastEnd);
+// between any two signs, but each reads better with its words unbroken.
+struct KeptTogether {
+  Unbroken words;
+  // A wrapped paragraph of three words or more ends on its last two together, so that no word is
+  // left alone on its last line; in Chinese and Japanese a word of one sign goes with the word
+  // before it. Only where the two fit on a line.
+  Unbroken lastPairs;
+
+  KeptTogether() = default;
+  KeptTogether(const std::string& text, std::string_view language, bool wraps) {
+    const bool dictionary = WritesWithoutSpaces(language);
+    for (const Unbroken& paragraph :
+         dictionary ? DictionaryWords(text, language) : SpacedWords(text)) {
+      if (dictionary || language == "ko") {
+        words.insert(words.end(), paragraph.begin(), paragraph.end());
+      }
+      if (!wraps || paragraph.size() < 2) {
+        continue;
+      }
+      const auto [lastBegin, lastEnd] = paragraph.back();
+      const bool widow =
+          dictionary ? LettersIn(std::string_view(text).substr(lastBegin, lastEnd - lastBegin)) <= 1
+                     : paragraph.size() >= 3;
+      if (widow) {
+        lastPairs.emplace_back(paragraph[paragraph.size() - 2].first, lastEnd);
+      }
     }
   }
-  return kept;
-}
+};
 
 // Stamping the filled text all round is several times faster than stroking it.
 void StampOutline(cairo_t* cairo, cairo_surface_t* text, double width) {
@@ -131,7 +140,7 @@ struct Typesetter::Press {
     std::string text;
     std::string language;
     bool wraps = false;
-    Unbroken spans;
+    KeptTogether spans;
   };
   mutable Kept kept;
 
@@ -165,14 +174,25 @@ struct Typesetter::Press {
     if (kept.text != text.plain || kept.language != language || kept.wraps != wraps) {
       kept = {text.plain, language, wraps, KeptTogether(text.plain, language, wraps)};
     }
-    for (const auto& [begin, end] : kept.spans) {
+    for (const auto& [begin, end] : kept.spans.words) {
       Insert(list.get(), pango_attr_allow_breaks_new(FALSE), begin, end);
     }
     pango_layout_set_text(layout.get(), valid.get(), -1);
-    pango_layout_set_attributes(layout.get(), list.get());
     pango_layout_set_alignment(layout.get(), static_cast<PangoAlignment>(block.align));
     pango_layout_set_width(layout.get(), wraps ? ToPango(block.box.x) : -1);
     PangoRectangle extent{};
+    if (!kept.spans.lastPairs.empty()) {
+      const Owned<PangoAttrList, pango_attr_list_unref> paired(pango_attr_list_copy(list.get()));
+      for (const auto& [begin, end] : kept.spans.lastPairs) {
+        Insert(paired.get(), pango_attr_allow_breaks_new(FALSE), begin, end);
+      }
+      pango_layout_set_attributes(layout.get(), paired.get());
+      pango_layout_get_pixel_extents(layout.get(), nullptr, &extent);
+      if (extent.width <= block.box.x + kSlack) {
+        return extent;
+      }
+    }
+    pango_layout_set_attributes(layout.get(), list.get());
     pango_layout_get_pixel_extents(layout.get(), nullptr, &extent);
     return extent;
   }
@@ -211,7 +231,6 @@ Typesetter::Press& Typesetter::Started() {
 
 Typesetter::Fit Typesetter::Measure(const TextBlock& block) {
   constexpr float kShrinkStep = 0.93f;
-  constexpr float kSlack = 2;
   Fit fit;
   while (true) {
     const PangoRectangle extent = Started().Set(block, language_, fit.share);

@@ -46,6 +46,12 @@ TEST(Typesetter, AWrappedParagraphNeverEndsOnALoneWord) {
   const TextBlock caption{.text = "Daily reward", .box = {150, 0}, .fontSize = 40, .wrap = true};
   EXPECT_EQ(typesetter.Measure(caption).share, 1);
   EXPECT_EQ(LinesOf(typesetter, caption).size(), 2U);
+
+  // Nor when the last two words together are wider than the box.
+  const TextBlock narrow{
+      .text = "Get one marvellous reward", .box = {250, 0}, .fontSize = 40, .wrap = true};
+  EXPECT_EQ(typesetter.Measure(narrow).share, 1);
+  EXPECT_EQ(LinesOf(typesetter, narrow).back(), "reward");
 }
 
 TEST(Typesetter, JapaneseAndChineseBreakBetweenWordsOnly) {
