@@ -132,8 +132,8 @@ TEST_F(BombsTest, TheTutorialHintsBombThenSkillAndGivesTheBombBack) {
   Play("start\ntap Go_Map\nwait 0.5\ntap SelectLevel 1\ntap GameStart\nuntil Gameplay\nwait 7");
   GM->hud->ShowControls(true);
   ASSERT_EQ(GM->NUM_bombItem, 1);
-  Play("shot /tmp/core_shots/tutorial_bomb.png\ntap Skill_Bomb01\nwait 2.2");
-  Play("shot /tmp/core_shots/tutorial_skill.png\ntap Skill_Powup01\nwait 4");
+  Play("tap Skill_Bomb01\nwait 2.2");
+  Play("tap Skill_Powup01\nwait 4");
   EXPECT_EQ(GM->NUM_bombItem, 1) << "the bomb comes back once its gauge is full";
   EXPECT_TRUE(bombs().BTN_skill->IsInteractable());
 }
