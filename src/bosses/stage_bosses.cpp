@@ -353,9 +353,8 @@ const BossTable kBoss14{
     .opensWhenGone = {P1(0), P1(1), P1(2), P1(3), C(1), P2(0), P2(1)},
     .revealWhenGone = {P1(0), P1(1), C(2)},
     .reveal = {Off_(C(0)), On_(C(1)), On_(P2(0)), On_(P2(1)), {HolderSink, {}, -3, 5}},
-    // A short advance: from its higher start the hull then stays clear of the fighter's lane.
     .breakOpen = {{StopSpawners},
-                  Sink_(-1.5f, 10),
+                  Sink_(-6, 10),
                   Off_(P3(0)),
                   On_(P3(1)),
                   {GunOn, M(1)},

@@ -31,7 +31,9 @@ class Energy : public Component {
 
   void Bind(Binder& bind) override;
 
-  // The time until the next unit, and the wallet bar's button, which members do not need.
+  // The count, the time until the next unit, and the wallet bar's button, which members do not
+  // need.
+  Ref<Label> TXT_energy;
   Ref<Label> TXT_energyTime;
   Ref<Button> OBJ_EnergyBtn;
 
@@ -40,7 +42,6 @@ class Energy : public Component {
   void Show(int amount);
 
   int counting_ = 0;
-  Ref<Label> TXT_energy;
   Ref<Object> OBJ_EnergyShop;
   Ref<Object> offers_;
   Ref<Object> plentyNotice_;

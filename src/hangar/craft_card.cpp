@@ -102,11 +102,8 @@ int CraftCard::PriceOfLevel() const {
 }
 
 bool CraftCard::IsFreeLevel() const {
-  if (index != 0) {
-    return false;
-  }
-  return IsFighter() ? IsFreeFighterLevel(level, GM->NUM_currentLevel_Plane)
-                     : IsFreeDroneLevel(level, GM->NUM_currentDrone);
+  return IsFighter() ? IsFreeFighterLevel(GM->NUM_PlayerLevel[0], GM->NUM_currentLevel_Plane)
+                     : IsFreeDroneLevel(GM->NUM_DroneLevel[0], GM->NUM_currentDrone);
 }
 
 void CraftCard::Load() {

@@ -74,7 +74,8 @@ class CraftCard : public Component {
   bool IsEquipped() const;
   int Pieces() const;
   int PriceOfLevel() const;
-  // The first fighter's and the first drone's early levels are a gift of the tutorial.
+  // A gift of the tutorial: while the first fighter (the first drone, equipped) is low, a level-up
+  // costs nothing on whichever card is shown.
   bool IsFreeLevel() const;
 
   void Load();

@@ -36,7 +36,7 @@ struct CardStats {
 };
 CardStats ShownStats(int level);
 
-// The first three levels of the first fighter and drone cost nothing, to teach the button.
+// Level-ups cost nothing while the first fighter (drone) is below level 3, to teach the button.
 bool IsFreeFighterLevel(int firstFighterLevel, int planeStage);
 bool IsFreeDroneLevel(int firstDroneLevel, int equippedDrone);
 

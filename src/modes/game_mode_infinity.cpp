@@ -47,7 +47,7 @@ void GameMode_Infinity::Bind(Binder& bind) {
        mainReward_, mainClaimed_, mainReady_, boxReady_, OBJ_RewardInfoPopup, TXT_InfinityBestScore,
        newRecord_, TXT_InfinityScoreTxt, TXT_InfinityScore, slider, TXT_sliderScore, goal_,
        goalReached_, goalLabel_, signInNotice_, rankingList_, loadingView_, boardButton_,
-       OBJ_InfinityRankGroup);
+       OBJ_InfinityRankGroup, infinityBadge_);
   OPERATIONS(&GameMode_Infinity::Go_InfinityMenu, &GameMode_Infinity::Close_InfinityMenu,
              &GameMode_Infinity::Go_InfinityResult, &GameMode_Infinity::Close_InfinityResult,
              &GameMode_Infinity::GameStart_infinityGem, &GameMode_Infinity::Get_InfinityMainReward,
@@ -91,6 +91,7 @@ void GameMode_Infinity::Go_InfinityMenu() {
   OBJ_InfinityMenu->Show();
   GM->OBJ_IconBtn[IconBtn_Back]->Show();
   GM->OBJ_IconBtn[IconBtn_HangarShortcut]->Hide();
+  infinityBadge_->Hide();
   Check_MainRewardDone(0);
   MarkClaimed(std::clamp(kInfinityMainRewardDonePref.Get(), 0, 4));
   // Scores go on the boards under a country, which is chosen once.
@@ -457,6 +458,9 @@ void GameMode_Infinity::HideRewardInfo() {
 }
 
 void GameMode_Infinity::Reset_Infinity() {
+  if (GM->NUM_lastClearLevel >= kEndlessFirstLevel) {
+    infinityBadge_->Show();
+  }
   kInfinityBombPlayPref.Set(0);
   kInfinityRoketPlayPref.Set(0);
   kInfinityBombRenewalPref.Set(1);

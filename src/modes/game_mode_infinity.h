@@ -70,6 +70,8 @@ class GameMode_Infinity : public Component {
   void MarkClaimed(int claimed);
 
   Ref<Object> OBJ_InfinityMenu;
+  // The map icon's badge: a new day's runs wait until the menu is opened.
+  Ref<Object> infinityBadge_;
   Ref<Object> OBJ_InfinityResultMenu;
   Ref<Label> resultTitle_;
   Ref<Button> Btn_InfinityGamePlay;

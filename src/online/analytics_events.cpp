@@ -5,6 +5,7 @@
 #include "online/social_mnger.h"
 #include "platform/services/services.h"
 #include "rewards/rewards_prefs.h"
+#include "shop/admob_ad_manager.h"
 
 namespace {
 
@@ -228,7 +229,7 @@ void SocialMnger::Event_inAppDate(int inAppType) {
   }
 }
 
-void SocialMnger::Event_BugReport(int bugType, const std::string& Str_bug, int failedAdCode) {
+void SocialMnger::Event_BugReport(int bugType, const std::string& Str_bug) {
   std::string text;
   switch (bugType) {
     case BugType_Text:
@@ -237,7 +238,7 @@ void SocialMnger::Event_BugReport(int bugType, const std::string& Str_bug, int f
       text = Str_bug;
       break;
     case BugType_AdLoadFailed:
-      text = Pick(kAdLoadFailures, failedAdCode);
+      text = Pick(kAdLoadFailures, GM->adMnger->Num_ad);
       break;
     case BugType_DeviceTimeChanged:
       text = "단말기시간_변경";

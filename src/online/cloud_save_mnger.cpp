@@ -54,7 +54,6 @@ void CloudSaveMnger::SaveToCloud() {
     return;
   }
   if (!SocialMnger::OK_Login) {
-    Go_LoginMenu();
     return;
   }
   GM->OK_backLock = true;

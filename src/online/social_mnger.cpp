@@ -79,7 +79,7 @@ void SocialMnger::ShowRankingHeader() {
     return;
   }
   // In the language of the moment, since the panel shows it again at each opening.
-  STR_Rank = GM->LocalMng->Text("ranking.points") + " ";
+  STR_Rank = GM->LocalMng->STR_Ranking[2] + " ";
   TXT_Ranking[0]->SetText(OK_Login ? kUserDisplayNamePref.Get() : "");
   TXT_Ranking[1]->SetText(STR_Rank + DeviceGroupedNumber(GM->leaderboard->Get_WorldRankingScore()));
 }

@@ -82,8 +82,9 @@ class SocialMnger : public Component {
   void Event_BannerClick();
   void Event_ReviewStar(float star);
   void Event_inAppDate(int inAppType);
-  // A failed advertisement is named by the reward code that asked for it, not by a text.
-  void Event_BugReport(int bugType, const std::string& Str_bug, int failedAdCode = -1);
+  // A failed advertisement is named by the reward code of the advertisement layer
+  // (`AdmobAdManager::Num_ad`), not by a text.
+  void Event_BugReport(int bugType, const std::string& Str_bug);
 
   // The header's two lines: the name, and the label before the points.
   std::vector<Ref<Label>> TXT_Ranking;

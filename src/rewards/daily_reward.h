@@ -75,6 +75,8 @@ class DailyReward : public Component {
   DateTime radiCoolTime{};
   DateTime nextDay_raid{};
   static inline bool OK_PremiumOpen = false;
+  // The word before the countdowns, in the language of the moment (a change of language sets it).
+  std::string SRT_reset;
 
   Ref<Label> TXT_RestTimer;
   Ref<Object> OBJ_7AttendRewardIcon;
@@ -97,7 +99,6 @@ class DailyReward : public Component {
 
   double netArrival_ = 0;
   double timerStarted_ = 0;
-  std::string SRT_reset;
   bool raidRunning_ = false;
 
   Ref<Object> OBJ_DailyRewardMenu;

@@ -17,8 +17,19 @@ namespace {
 
 const std::array<const Pref<int>*, kFreeKindCount> kFreeCounts{
     &kFreeGemPref, &kFreeCoinPref, &kFreeSupplyPlanePref, &kFreeSupplyDronePref};
-const std::array<const char*, kFreeKindCount> kFreeCooltimes{
-    "Cooltime_FreeGem", "Cooltime_FreeCoin", "Cooltime_FreeSupplyP", "Cooltime_FreeSupplyD"};
+const std::array<const Pref<std::string>*, kFreeKindCount> kFreeCooltimes{
+    &kCooltimeFreeGemPref, &kCooltimeFreeCoinPref, &kCooltimeFreeSupplyPlanePref,
+    &kCooltimeFreeSupplyDronePref};
+
+// When the last advertisement claim was made; a time that cannot be read starts a full cooldown
+// now.
+DateTime CooldownStart(int kind, DateTime now) {
+  const std::string stored = kFreeCooltimes[kind]->Get();
+  if (const std::optional<DateTime> exact = DateTime::Parse(stored)) {
+    return *exact;
+  }
+  return DateTime::ParseUsual(stored).value_or(now);
+}
 
 }  // namespace
 
@@ -92,7 +103,7 @@ void RandomBox::AdClaim(int kind) {
   GrantFree(kind);
   const int claimed = kFreeCounts[kind]->Count() + 1;
   kFreeCounts[kind]->Set(claimed);
-  DailyReward::Save_Time(kFreeCooltimes[kind], Now());
+  kFreeCooltimes[kind]->Set(Now().Format());
   WriteCount(kind, claimed);
   if (claimed < 2) {
     return;
@@ -124,10 +135,7 @@ Routine RandomBox::FreeCooldown(int kind) {
   tile.adButton->SetInteractable(false);
   tile.badge->Hide();
   Check_Alarm();
-  DateTime start = DailyReward::Load_Time(kFreeCooltimes[kind]);
-  if (!DailyReward::IsKnown(start)) {
-    start = Now();
-  }
+  const DateTime start = CooldownStart(kind, Now());
   while (Now() - start < TargetTime_Shop) {
     tile.remaining->SetText(MinutesAndSeconds(TargetTime_Shop - (Now() - start)));
     co_await WaitForSeconds(1);

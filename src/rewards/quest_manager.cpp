@@ -157,8 +157,8 @@ void QuestManager::DrawSecret(std::vector<int>& claimable) {
   if (level >= kLevels) {
     return;
   }
-  questProgress_[0]->SetText(fmt::format("{} ({}/{})", texts.STR_secretQuestList[level],
-                                         std::min(progress, NUM_questGoal[0]), NUM_questGoal[0]));
+  questProgress_[0]->SetText(
+      fmt::format("{} ({}/{})", texts.STR_secretQuestList[level], progress, NUM_questGoal[0]));
   secretLock_->Hide();
   questLevel_[0]->SetText(
       fmt::format("{}{}\n{}", texts.STR_Quest[1], level + 1, texts.STR_Quest[2]));
@@ -199,9 +199,8 @@ void QuestManager::DrawLine(int row, std::vector<int>& claimable) {
     GM->OBJ_Alarm[Alarm_Quest]->Show();
   }
   const LocalizingMnger& texts = *GM->LocalMng;
-  questProgress_[row]->SetText(fmt::format("{} ({}/{})", texts.STR_QuestList[row - 1],
-                                           std::min(progress, NUM_questGoal[row]),
-                                           NUM_questGoal[row]));
+  questProgress_[row]->SetText(
+      fmt::format("{} ({}/{})", texts.STR_QuestList[row - 1], progress, NUM_questGoal[row]));
   questLevel_[row]->SetText(
       fmt::format("{}{}{}", texts.STR_Quest[3], level + 1, texts.STR_Quest[4]));
 }

@@ -32,6 +32,12 @@ inline const Pref<int> kFreeGemPref{"AdWatched_FreeGem"};
 inline const Pref<int> kFreeCoinPref{"AdWatched_FreeCoin"};
 inline const Pref<int> kFreeSupplyPlanePref{"AdWatched_FreeSupplyP"};
 inline const Pref<int> kFreeSupplyDronePref{"AdWatched_FreeSupplyD"};
+// The last advertisement claim of each free reward, as the device's local time: the cooldowns run
+// on the device clock.
+inline const Pref<std::string> kCooltimeFreeGemPref{"Cooltime_FreeGem"};
+inline const Pref<std::string> kCooltimeFreeCoinPref{"Cooltime_FreeCoin"};
+inline const Pref<std::string> kCooltimeFreeSupplyPlanePref{"Cooltime_FreeSupplyP"};
+inline const Pref<std::string> kCooltimeFreeSupplyDronePref{"Cooltime_FreeSupplyD"};
 
 // The daily missions' counters and claimed flags, by mission.
 inline const Pref<int> kMissionAttendPref{"Mission_Attend"};

@@ -8,6 +8,7 @@
 #include "modes/weekly_boss.h"
 #include "online/cloud_save_mnger.h"
 #include "platform/services/services.h"
+#include "rewards/daily_reward.h"
 #include "rewards/quest_manager.h"
 #include "rewards/random_box.h"
 #include "settings/controls.h"
@@ -86,6 +87,7 @@ void Options::Set_Language(int NUM_lang) {
   GM->challengeMode->StartChallenge();
   GM->randomBox->Start_RandomBox();
   GM->questManager->Set_QuestText();
+  GM->dailyReward->SRT_reset = GM->LocalMng->STR_ResetTime[0];
   GM->weeklyBoss->Check_WeeklyBossMenu();
   Close_Language();
 }

@@ -55,7 +55,8 @@ void InApp_Store::Answered(const std::string& product, PurchaseOutcome outcome) 
       UnlockContent(product);
       break;
     case PurchaseOutcome::Failed:
-      GM->adMnger->ShowAndroidToastMessage(GM->LocalMng->Text("purchase.failed"));
+      // The store could not be reached: the connection-error popup says so in the game's words.
+      GM->notices->Go_ConnectErrorMenu();
       break;
     case PurchaseOutcome::Cancelled:
       break;

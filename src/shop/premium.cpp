@@ -49,8 +49,7 @@ DateTime PremiumEndAfter(std::optional<DateTime> storedEnd, DateTime now, int da
 void Premium::Bind(Binder& bind) {
   BIND(OBJ_ShopPremiumMenu, OBJ_PremiumOn, memberLine_, lobbyCountdown_, OBJ_VIPIcon,
        OBJ_StartBtnFreeEnergy, OBJ_StartBtnFreeEnergyMode, OBJ_StartBtnFreeEnergyRaid,
-       OBJ_StartBtnFreeEnergyChall, OBJ_StartBtnFreeEnergyWeekly);
-  BIND_OPTIONAL(OBJ_EnergyFreeIcon);
+       OBJ_StartBtnFreeEnergyChall, OBJ_StartBtnFreeEnergyWeekly, OBJ_EnergyFreeIcon);
   OPERATIONS(&Premium::Go_ShopPremium, &Premium::Close_ShopPremium, &Premium::VIP_PremiumReward);
 }
 
@@ -87,9 +86,8 @@ void Premium::Buy_Premium(int day) {
 
 void Premium::ShowMember(bool member) {
   GM->OK_PremiumMember = member;
-  if (OBJ_EnergyFreeIcon) {
-    OBJ_EnergyFreeIcon->SetActive(member);
-  }
+  OBJ_EnergyFreeIcon->SetActive(member);
+  GM->energy->TXT_energy->object->SetActive(!member);
   GM->energy->TXT_energyTime->object->SetActive(!member);
   GM->energy->OBJ_EnergyBtn->SetInteractable(!member);
   GM->energy->OBJ_EnergyBtn->object->Child(0)->SetActive(!member);
@@ -128,8 +126,10 @@ void Premium::Start_PremiumRealTime() {
     return;
   }
   if (isPremiumForever) {
+    // A countdown of the end before it would go on writing over the line.
+    StopRoutine(&Premium::Check_PremiumRealTime);
     lobbyCountdown_->object->Parent()->Hide();
-    memberLine_->SetKeyedText("@STR_ResetTime[0]: @shop.forever");
+    memberLine_->SetKeyedText("@STR_ResetTime[0]: Forever");
     return;
   }
   if (!Outside().device->IsTimeAutomatic()) {

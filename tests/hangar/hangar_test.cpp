@@ -47,8 +47,9 @@ expect value coin 0
 )");
 }
 
-// The gift is the first craft's: another one shown while the first is still low pays its price.
-TEST_F(HangarTest, FreeLevelsBelongToTheFirstCraftsAlone) {
+// The gift lasts while the first fighter (the first drone, equipped) is low, on whichever card is
+// shown; once the first one has grown, another card pays its price.
+TEST_F(HangarTest, FreeLevelsFollowTheFirstCraftsWhicheverCardIsShown) {
   Play(R"(
 set coin 10000
 set playerUnlock2 2
@@ -57,15 +58,33 @@ start
 tap Go_UpgradeMunu
 tap PlayerChoice 1
 tap Upgrade_Player
-expect value playerLevel2 1
-expect value coin 9900
+tap Upgrade_Player
+tap Upgrade_Player
+tap Upgrade_Player
+expect value playerLevel2 4
+expect value coin 10000
 tap Go_DronUpgrade
 tap DroneChoice 1
 tap Upgrade_Drone
 expect value droneLevel2 1
-expect value coin 9800
+expect value coin 10000
 expect absent playerLevel1
 expect absent droneLevel1
+)");
+  Play(R"(
+restart
+set playerLevel1 3
+set droneLevel1 3
+tap Go_UpgradeMunu
+tap PlayerChoice 1
+tap Upgrade_Player
+expect value playerLevel2 5
+expect value coin 9220
+tap Go_DronUpgrade
+tap DroneChoice 1
+tap Upgrade_Drone
+expect value droneLevel2 2
+expect value coin 9040
 )");
 }
 

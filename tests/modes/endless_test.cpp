@@ -100,3 +100,24 @@ expect value InfinityRoket_BestScore 700
 expect value Infinity_ResetDay "2026-03-23"
 )");
 }
+
+// The map icon's badge comes with each day's reset past stage 20 and goes when the menu is opened.
+TEST_F(EndlessTest, TheMapIconsBadgeMarksANewDayUntilTheMenuOpens) {
+  Play("veteran 25\nset Select_Flag 1\nset UserFlag 1\nstart\ntap Go_Map\nwait 1");
+  Object* root = GM->object;
+  while (root->Parent() != nullptr) {
+    root = root->Parent();
+  }
+  const Object* badge = root->Find("OBJ_infinityIcon")->Find("infinityBadge");
+  ASSERT_NE(badge, nullptr);
+  GM->infinityMode->Reset_Infinity();
+  EXPECT_TRUE(badge->IsActive());
+  Play("tap Go_InfinityMenu");
+  EXPECT_FALSE(badge->IsActive());
+  Play("back\nwait 0.5");
+  EXPECT_FALSE(badge->IsActive());
+
+  GM->NUM_lastClearLevel = 20;
+  GM->infinityMode->Reset_Infinity();
+  EXPECT_FALSE(badge->IsActive()) << "no badge before the mode opens";
+}

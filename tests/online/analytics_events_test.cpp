@@ -3,6 +3,7 @@
 #include "core/game_mnger.h"
 #include "game_fixture.h"
 #include "online/social_mnger.h"
+#include "shop/admob_ad_manager.h"
 
 namespace {
 
@@ -136,7 +137,8 @@ TEST_F(AnalyticsEventsTest, EachEventCarriesItsParameters) {
         social.Event_ReviewStar(4.5f);
         social.Event_inAppDate(InAppType_TimeDeal);
         social.Event_inAppDate(12);
-        social.Event_BugReport(BugType_AdLoadFailed, "ignored", 3);
+        GM->adMnger->Num_ad = AdReward_Energy;
+        social.Event_BugReport(BugType_AdLoadFailed, "ignored");
         social.Event_BugReport(BugType_EvolveError, "Castor Lv.12");
         social.Event_BugReport(BugType_DeviceTimeChanged, "ignored");
         social.Event_BugReport(5, "not a kind");
@@ -228,13 +230,16 @@ TEST_F(AnalyticsEventsTest, EveryCodeOfTheTablesIsNamedAsTheReportsReadIt) {
       "광고로드실패_상점드론조각", "광고로드실패_요일보스재도전", "광고로드실패_버프",
       "광고로드실패_코인두배"};
   for (int code = 0; code <= 12; ++code) {
-    EXPECT_THAT(
-        Sent([&](SocialMnger& social) { social.Event_BugReport(BugType_AdLoadFailed, "x", code); }),
-        testing::ElementsAre(AnalyticsEvent{"Bug_Report", {{"버그내용", failedAds[code]}}}))
+    EXPECT_THAT(Sent([&](SocialMnger& social) {
+                  GM->adMnger->Num_ad = code;
+                  social.Event_BugReport(BugType_AdLoadFailed, "x");
+                }),
+                testing::ElementsAre(AnalyticsEvent{"Bug_Report", {{"버그내용", failedAds[code]}}}))
         << code;
   }
   EXPECT_THAT(Sent([](SocialMnger& social) {
-                social.Event_BugReport(BugType_AdLoadFailed, "x", 13);
+                GM->adMnger->Num_ad = 13;
+                social.Event_BugReport(BugType_AdLoadFailed, "x");
                 social.Event_BugReport(BugType_Text, "as written");
                 social.Event_BugReport(BugType_Notice, "time deal");
               }),

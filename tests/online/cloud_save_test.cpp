@@ -134,6 +134,20 @@ TEST_F(CloudSaveTest, ASaveCountsOnlyOnceTheServiceHasIt) {
   Play("expect button DataSave");
 }
 
+// Signed out, the save button has no account to save to: it stops there and opens nothing, while
+// the menu's own sign-in button stays the way in.
+TEST_F(CloudSaveTest, SignedOutTheSaveButtonStopsAndShowsNothing) {
+  Play("veteran 11\nservice signin fail\nstart\nwait 2");
+  ASSERT_FALSE(SocialMnger::OK_Login);
+  OpenAccountMenu();
+  Play("tap DataSave\nwait 1");
+  Play("expect no-button Close_LoginMenu\nexpect no-text \"Your progress has been saved.\"");
+  EXPECT_FALSE(GM->OK_backLock);
+  EXPECT_FALSE(GM->OBJ_LoadingMenu->IsActive());
+  EXPECT_FALSE(game.Save().Has("CloudDelayTime"));
+  Play("expect button DataSave\nexpect button Login_GooglePlay");
+}
+
 TEST_F(CloudSaveTest, TheSaveButtonCoolsDownForTenMinutesOnTheDeviceClock) {
   Play("veteran 11\nstart");
   OpenAccountMenu();

@@ -139,7 +139,7 @@ TEST_F(LeaderboardTest, WorldPointsAddUpAndReachTheBoardWithTheCraftFlown) {
 
   GM->leaderboard->Set_WorldRankingScore(234);
   EXPECT_EQ(game.Save().GetInt("WorldRank3_Score"), 1234);
-  EXPECT_EQ(GM->social->TXT_Ranking[1]->Text(), "Points 1,234");
+  EXPECT_EQ(GM->social->TXT_Ranking[1]->Text(), GM->LocalMng->STR_Ranking[2] + " 1,234");
   Report(Ranking_WorldSeason2);
   EXPECT_THAT(Board("world_season2"), testing::ElementsAre(123'408'230'456'007));
 }

@@ -3,6 +3,7 @@
 #include "game_fixture.h"
 #include "platform/services/services.h"
 #include "rewards/rewards_prefs.h"
+#include "settings/localizing_mnger.h"
 
 namespace {
 
@@ -27,6 +28,15 @@ TEST_F(DailyRewardTest, ALateFailureLeavesATrustedClockAlone) {
   Play("wait 2");
   EXPECT_TRUE(GM->dailyReward->OK_ServerTime);
   Play("tap Go_DailyReward\nexpect button RewardClaim");
+}
+
+// The daily reward's countdown reads in the language just chosen on its next tick, not only once
+// its timer starts again.
+TEST_F(DailyRewardTest, ANewLanguageRenamesTheCountdownAtOnce) {
+  Play("veteran 11\nstart\nwait 2");
+  Play("tap Go_Option\ntap Go_Language\ntap Set_Language 2\ntap Close_Option");
+  const std::string german = GM->LocalMng->STR_ResetTime[0];
+  Play("wait 2\ntap Go_DailyReward\nwait 1\nexpect text \"" + german + " \"");
 }
 
 TEST_F(DailyRewardTest, TimesAreStoredAsUniversalText) {

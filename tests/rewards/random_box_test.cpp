@@ -3,6 +3,7 @@
 #include "driver/screen_reader.h"
 #include "game_fixture.h"
 #include "online/online_prefs.h"
+#include "platform/services/services.h"
 #include "rewards/rewards_prefs.h"
 #include "rewards/roulette.h"
 
@@ -118,6 +119,28 @@ TEST_F(RandomBoxTest, FreeRewardsComeBackWithTheClock) {
     Play(claim < 4 ? "expect no-button ShowRewardedAd 6\nwait 301\nexpect button ShowRewardedAd 6"
                    : "expect no-button ShowRewardedAd 6\nexpect text \"3/3\"");
   }
+}
+
+// An advertisement claim's time is kept as the device's local time, and a time written another
+// usual way still counts; one that cannot be read cools down in full from now.
+TEST_F(RandomBoxTest, FreeCooldownsKeepTheDevicesLocalTime) {
+  Play("zone Asia/Seoul\nveteran 11\nset AdWatched_FreeGem 2\nstart\nwait 1");
+  GM->randomBox->Get_FreeGemAd();
+  const std::optional<DateTime> stored = DateTime::Parse(game.Save().GetText("Cooltime_FreeGem"));
+  ASSERT_TRUE(stored.has_value());
+  EXPECT_LE(std::abs(*stored - Outside().clock->Now()), 1);
+
+  Play(R"(restart
+set AdWatched_FreeCoin 2
+set Cooltime_FreeCoin "2026/3/10 20:58:00"
+set AdWatched_FreeSupplyP 2
+set Cooltime_FreeSupplyP "soon"
+start
+wait 1
+tap Go_Shop 0
+expect text "02:5"
+expect text "04:5"
+)");
 }
 
 }  // namespace

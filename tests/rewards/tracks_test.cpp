@@ -121,6 +121,15 @@ TEST_F(TracksTest, QuestLevelsPayAStoneAndNeverGoBack) {
   EXPECT_EQ(GM->questManager->NUM_questGoal[2], 15);
 }
 
+// A row shows its progress as it is read, past the goal too, so that the player sees how far ahead
+// the next level already stands.
+TEST_F(TracksTest, QuestProgressShowsAsReadPastTheGoal) {
+  Play(
+      "set AttendNum_All 41\nset quest_Level2 1\nset quest_Level1 1\nset quest_Complete1 60\n"
+      "veteran 16\nstart\nwait 2\ntap Go_AbilityMenu\nwait 1");
+  Play("expect text \"(41/15)\"\nexpect text \"(60/50)\"");
+}
+
 TEST_F(TracksTest, TheSecretQuestPaysAStoneAndNamesTheFeatItRewarded) {
   // Its first task: every fighter but the first tried out.
   for (int fighter = 2; fighter <= 8; ++fighter) {

@@ -18,6 +18,16 @@ class AdvertisementsTest : public GameTest {
   }
 
   bool ScreenIsUp() const { return Time::IsHeld(); }
+
+  // The text of the last failure report sent.
+  std::string LastBugReport() const {
+    for (auto event = game.world.events.rbegin(); event != game.world.events.rend(); ++event) {
+      if (event->name == "Bug_Report" && !event->parameters.empty()) {
+        return std::get<std::string>(event->parameters.front().value);
+      }
+    }
+    return "(none)";
+  }
 };
 
 TEST_F(AdvertisementsTest, EveryCodePaysOnlyAfterAFinishedAdvertisementFromEitherNetwork) {
@@ -86,7 +96,11 @@ TEST_F(AdvertisementsTest, WithNeitherNetworkTheToastSaysSoAndNothingIsPaid) {
   EXPECT_FALSE(Time::IsHeld());
   EXPECT_EQ(kInterstitialCountPref.Get(), 0);
   Play("expect text \"No ad available\"");
+  EXPECT_EQ(LastBugReport(), "광고로드실패_상점보석");
   Play("wait 2.1\nexpect no-text \"No ad available\"");
+  GM->adMnger->ShowRewardedAd(AdReward_Energy);
+  Play("wait 0.2");
+  EXPECT_EQ(LastBugReport(), "광고로드실패_에너지");
 }
 
 TEST_F(AdvertisementsTest, InterstitialChancesAlternateAndARewardSkipsTheNext) {

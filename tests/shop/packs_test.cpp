@@ -1,4 +1,6 @@
+#include "core/energy.h"
 #include "game_fixture.h"
+#include "settings/localizing_mnger.h"
 #include "shop/growth_pack.h"
 #include "shop/in_app_store.h"
 #include "shop/medal_shop.h"
@@ -118,6 +120,31 @@ TEST(PremiumCountdowns, ShowHoursOnTheLastDayAndDaysBefore) {
   const PremiumCountdown days = FormatPremiumCountdown((3 * 24 + 2) * 3600, "Time left", "days");
   EXPECT_EQ(days.lobby, "3days");
   EXPECT_EQ(days.memberLine, "Time left<color=red> 3days 02:00:00</color> ");
+}
+
+// A member's energy shows the unlimited mark in place of its count and its refill time; once the
+// membership is suspended the count comes back.
+TEST_F(PacksTest, AMembersEnergyCounterGivesWayToTheUnlimitedMark) {
+  Start("set Premium_day \"2026-03-20 12:00:00\"");
+  ASSERT_TRUE(GM->OK_PremiumMember);
+  EXPECT_FALSE(GM->energy->TXT_energy->object->IsActive());
+  EXPECT_FALSE(GM->energy->TXT_energyTime->object->IsActive());
+  Play("expect no-text \"100/100\"");
+  game.world.automaticTime = false;
+  GM->premium->Start_PremiumRealTime();
+  EXPECT_TRUE(GM->energy->TXT_energy->object->IsActive());
+  Play("expect text \"100/100\"");
+}
+
+// A member who buys lifetime reads ": Forever" at once: the countdown of the old end stops there.
+TEST_F(PacksTest, LifetimeBoughtByAMemberStopsTheCountdownAtOnce) {
+  Start("set Premium_day \"2026-03-20 12:00:00\"");
+  Play("tap Go_ShopPremium\nwait 0.8\ntap Close_RewardPopup");
+  Deliver("premium_forever");
+  Play("wait 1.5\ntap Close_RewardPopup\nwait 2.5");
+  EXPECT_EQ(game.Save().GetText("Premium_day"), "9999-12-31 23:59:59");
+  const std::string line = GM->LocalMng->STR_ResetTime[0] + ": Forever";
+  Play(fmt::format("expect text \"{}\"\nexpect no-text \"9{}\"", line, GM->LocalMng->SRT_etc[9]));
 }
 
 // Days granted while the device's time is not automatic must not replace a paid end.

@@ -131,7 +131,8 @@ TEST_P(ProductsTest, GrantsItsContentsOnceOnlyWhenDelivered) {
   Buy("");
   EXPECT_EQ(Snapshot(productCase), before) << "failed";
   EXPECT_FALSE(GM->OBJ_LoadingMenu->IsActiveSelf());
-  Play("service purchases ok");
+  EXPECT_TRUE(GM->OK_ConnectErrorPopup) << "a failure is told";
+  Play("service purchases ok\ntap Close_ConnectErrorMenu");
 
   Buy("tap PurchaseConfirm");
   EXPECT_FALSE(GM->OBJ_LoadingMenu->IsActiveSelf());

@@ -6,6 +6,7 @@
 #include <chrono>
 #include <span>
 #include <stdexcept>
+#include <vector>
 
 namespace {
 
@@ -95,6 +96,46 @@ bool IsReal(const Fields& fields) {
          within(fields.second, 0, 59) && CalendarDay(fields).ok();
 }
 
+// The numbers between single separators, each of one to `widest` digits.
+std::optional<std::vector<int>> SplitNumbers(std::string_view text, char separator, int widest) {
+  std::vector<int> numbers;
+  while (true) {
+    const std::size_t end = std::min(text.find(separator), text.size());
+    const std::string_view digits = text.substr(0, end);
+    if (digits.empty() || digits.size() > static_cast<std::size_t>(widest) ||
+        digits.find_first_not_of("0123456789") != std::string_view::npos) {
+      return std::nullopt;
+    }
+    numbers.push_back(std::stoi(std::string(digits)));
+    if (end == text.size()) {
+      return numbers;
+    }
+    text.remove_prefix(end + 1);
+  }
+}
+
+std::optional<Fields> UsualDate(std::string_view text) {
+  const std::size_t firstSeparator = text.find_first_of("-/.");
+  if (firstSeparator == std::string_view::npos) {
+    return std::nullopt;
+  }
+  const char separator = text[firstSeparator];
+  const std::optional<std::vector<int>> numbers = SplitNumbers(text, separator, 4);
+  if (!numbers || numbers->size() != 3) {
+    return std::nullopt;
+  }
+  const int& a = (*numbers)[0];
+  const int& b = (*numbers)[1];
+  const int& c = (*numbers)[2];
+  if (firstSeparator == 4) {
+    return Fields{.year = a, .month = b, .day = c};
+  }
+  if (separator == '/' && text.size() - text.rfind('/') == 5) {
+    return Fields{.year = c, .month = a, .day = b};
+  }
+  return std::nullopt;
+}
+
 }  // namespace
 
 DateTime::DateTime(int year, int month, int day, int hour, int minute, int second) {
@@ -143,6 +184,38 @@ std::optional<DateTime> DateTime::Parse(std::string_view text, std::string_view 
     return std::nullopt;
   }
   return time;
+}
+
+std::optional<DateTime> DateTime::ParseUsual(std::string_view text) {
+  const std::size_t first = text.find_first_not_of(' ');
+  if (first == std::string_view::npos) {
+    return std::nullopt;
+  }
+  text = text.substr(first, text.find_last_not_of(' ') - first + 1);
+  const std::size_t split = std::min(text.find_first_of(" T"), text.size());
+  std::optional<Fields> fields = UsualDate(text.substr(0, split));
+  if (!fields) {
+    return std::nullopt;
+  }
+  if (split < text.size()) {
+    std::string_view time = text.substr(split + 1);
+    time.remove_prefix(std::min(time.find_first_not_of(' '), time.size()));
+    if (time.ends_with('Z')) {
+      time.remove_suffix(1);
+    }
+    const std::optional<std::vector<int>> numbers = SplitNumbers(time, ':', 2);
+    if (!numbers || numbers->size() < 2 || numbers->size() > 3) {
+      return std::nullopt;
+    }
+    fields->hour = (*numbers)[0];
+    fields->minute = (*numbers)[1];
+    fields->second = numbers->size() == 3 ? (*numbers)[2] : 0;
+  }
+  if (!IsReal(*fields)) {
+    return std::nullopt;
+  }
+  return DateTime(fields->year, fields->month, fields->day, fields->hour, fields->minute,
+                  fields->second);
 }
 
 std::string DateTime::Format(std::string_view pattern) const {

@@ -31,6 +31,10 @@ class DateTime {
   // Nothing unless the whole text has exactly the pattern's form and names a real time.
   static std::optional<DateTime> Parse(std::string_view text,
                                        std::string_view pattern = kDateAndTime);
+  // A date and time as it is commonly written: the year first with '-', '/' or '.' between the
+  // numbers, or month, day and year with '/'; numbers need no leading zeros; then, after a blank or
+  // a 'T', hours and minutes with optional seconds, and an optional 'Z'. Nothing for anything else.
+  static std::optional<DateTime> ParseUsual(std::string_view text);
 
   int Year() const;
   int Month() const;

@@ -39,6 +39,26 @@ TEST(DateTimeTest, ReadsBackEachFormAndNothingNearIt) {
   EXPECT_EQ(DateTime::Parse("Mon, 05 Mar 2024 00:00:00 GMT", DateTime::kHttpDate), std::nullopt);
 }
 
+TEST(DateTimeTest, ReadsUsualFormsOfADateAndTime) {
+  const DateTime evening(2024, 3, 5, 19, 8, 9);
+  const std::pair<const char*, DateTime> kRead[] = {
+      {"2024-03-05 19:08:09", evening},     {"2024-3-5 19:8:9", evening},
+      {"2024/03/05 19:08:09", evening},     {"2024.3.5 19:08:09", evening},
+      {"2024-03-05T19:08:09Z", evening},    {"03/05/2024 19:08:09", evening},
+      {" 2024-03-05  19:08:09 ", evening},  {"2024-03-05 19:08", DateTime(2024, 3, 5, 19, 8)},
+      {"2024-03-05", DateTime(2024, 3, 5)},
+  };
+  for (const auto& [text, time] : kRead) {
+    EXPECT_EQ(DateTime::ParseUsual(text), time) << text;
+  }
+  for (const char* text :
+       {"", "  ", "yesterday", "2024", "2024-03", "2024-03-05-01", "2024-03/05", "05-03-2024",
+        "2024-02-30", "2024-03-05 24:00", "2024-03-05 19", "2024-03-05 19:08:09:01",
+        "2024-03-05 019:08", "12024-03-05", "2024-03-05 19:08x", "0000-01-01"}) {
+    EXPECT_EQ(DateTime::ParseUsual(text), std::nullopt) << text;
+  }
+}
+
 TEST(ClockTest, ConvertsByItsZone) {
   SimulatedClock clock;
   clock.SetZone("Asia/Seoul");
