@@ -180,6 +180,9 @@ float FanStep(int shots) {
 
 void FireFromMuzzle(EnemyFire& gun, bool missile) {
   Object* projectile = missile ? gun.GetPooledObject_Missile() : gun.GetPooledObject();
+  if (projectile == nullptr) {
+    return;
+  }
   projectile->SetPosition(gun.POS_firePosition->Position());
   projectile->SetRotation(gun.POS_firePosition->Rotation());
   projectile->Show();

@@ -8,6 +8,7 @@ REGISTER_COMPONENT(BgManager);
 void BgManager::Bind(Binder& bind) {
   BIND(tile_, cloud_, NUM_AmbientColor, NUM_FogColor, NUM_FogNightColor, nightLight_, NUM_FogStart,
        NUM_FogEnd);
+  BIND_OPTIONAL(OBJ_DayLight, OBJ_NightLight);
 }
 
 void BgManager::StartBackground() {
@@ -62,4 +63,10 @@ void BgManager::ApplyLighting() const {
                          .fog = night ? NUM_FogNightColor : NUM_FogColor,
                          .fogStart = NUM_FogStart,
                          .fogEnd = NUM_FogEnd};
+  for (Object* rig : OBJ_DayLight) {
+    rig->SetActive(!night);
+  }
+  for (Object* rig : OBJ_NightLight) {
+    rig->SetActive(night);
+  }
 }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <array>
+#include <vector>
 
 #include "platform/platform.h"
 
@@ -27,6 +28,10 @@ class BgManager : public Component {
   Color NUM_FogColor;
   Color NUM_FogNightColor;
   Color nightLight_;
+  // The light rigs: what shows only by day, and only by night (the lamps of each tile, the glow
+  // under the clouds). A background may have neither.
+  std::vector<Ref<Object>> OBJ_DayLight;
+  std::vector<Ref<Object>> OBJ_NightLight;
   float NUM_FogStart = 0;
   float NUM_FogEnd = 0;
 };

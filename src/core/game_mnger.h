@@ -1,9 +1,28 @@
 #pragma once
 
 #include <array>
+#include <cstdint>
 
 #include "core/game_state.h"
 #include "platform/platform.h"
+
+// The back key's lock: a flag that also counts its writes, so that one who set it can tell, before
+// letting it go, whether anyone has written it since. The count wraps; a lesson compares it only
+// with the count a frame or so before.
+class BackLock {
+ public:
+  BackLock& operator=(bool locked) {
+    locked_ = locked;
+    ++writes_;
+    return *this;
+  }
+  operator bool() const { return locked_; }  // NOLINT(google-explicit-constructor)
+  std::uint8_t Writes() const { return writes_; }
+
+ private:
+  bool locked_ = false;
+  std::uint8_t writes_ = 0;
+};
 
 class AbilityManager;
 class AdTrack;
@@ -209,7 +228,7 @@ class GameMnger : public Component {
   GameState GS = GameState::Lobby;
 
   // While set, the back key does nothing. It has no owner and no count: the last writer wins.
-  bool OK_backLock = false;
+  BackLock OK_backLock;
 
   // Which popups are open. The back key closes the first of them, in the order of back_key.cpp.
   bool OK_supplyResult = false;

@@ -100,7 +100,7 @@ enum IconBtn : int {
   IconBtn_DailyMission,
   IconBtn_Highlight,
   IconBtn_Back,
-  IconBtn_HangarShortcut,
+  IconBtn_MapBack,
   IconBtn_MedalShopShortcut,
   kIconBtnCount,
 };

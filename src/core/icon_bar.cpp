@@ -24,7 +24,7 @@ void IconBar::SelectTab(IconBtn tab) {
   PunchScale(tabIcons_[tab], {0.25f, 0.25f, 0}, 0.3f);
   // A tab is a place of its own: the map's way back and its shortcuts, which stand where the first
   // and last tabs do, stay behind however the tab was reached.
-  for (const IconBtn shortcut : {IconBtn_Back, IconBtn_HangarShortcut, IconBtn_MedalShopShortcut}) {
+  for (const IconBtn shortcut : {IconBtn_Back, IconBtn_MapBack, IconBtn_MedalShopShortcut}) {
     GM->OBJ_IconBtn[shortcut]->Hide();
   }
 }

@@ -31,11 +31,19 @@ Pool& PlayField::PoolOf(const Template& source, Object* group) {
   return pools_.try_emplace(source.Name(), source, group).first->second;
 }
 
+// A kind that the hub has no template for gives the shooter a list that stays empty, from which it
+// fires nothing. One such list serves them all, since nothing is ever added to it.
 Pool& PlayField::ReturnBulletList(int NUM_BulletType) {
+  if (NUM_BulletType < 0 || NUM_BulletType >= kBulletKinds) {
+    return noShots_;
+  }
   return EnemyShotPool(Template(fmt::format("templates/enemy_shots/bullet_{}", NUM_BulletType)));
 }
 
 Pool& PlayField::ReturnMissileList(int NUM_MissileType) {
+  if (NUM_MissileType < 0 || NUM_MissileType >= kMissileKinds) {
+    return noShots_;
+  }
   return EnemyShotPool(Template(fmt::format("templates/enemy_shots/missile_{}", NUM_MissileType)));
 }
 

@@ -45,6 +45,8 @@ class PlayField : public Component {
   Pool& PoolOf(const Template& source, Object* group);
 
   std::map<std::string, Pool> pools_;
+  // The list of the shooters of a kind out of range.
+  Pool noShots_;
   std::array<Template, 4> Eff_EnemyExplosion;
   Ref<Object> OBJ_TempBulletGroup;
   Ref<Object> OBJ_TempEffectGroup;

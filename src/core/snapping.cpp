@@ -14,9 +14,27 @@ float PositionOfPage(int page, int pages) {
 
 }  // namespace
 
-int NearestPage(float position, int pages) {
-  const int last = std::max(pages - 1, 0);
+int NearestPage(float position, int items) {
+  const int last = std::max(items - 1, 0);
   return std::clamp(static_cast<int>(std::nearbyint(position * static_cast<float>(last))), 0, last);
+}
+
+std::optional<float> SwipeSnapPoint(float position, int items) {
+  if (items < 2) {
+    return 0.0f;
+  }
+  const float step = PositionOfPage(1, items);
+  for (int item = 0; item < items; ++item) {
+    const float point = PositionOfPage(item, items);
+    if (point - step / 2 < position && position < point + step / 2) {
+      return point;
+    }
+  }
+  return std::nullopt;
+}
+
+float SnapPosition(float start, float end, float eased) {
+  return start + (end - start) * std::clamp(eased, 0.0f, 1.0f);
 }
 
 void SwipeMenu::OnLoaded() {
@@ -34,7 +52,7 @@ int SwipeMenu::PageCount() const {
 }
 
 int SwipeMenu::Page() const {
-  return NearestPage(scroll_pos, PageCount());
+  return NearestPage(SwipeSnapPoint(scroll_pos, PageCount()).value_or(scroll_pos), PageCount());
 }
 
 void SwipeMenu::ShowPage(int page) {
@@ -42,8 +60,11 @@ void SwipeMenu::ShowPage(int page) {
 }
 
 void SwipeMenu::OnUpdate() {
-  if (!dragging_) {
-    list_->SetPosition(Lerp(list_->Position(), PositionOfPage(Page(), PageCount()), 0.1f));
+  if (dragging_) {
+    return;
+  }
+  if (const std::optional<float> point = SwipeSnapPoint(scroll_pos, PageCount())) {
+    list_->SetPosition(Lerp(list_->Position(), *point, 0.1f));
   }
 }
 
@@ -76,15 +97,15 @@ void DragSnapper::SnapFrom(float steps) {
   RestartRoutine(&DragSnapper::Snap, scrollRect->Position() + steps * PositionOfPage(1, itemCount));
 }
 
-Routine DragSnapper::Snap(float position) {
-  const float start = scrollRect->Position();
-  const float end = PositionOfPage(NearestPage(position, itemCount), itemCount);
+// Eases from `start` to the item nearest to it, at `speed` whole lists a second.
+Routine DragSnapper::Snap(float start) {
+  const float end = PositionOfPage(NearestPage(start, itemCount), itemCount);
   const float seconds = std::abs(end - start) / speed;
-  float elapsed = 0;
-  while (elapsed < seconds) {
-    scrollRect->SetPosition(Lerp(start, end, curve.At(elapsed / seconds)));
+  float done = seconds > 0 ? 0 : 1;
+  scrollRect->SetPosition(SnapPosition(start, end, curve.At(done)));
+  while (done < 1) {
     co_await NextFrame();
-    elapsed += Time::Delta();
+    done = std::min(done + Time::Delta() / seconds, 1.0f);
+    scrollRect->SetPosition(SnapPosition(start, end, curve.At(done)));
   }
-  scrollRect->SetPosition(end);
 }

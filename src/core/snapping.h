@@ -1,11 +1,21 @@
 #pragma once
 
+#include <optional>
+
 #include "platform/platform.h"
 
-// The page nearest to a scroll position of a list of `pages`; a tie goes to the even one.
-int NearestPage(float position, int pages);
+// The item nearest to a scroll position of a list of `items`; a tie goes to the even one.
+int NearestPage(float position, int items);
 
-// Makes the scroll view on its object a carousel: let go, it eases to the nearest page.
+// The snap point of a carousel of `items` whose band holds the position strictly, or none when it
+// lies on the edge between two bands.
+std::optional<float> SwipeSnapPoint(float position, int items);
+
+// Where a snap from `start` to `end` stands once its curve gives `eased`, held between the two.
+float SnapPosition(float start, float end, float eased);
+
+// Makes the scroll view on its object a carousel: let go, it eases to the page whose band holds
+// the place where it was let go, a tenth of the way a frame.
 class SwipeMenu : public Component {
  public:
   int Page() const;
@@ -25,6 +35,7 @@ class SwipeMenu : public Component {
 // Snaps the scroll view on its object to an item when a drag ends, and steps it from buttons.
 class DragSnapper : public Component {
  public:
+  // The items, which the screen may change as items are shown or hidden.
   int itemCount = 0;
 
   void NextSnap();
@@ -35,7 +46,7 @@ class DragSnapper : public Component {
 
  private:
   void SnapFrom(float steps);
-  Routine Snap(float position);
+  Routine Snap(float start);
 
   Ref<ScrollView> scrollRect;
   Curve curve;

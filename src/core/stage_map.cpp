@@ -121,7 +121,7 @@ void StageMap::Go_Map() {
     menu->Hide();
   }
   On_MapMenu();
-  GM->OBJ_IconBtn[IconBtn_HangarShortcut]->Show();
+  GM->OBJ_IconBtn[IconBtn_MapBack]->Show();
   GM->OBJ_IconBtn[IconBtn_Back]->Hide();
   GM->OBJ_IconBarMenu->Hide();
   GM->backKey->LockBriefly();
@@ -166,7 +166,7 @@ Routine StageMap::Effect_UnlockNewPlaneStage() {
 }
 
 void StageMap::Close_Map() {
-  GM->OBJ_IconBtn[IconBtn_HangarShortcut]->Hide();
+  GM->OBJ_IconBtn[IconBtn_MapBack]->Hide();
   GM->OBJ_IconBtn[IconBtn_Back]->Hide();
   GM->OBJ_IconBarMenu->Show();
   GM->OK_stageClear = false;

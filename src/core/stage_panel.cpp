@@ -76,7 +76,7 @@ void StagePanel::Go_MapSelect() {
   OBJ_MapSelectMenu->Show();
   OBJ_SelectMenu->Show();
   OBJ_ResultMenu->Hide();
-  GM->OBJ_IconBtn[IconBtn_HangarShortcut]->Show();
+  GM->OBJ_IconBtn[IconBtn_MapBack]->Show();
   GM->NUM_needEnergy = EnergyCostOf(GM->NUM_currentLevel);
   TXT_energyPlay->SetText(fmt::format("X{}", GM->NUM_needEnergy));
   RestartRoutine(&StagePanel::EnergyCheck_MapSelect);
@@ -182,7 +182,7 @@ void StagePanel::ShowStartArea() {
   startControls_->SetActive(!needsFighter);
   OBJ_PlayBtnLock->SetActive(difficultyLocked || unreached);
   TXT_difficultyLock->SetText(GM->LocalMng->STR_gameMenu[unreached ? 8 : 1]);
-  GM->OBJ_IconBtn[IconBtn_HangarShortcut]->SetActive(!unreached);
+  GM->OBJ_IconBtn[IconBtn_MapBack]->SetActive(!unreached);
   levelHint_->Hide();
   upgradePointer_->Hide();
   if (!needsFighter && !difficultyLocked && !unreached) {

@@ -291,7 +291,7 @@ void StageStart::CloseMenus() {
   GM->iconBar->SetShown(false);
   GM->OBJ_IconGroup->Hide();
   GM->OBJ_IconBtn[IconBtn_Back]->Hide();
-  GM->OBJ_IconBtn[IconBtn_HangarShortcut]->Hide();
+  GM->OBJ_IconBtn[IconBtn_MapBack]->Hide();
   GM->coinAd->HideButton();
   GM->hud->ResetForRun();
 }

@@ -61,10 +61,6 @@ bool CanBePressed(const Object* target) {
   return kCanvasRect.Contains(point) && TouchRouter::TouchableAt(point) == button;
 }
 
-Object* ObjectOf(const Ref<Image>& image) {
-  return image != nullptr ? image->object : nullptr;
-}
-
 Object* StageButton(int stage) {
   const int index = std::clamp(stage, 1, kStageCount) - 1;
   LevelSelect* level = GM->stageMap->OBJ_LevelSelectBtn[index];
@@ -76,7 +72,7 @@ Object* StageButton(int stage) {
 void Tutorial::Bind(Binder& bind) {
   BIND(hand_, upgradeHand_, upgradeHint_, hangarTabRing_, hangarRings_, upgradeRing_,
        dronePageRing_, leaveRing_, questTabLocks_, afterUpgrades_, sideGroups_, afterFirstPlay_,
-       lobbyExtras_, modeIcons_, OBJ_colletStarUi);
+       lobbyExtras_, modeIcons_, endlessMark_, OBJ_colletStarUi);
   BIND(TXT_playerNeedCoins, TXT_droneNeedCoins);
   BIND_OPTIONAL(OBJ_WeekAttendIcon);
 }
@@ -87,6 +83,14 @@ void Tutorial::OnUpdate() {
     LetGo();
   }
   holdAsked_ = false;
+  // A lesson that has pointed and ended still leaves its hand: it steps aside while a popup covers
+  // the button and comes back when the popup closes.
+  if (handTarget_) {
+    Show(*hand_, handTarget_.Get());
+  }
+  if (upgradeHandTarget_) {
+    hangarRings_->SetActive(Show(*upgradeHand_, upgradeHandTarget_.Get()));
+  }
   const bool shown = GM->OBJ_MainCanvas->IsActive();
   if (shown == canvasShown_) {
     return;
@@ -104,7 +108,7 @@ void Tutorial::OnUpdate() {
 }
 
 void Tutorial::OnDisable() {
-  hand_->Hide();
+  HideHand();
 }
 
 void Tutorial::Tutorial_Start() {
@@ -189,7 +193,7 @@ Routine Tutorial::Tutorial_Play() {
   co_await WaitForSeconds(0.1f);
   SetMapScrolling(false);
   while (true) {
-    GM->OBJ_IconBtn[IconBtn_HangarShortcut]->Hide();
+    GM->OBJ_IconBtn[IconBtn_MapBack]->Hide();
     if (GM->stagePanel->OBJ_ResultMenu->IsActive()) {
       StartRoutine(&Tutorial::Tutorial_GameOver);
       co_return;
@@ -214,7 +218,7 @@ Routine Tutorial::Tutorial_GameOver() {
   co_await WaitForSeconds(0.1f);
   SetMapScrolling(false);
   while (true) {
-    GM->OBJ_IconBtn[IconBtn_HangarShortcut]->Hide();
+    GM->OBJ_IconBtn[IconBtn_MapBack]->Hide();
     const bool result = GM->stagePanel->OBJ_ResultMenu->IsActive();
     if (GM->GS == MapSelectMenu && !result) {
       SetMapScrolling(true);
@@ -259,7 +263,7 @@ Routine Tutorial::Tutorial_Upgrade() {
     } else if (GM->GS == MapMenu) {
       pointed = PlaceUpgradeHand(ButtonOf("Back_IconBar"));
       hangarTabRing_->Hide();
-      GM->OBJ_IconBtn[IconBtn_HangarShortcut]->Hide();
+      GM->OBJ_IconBtn[IconBtn_MapBack]->Hide();
     } else {
       PlaceUpgradeHand(nullptr);
     }
@@ -271,15 +275,12 @@ Routine Tutorial::Tutorial_Upgrade() {
   }
 }
 
-// The first fighter's three free upgrades.
+// The first fighter's three free upgrades. Like the two steps after it, it ends only by reaching
+// its level: a player who leaves the hangar early is led back into it from the lobby.
 Routine Tutorial::Tutorial_Upgrade2() {
   while (GM->NUM_PlayerLevel[0] < kFreeUpgradeLevel) {
-    if (GM->GS != GameState::UpgradeMenu) {
-      EndUpgrades();
-      co_return;
-    }
     ShowFreePrice(TXT_playerNeedCoins);
-    PlaceUpgradeHand(ButtonOf("Upgrade_Player"));
+    PointIntoHangar(ButtonOf("Upgrade_Player"));
     co_await NextFrame();
   }
   // The card's own price takes the place of the free word.
@@ -292,11 +293,7 @@ Routine Tutorial::Tutorial_Upgrade2() {
 // The drone page.
 Routine Tutorial::Tutorial_Upgrade3() {
   while (!GM->OK_dronMenu) {
-    if (GM->GS != GameState::UpgradeMenu) {
-      EndUpgrades();
-      co_return;
-    }
-    PlaceUpgradeHand(ButtonOf("Go_DronUpgrade"));
+    PointIntoHangar(ButtonOf("Go_DronUpgrade"));
     co_await NextFrame();
   }
   upgradeRing_->Show();
@@ -308,12 +305,8 @@ Routine Tutorial::Tutorial_Upgrade3() {
 // player who has equipped another goes straight on to leaving the hangar.
 Routine Tutorial::Tutorial_Upgrade4() {
   while (GM->NUM_DroneLevel[0] < kFreeUpgradeLevel && GM->NUM_currentDrone == 0) {
-    if (GM->GS != GameState::UpgradeMenu) {
-      EndUpgrades();
-      co_return;
-    }
     ShowFreePrice(TXT_droneNeedCoins);
-    PlaceUpgradeHand(ButtonOf("Upgrade_Drone"));
+    PointIntoHangar(ButtonOf("Upgrade_Drone"));
     co_await NextFrame();
   }
   GM->roster->Drone(0).DroneText();
@@ -445,9 +438,10 @@ Routine Tutorial::Tutorial_Challenge() {
       const bool picking = GM->OK_raidSelectPopup;
       if (!challenge.OK_planeEquip && !challenge.OK_droneEquip) {
         OK_planeOn = OK_planeOn || picking;
-        PointAt(picking ? nullptr : ObjectOf(challenge.IMG_challengePlane), false);
+        // At the slot's button: the slot's picture shows only once a craft is chosen.
+        PointAt(picking ? nullptr : ButtonOf("Go_PlaneMenu"), false);
       } else if (challenge.OK_planeEquip && !challenge.OK_droneEquip && OK_planeOn) {
-        PointAt(picking ? nullptr : ObjectOf(challenge.IMG_challengeDrone), false);
+        PointAt(picking ? nullptr : ButtonOf("Go_DroneMenu"), false);
       } else {
         OK_challengeTuto = true;
         FinishLesson();
@@ -470,6 +464,8 @@ Routine Tutorial::Tutorial_sMission() {
   using enum GameState;
   co_await WaitForSeconds(0.1f);
   GM->OBJ_Alarm[Alarm_SpecialMission]->Show();
+  // The endless modes open with stage 20 as well.
+  endlessMark_->Show();
   while (true) {
     ShowSideGroups(false);
     if (GM->GS == SpecialMission) {
@@ -485,24 +481,41 @@ Routine Tutorial::Tutorial_sMission() {
   }
 }
 
-bool Tutorial::PointAt(Object* target, bool holdBack) {
+bool Tutorial::Show(Object& hand, Object* target) {
   const bool pressable = CanBePressed(target);
-  hand_->SetActive(pressable);
+  hand.SetActive(pressable);
   if (pressable) {
-    hand_->SetPosition(target->Position());
+    hand.SetPosition(target->Position());
   }
+  return pressable;
+}
+
+void Tutorial::HideHand() {
+  handTarget_ = nullptr;
+  hand_->Hide();
+}
+
+bool Tutorial::PointAt(Object* target, bool holdBack) {
+  handTarget_ = target;
+  const bool pressable = Show(*hand_, target);
   if (holdBack && pressable) {
     HoldBack();
   }
   return pressable;
 }
 
+void Tutorial::PointIntoHangar(Object* target) {
+  using enum GameState;
+  PlaceUpgradeHand(GM->GS == UpgradeMenu ? target
+                   : GM->GS == Lobby     ? ButtonOf("Go_UpgradeMunu")
+                                         : nullptr);
+}
+
 bool Tutorial::PlaceUpgradeHand(Object* target) {
-  const bool pressable = CanBePressed(target);
-  upgradeHand_->SetActive(pressable);
+  upgradeHandTarget_ = target;
+  const bool pressable = Show(*upgradeHand_, target);
   hangarRings_->SetActive(pressable);
   if (pressable) {
-    upgradeHand_->SetPosition(target->Position());
     hangarRings_->SetPosition(target->Position());
   }
   return pressable;
@@ -510,13 +523,15 @@ bool Tutorial::PlaceUpgradeHand(Object* target) {
 
 void Tutorial::HoldBack() {
   GM->OK_backLock = true;
+  lockWrites_ = GM->OK_backLock.Writes();
   holdingBack_ = true;
   holdAsked_ = true;
 }
 
 void Tutorial::LetGo() {
-  // Only a lock of the lessons' own: while they do not hold the key, it is someone else's.
-  if (holdingBack_) {
+  // Only a lock of the lessons' own, and only while nobody has written it since: a popup that
+  // locked the key over the lesson keeps it locked.
+  if (holdingBack_ && GM->OK_backLock.Writes() == lockWrites_) {
     GM->OK_backLock = false;
   }
   holdingBack_ = false;
@@ -525,13 +540,13 @@ void Tutorial::LetGo() {
 
 void Tutorial::FinishLesson() {
   LetGo();
-  hand_->Hide();
+  HideHand();
   ShowSideGroups(true);
   SetEnabled(false);
 }
 
 void Tutorial::HideGuides() {
-  hand_->Hide();
+  HideHand();
   PlaceUpgradeHand(nullptr);
   for (Object* guide : {upgradeHint_.Get(), hangarTabRing_.Get(), upgradeRing_.Get(),
                         dronePageRing_.Get(), leaveRing_.Get()}) {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <string_view>
 #include <vector>
 
@@ -54,6 +55,11 @@ class Tutorial : public Component {
   // cannot be pressed, hides the hand and lets the key go. Tells which.
   bool PointAt(Object* target, bool holdBack);
   bool PlaceUpgradeHand(Object* target);
+  // The upgrade hand over the hangar's target while the hangar is open, else over its tab.
+  void PointIntoHangar(Object* target);
+  // Puts the hand over the target while it can be pressed, else hides it. Tells which.
+  static bool Show(Object& hand, Object* target);
+  void HideHand();
   void HoldBack();
   void LetGo();
   void EndUpgrades();
@@ -70,6 +76,9 @@ class Tutorial : public Component {
 
   Ref<Object> hand_;
   Ref<Object> upgradeHand_;
+  // What each hand points at, followed every frame.
+  Ref<Object> handTarget_;
+  Ref<Object> upgradeHandTarget_;
   Ref<Object> upgradeHint_;
   Ref<Object> hangarTabRing_;
   Ref<Object> hangarRings_;
@@ -82,6 +91,9 @@ class Tutorial : public Component {
   Ref<Object> afterFirstPlay_;
   std::vector<Ref<Object>> lobbyExtras_;
   std::vector<Ref<Object>> modeIcons_;
+  // The endless icon's new mark, which the special-mission lesson lights; the endless menu puts it
+  // out.
+  Ref<Object> endlessMark_;
   Ref<Object> OBJ_colletStarUi;
   Ref<Object> OBJ_WeekAttendIcon;
 
@@ -94,4 +106,6 @@ class Tutorial : public Component {
   bool canvasShown_ = true;
   bool holdingBack_ = false;
   bool holdAsked_ = false;
+  // The lock's count of writes after the lessons' last one.
+  std::uint8_t lockWrites_ = 0;
 };

@@ -83,6 +83,9 @@ void EnemyBomb::BombFire() {
 
 void EnemyBomb::Fire() {
   Object* bullet = GetPooledObject();
+  if (bullet == nullptr) {
+    return;
+  }
   bullet->SetPosition(object->Position());
   bullet->SetAngle(NUN_bulletRotate);
   bullet->Show();

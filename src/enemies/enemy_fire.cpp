@@ -159,6 +159,9 @@ Object* EnemyFire::GetPooledObject_Missile() {
 
 void EnemyFire::Fire() {
   Object* shot = GetPooledObject();
+  if (shot == nullptr) {
+    return;
+  }
   shot->SetPosition(POS_firePosition->Position());
   shot->SetRotation(POS_firePosition->Rotation());
   shot->Show();
@@ -216,6 +219,9 @@ Routine EnemyFire::Bursts(Heading heading, bool effect) {
 
 void EnemyFire::Shoot(Heading heading, bool effect) {
   Object* shot = GetPooledObject();
+  if (shot == nullptr) {
+    return;
+  }
   if (auto* bullet = shot->TryGet<Bullet>()) {
     bullet->speed = bullet->EOriginSpeed * NUM_BulletSpeed;
   }

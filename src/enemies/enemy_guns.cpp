@@ -73,6 +73,9 @@ class EnemyFire_Cross : public Component {
 
   void Shot() {
     Object* bullet = GetPooledObject();
+    if (bullet == nullptr) {
+      return;
+    }
     bullet->SetPosition(POS_firePosition->Position());
     bullet->SetRotation(POS_firePosition->Rotation());
     bullet->Show();

@@ -138,6 +138,9 @@ Object* EnemyFire_LaserLine::GetPooledObject() {
 
 void EnemyFire_LaserLine::Shot() {
   Object* shot = GetPooledObject();
+  if (shot == nullptr) {
+    return;
+  }
   if (auto* bullet = shot->TryGet<Bullet>()) {
     bullet->speed = bullet->EOriginSpeed * NUM_BulletSpeed;
   }

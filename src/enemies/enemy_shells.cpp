@@ -23,6 +23,9 @@ Pool& BulletPool(int kind) {
 void FireRing(Pool& pool, Vec3 at, int count) {
   for (const int angle : RingAngles(count)) {
     Object* bullet = pool.Take();
+    if (bullet == nullptr) {
+      return;
+    }
     bullet->SetPosition(at);
     bullet->SetAngle(static_cast<float>(angle));
     bullet->Show();
@@ -49,6 +52,9 @@ class Bullet3Shot : public Component {
     const std::size_t count = POS_firePosition.size() == 4 ? 4 : 3;
     for (std::size_t point = 0; point < count && point < POS_firePosition.size(); ++point) {
       Object* bullet = pooledBullets->Take();
+      if (bullet == nullptr) {
+        break;
+      }
       bullet->SetPosition(POS_firePosition[point]->Position());
       bullet->SetRotation(POS_firePosition[point]->Rotation());
       bullet->Show();

@@ -252,7 +252,7 @@ void Evolution::Close_EvolveMenu() {
   GM->OBJ_IconBarMenu->SetActive(tab);
   GM->OBJ_IconBarMenu->Parent()->Show();
   GM->OBJ_IconBtn[IconBtn_Back]->SetActive(!tab);
-  GM->hangarMenu->PlaceModels(130, 545, true, GM->OK_dronMenu);
+  GM->hangarMenu->PlaceTabModels();
   GM->roster->ShownCard().Text();
 }
 

@@ -21,7 +21,9 @@ REGISTER_COMPONENT(HangarMenu);
 namespace {
 
 constexpr float kFighterModelY = 130;
-constexpr float kDroneModelY = 545;
+// The drone's tab shows the chosen drone in the fighter's place, about as large.
+constexpr float kShownDroneY = 420;
+constexpr float kShownDroneScale = 2.4f;
 
 }  // namespace
 
@@ -70,8 +72,19 @@ void HangarMenu::CentreDrone(float y, float scale) {
   OBJ_DroneAllGroupUI->localPosition = {-offset.x, y - offset.y, 0};
 }
 
+void HangarMenu::PlaceTabModels() {
+  const bool drone = GM->OK_dronMenu;
+  PlaceModels(kFighterModelY, kShownDroneY, !drone, drone);
+  if (drone) {
+    CentreDrone(kShownDroneY, kShownDroneScale);
+  }
+}
+
 void HangarMenu::PunchModel(bool fighter) {
-  PunchScale(fighter ? OBJ_PlayerGroup : OBJ_DroneAllGroupUI, {0.25f, 0.25f, 0}, 0.6f, 8);
+  // A drone swells about its own middle, which lies off its group's origin.
+  Object* model = fighter ? OBJ_PlayerGroup.Get()
+                          : OBJ_DroneUi[std::clamp(GM->NUM_tempUiDrone, 0, kCraftCount - 1)].Get();
+  PunchScale(model, {0.25f, 0.25f, 0}, 0.6f, 8);
 }
 
 void HangarMenu::HideModels() {
@@ -86,7 +99,7 @@ void HangarMenu::ReturnFromCover() {
       state != UpgradeMenu_Weekly) {
     return;
   }
-  PlaceModels(kFighterModelY, kDroneModelY, true, GM->OK_dronMenu);
+  PlaceTabModels();
   GM->OBJ_IconBarMenu->SetActive(state == UpgradeMenu);
   GM->roster->ShownCard().Text();
 }
@@ -104,7 +117,7 @@ void HangarMenu::Go_PlayerUpgrade() {
   }
   GM->OK_dronMenu = false;
   ShowPanels(true);
-  PlaceModels(kFighterModelY, kDroneModelY, true, false);
+  PlaceTabModels();
   GM->stageMap->Off_MapMenu();
   GM->roster->Panel(CraftKind::Drone).upgradeEff->Hide();
   if (!GM->OK_testPlay) {
@@ -119,7 +132,7 @@ void HangarMenu::Go_DronUpgrade() {
   }
   GM->OK_dronMenu = true;
   ShowPanels(true);
-  PlaceModels(kFighterModelY, kDroneModelY, true, true);
+  PlaceTabModels();
   GM->stageMap->Off_MapMenu();
   GM->roster->Panel(CraftKind::Fighter).upgradeEff->Hide();
   GM->NUM_tempUiDrone = GM->NUM_currentDrone;
@@ -160,7 +173,7 @@ void HangarMenu::Go_UpgradeNotLobby() {
 void HangarMenu::OpenOver(GameState state) {
   Go_UpgradeMunu();
   GM->GS = state;
-  GM->OBJ_IconBtn[IconBtn_HangarShortcut]->Hide();
+  GM->OBJ_IconBtn[IconBtn_MapBack]->Hide();
   GM->OBJ_IconBtn[IconBtn_Back]->Show();
   GM->OBJ_IconBarMenu->Hide();
 }
@@ -197,12 +210,15 @@ void HangarMenu::Back_UpgradeToMap() {
     Back_PlayerUpgrade();
   }
   LeaveTab();
-  GM->stageMap->Go_Map();
+  // Straight back to the stage panel: going by the map would lock the back key and hide the back
+  // button for the map's opening moment.
   if (std::exchange(GM->OK_fromMapSelect, false)) {
     GM->stagePanel->Go_MapSelect();
     GM->stagePanel->SelectDifficulty(std::min(GM->NUM_currentDifficulty, 2));
+  } else {
+    GM->stageMap->Go_Map();
   }
-  GM->OBJ_IconBtn[IconBtn_HangarShortcut]->Show();
+  GM->OBJ_IconBtn[IconBtn_MapBack]->Show();
   GM->lobby->ShowLevel();
 }
 
@@ -211,7 +227,7 @@ void HangarMenu::Close_UpgradeMenuFromMode() {
   GM->skillInfo->OBJ_skillMenu->Hide();
   LeaveTab();
   GM->GS = GameState::SpecialMissionSelect;
-  GM->OBJ_IconBtn[IconBtn_HangarShortcut]->Show();
+  GM->OBJ_IconBtn[IconBtn_MapBack]->Show();
   // Back to the mission whose select menu led here.
   GM->modeMenus->Go_SpecialMissionSelect(GM->NUM_gameMode);
 }
@@ -221,7 +237,7 @@ void HangarMenu::Close_UpgradeMenuFromWeekly() {
   GM->skillInfo->OBJ_skillMenu->Hide();
   LeaveTab();
   GM->GS = GameState::WeeklyBossSelect;
-  GM->OBJ_IconBtn[IconBtn_HangarShortcut]->Show();
+  GM->OBJ_IconBtn[IconBtn_MapBack]->Show();
   // Back to the boss card whose picks led here.
   GM->modeMenus->CoverWeeklyBoss(false);
   GM->weeklyBoss->OBJ_WeeklyBossSelect->Show();
@@ -238,7 +254,7 @@ void HangarMenu::Go_UpgradeFromPlanePopup() {
     GM->roster->Drone(drone).DroneChoice();
     GM->OBJ_IconBarMenu->Show();
     GM->OBJ_IconBtn[IconBtn_Back]->Hide();
-    GM->OBJ_IconBtn[IconBtn_HangarShortcut]->Hide();
+    GM->OBJ_IconBtn[IconBtn_MapBack]->Hide();
     return;
   }
   const int fighter = GM->NUM_tempUiPlayer;
@@ -253,7 +269,7 @@ void HangarMenu::Go_UpgradeFromPlanePopup() {
   GM->roster->Fighter(fighter).PlayerChoice();
   GM->OBJ_IconBarMenu->Show();
   GM->OBJ_IconBtn[IconBtn_Back]->Hide();
-  GM->OBJ_IconBtn[IconBtn_HangarShortcut]->Hide();
+  GM->OBJ_IconBtn[IconBtn_MapBack]->Hide();
 }
 
 void HangarMenu::Close_GetPlanePopup() {

@@ -35,9 +35,11 @@ class HangarMenu : public Component {
 
   // Where the hovering models stand: in the hangar, or lower for the evolution show.
   void PlaceModels(float fighterY, float droneY, bool fighterShown, bool droneShown);
+  // The open tab's craft alone: the fighter, or the chosen drone as large in its place.
+  void PlaceTabModels();
   void PunchModel(bool fighter);
 
-  // Brings the drone to the middle, larger, for the show of its evolution.
+  // Brings the drone to the middle, larger, for its tab and for the show of its evolution.
   void CentreDrone(float y, float scale);
 
   // For a screen that covers the hangar, and for its return.

@@ -275,7 +275,12 @@ void ChallengeMode::Challenge_RePlay() {
   Shown(replayButton_[i], false);
   NUM_challengePlane[i] = 0;
   kChallengePlanePref[i + 1].Set(0);
-  Shown(Eff_challengeReplay, true);
+  // Over the card that opened again.
+  if (Eff_challengeReplay != nullptr && OBJ_ChallengeFaild[i] != nullptr) {
+    Eff_challengeReplay->SetPosition(OBJ_ChallengeFaild[i]->Position());
+    Eff_challengeReplay->Hide();
+    Eff_challengeReplay->Show();
+  }
 }
 
 void ChallengeMode::Reset_plane() {
@@ -343,6 +348,8 @@ Routine ChallengeMode::Challenge_Result() {
   GM->OK_challengeMode = false;
   GM->OK_backLock = true;
   GM->OBJ_IconBtn[IconBtn_Back]->Hide();
+  // No way into the shop mid-result: it would come back to the lobby, not to this panel.
+  GM->wallet->ShowPlusButtons(false);
   Shown(OBJ_PlaneSelectMenu, false);
   if (BTN_challengeStart != nullptr) {
     BTN_challengeStart->SetInteractable(false);

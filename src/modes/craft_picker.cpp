@@ -29,9 +29,9 @@ bool Owned(const PrefFamily<int>& unlock, int craft) {
 }  // namespace
 
 void CraftPicker::Bind(Binder& bind) {
-  BIND(OBJ_PlaneMenu, OBJ_DroneMenu, OBJ_raidBuffUI, OBJ_challengeBuffUI, planeButton_, planeLock_,
-       planeUsed_, planeSelected_, planeLevel_, droneButton_, droneLock_, droneSelected_,
-       droneLevel_);
+  BIND(OBJ_PlaneMenu, OBJ_DroneMenu, OBJ_raidBuffUI, OBJ_challengeBuffUI, dronePrompt_,
+       planeButton_, planeLock_, planeUsed_, planeSelected_, planeLevel_, droneButton_, droneLock_,
+       droneSelected_, droneLevel_);
   OPERATIONS(&CraftPicker::Go_PlaneMenu, &CraftPicker::Go_DroneMenu, &CraftPicker::SelectPlane,
              &CraftPicker::SelectDrone, &CraftPicker::Close_SelectMenu);
 }
@@ -85,7 +85,7 @@ void CraftPicker::DrawPlanes() {
     Shown(planeSelected_[fighter], fighter == selected);
     Usable(planeButton_[fighter], owned && !used);
     if (planeLevel_[fighter] != nullptr) {
-      planeLevel_[fighter]->SetText(fmt::format("Lv.{}", GM->NUM_PlayerLevel[fighter]));
+      planeLevel_[fighter]->SetText(fmt::format("Lv{}", GM->NUM_PlayerLevel[fighter]));
     }
   }
 }
@@ -105,7 +105,7 @@ void CraftPicker::DrawDrones() {
     Shown(droneSelected_[drone], drone == selected);
     Usable(droneButton_[drone], owned);
     if (droneLevel_[drone] != nullptr) {
-      droneLevel_[drone]->SetText(fmt::format("Lv.{}", GM->NUM_DroneLevel[drone]));
+      droneLevel_[drone]->SetText(fmt::format("Lv{}", GM->NUM_DroneLevel[drone]));
     }
   }
 }
@@ -115,10 +115,19 @@ void CraftPicker::Go_PlaneMenu() {
   GM->OK_raidSelectPopup = true;
   Shown(OBJ_DroneMenu, false);
   Shown(OBJ_PlaneMenu, true);
+  PlaceForMode(OBJ_PlaneMenu);
+  // The raid tells its once-a-day rule and the challenge asks for the pair; the day-of-week boss's
+  // cards stand above, where the popup is lowered to leave them in view, and say it themselves.
   Shown(OBJ_raidBuffUI, GM->GS == GameState::RaidMenu);
-  // The raid tells its once-a-day rule; the other modes ask for the pair.
-  Shown(OBJ_challengeBuffUI, GM->GS != GameState::RaidMenu);
+  Shown(OBJ_challengeBuffUI, GM->GS == GameState::ChallengeMapselect);
   DrawPlanes();
+}
+
+void CraftPicker::PlaceForMode(Object* popup) {
+  constexpr float kBelowBossCards = -200;
+  if (popup != nullptr) {
+    popup->localPosition = {0, GM->GS == GameState::WeeklyBossSelect ? kBelowBossCards : 0, 0};
+  }
 }
 
 void CraftPicker::Go_DroneMenu() {
@@ -126,6 +135,8 @@ void CraftPicker::Go_DroneMenu() {
   GM->OK_raidSelectPopup = true;
   Shown(OBJ_PlaneMenu, false);
   Shown(OBJ_DroneMenu, true);
+  PlaceForMode(OBJ_DroneMenu);
+  Shown(dronePrompt_, GM->GS != GameState::WeeklyBossSelect);
   DrawDrones();
 }
 

@@ -24,6 +24,8 @@ class CraftPicker : public Component {
   bool PlaneUsable(int fighter) const;
 
  private:
+  // Lowered below the day-of-week boss's cards, else in the middle.
+  static void PlaceForMode(Object* popup);
   // Puts the chosen fighter or drone into the slot of the mode shown, and closes the picker.
   void Lend(int craft, bool drone);
   bool PlaneUsedToday(int fighter) const;
@@ -34,6 +36,8 @@ class CraftPicker : public Component {
   Ref<Object> OBJ_DroneMenu;
   Ref<Object> OBJ_raidBuffUI;
   Ref<Object> OBJ_challengeBuffUI;
+  // The drone popup's prompt for the pair, shown for the raid and the challenges.
+  Ref<Object> dronePrompt_;
   std::array<Ref<Button>, kCraftCount> planeButton_;
   std::array<Ref<Object>, kCraftCount> planeLock_;
   std::array<Ref<Object>, kCraftCount> planeUsed_;

@@ -261,7 +261,7 @@ Routine GameMode::GameMode_Result() {
   OK_missionComplete = false;
   co_await WaitForSeconds(0.2f);
   GM->OBJ_IconBtn[IconBtn_Back]->Show();
-  GM->OBJ_IconBtn[IconBtn_HangarShortcut]->Show();
+  GM->OBJ_IconBtn[IconBtn_MapBack]->Show();
   GM->OK_backLock = false;
   co_await WaitForSeconds(0.5f);
   Shown(timerPanel_, false);

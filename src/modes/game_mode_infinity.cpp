@@ -90,7 +90,7 @@ void GameMode_Infinity::Go_InfinityMenu() {
   GM->GS = GameState::InfinityMenu;
   OBJ_InfinityMenu->Show();
   GM->OBJ_IconBtn[IconBtn_Back]->Show();
-  GM->OBJ_IconBtn[IconBtn_HangarShortcut]->Hide();
+  GM->OBJ_IconBtn[IconBtn_MapBack]->Hide();
   infinityBadge_->Hide();
   Check_MainRewardDone(0);
   MarkClaimed(std::clamp(kInfinityMainRewardDonePref.Get(), 0, 4));
@@ -105,7 +105,7 @@ void GameMode_Infinity::Go_InfinityMenu() {
 void GameMode_Infinity::Close_InfinityMenu() {
   Shown(OBJ_InfinityMenu, false);
   GM->OBJ_IconBtn[IconBtn_Back]->Hide();
-  GM->OBJ_IconBtn[IconBtn_HangarShortcut]->Show();
+  GM->OBJ_IconBtn[IconBtn_MapBack]->Show();
   GM->GS = GameState::MapMenu;
   GM->stageMap->On_MapMenu();
   // The map's own back button comes again once the key's short lock ends.

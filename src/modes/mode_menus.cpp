@@ -46,7 +46,7 @@ void SetShown(Object* menu, bool shown) {
 void ModeMenus::Bind(Binder& bind) {
   BIND_OPTIONAL(OBJ_ChallengeMenu, OBJ_ChallengeMapSelect, OBJ_SMissionMenu, OBJ_SMissionSelectMenu,
                 OBJ_WeeklyBossMenu, OBJ_RaidMene, TXT_NeedEnergyChall, TXT_NeedEnergyRaid,
-                TXT_sMissionTitle, TXT_sMissionInfo);
+                TXT_sMissionTitle, TXT_sMissionInfo, missionPicture_);
   OPERATIONS(&ModeMenus::Go_ChallengeMode, &ModeMenus::Go_ChallengeMapSelect,
              &ModeMenus::Close_ChallengeMapSelect, &ModeMenus::Go_SpecialMission,
              &ModeMenus::Go_SpecialMissionSelect, &ModeMenus::Close_SpecialMission,
@@ -68,7 +68,7 @@ void ModeMenus::CoverMap(Object* menu, bool medals) {
   GM->AS_click->Play();
   menu->Show();
   GM->stageMap->Off_MapMenu();
-  ShowSlot(IconBtn_HangarShortcut, false);
+  ShowSlot(IconBtn_MapBack, false);
   if (medals) {
     GM->wallet->MoveMedalCounterTo(menu);
   }
@@ -139,11 +139,14 @@ void ModeMenus::Go_SpecialMissionSelect(int Mode) {
   GM->GS = GameState::SpecialMissionSelect;
   SetShown(OBJ_SMissionMenu, false);
   OBJ_SMissionSelectMenu->Show();
-  ShowSlot(IconBtn_HangarShortcut, true);
+  ShowSlot(IconBtn_MapBack, true);
   ShowSlot(IconBtn_MedalShopShortcut, false);
   if (TXT_sMissionTitle != nullptr && TXT_sMissionInfo != nullptr) {
     TXT_sMissionTitle->SetText(GM->LocalMng->STR_sMissionName[Mode - 1]);
     TXT_sMissionInfo->SetText(GM->LocalMng->STR_sMissionInfo[Mode - 1]);
+  }
+  for (std::size_t index = 0; index < missionPicture_.size(); ++index) {
+    missionPicture_[index]->SetActive(static_cast<int>(index) == Mode - 1);
   }
   GM->NUM_gameMode = Mode;
   SetShown(GM->gameMode->OBJ_selectMenu, true);
@@ -155,7 +158,7 @@ void ModeMenus::Close_SpecialMissionSelect() {
   GM->GS = GameState::SpecialMission;
   SetShown(OBJ_SMissionSelectMenu, false);
   SetShown(OBJ_SMissionMenu, true);
-  ShowSlot(IconBtn_HangarShortcut, false);
+  ShowSlot(IconBtn_MapBack, false);
   ShowSlot(IconBtn_MedalShopShortcut, true);
 }
 
@@ -165,7 +168,7 @@ void ModeMenus::Close_SpecialMission() {
   SetShown(OBJ_ChallengeMenu, false);
   ShowSlot(IconBtn_Back, false);
   ShowSlot(IconBtn_MedalShopShortcut, false);
-  ShowSlot(IconBtn_HangarShortcut, true);
+  ShowSlot(IconBtn_MapBack, true);
   GM->NUM_gameMode = SMission_None;
   ReturnToMap();
 }
@@ -186,7 +189,7 @@ void ModeMenus::Close_WeeklyBoss() {
   SetShown(OBJ_WeeklyBossMenu, false);
   ShowSlot(IconBtn_Back, false);
   ShowSlot(IconBtn_MedalShopShortcut, false);
-  ShowSlot(IconBtn_HangarShortcut, true);
+  ShowSlot(IconBtn_MapBack, true);
   GM->OK_weeklyBoss = false;
   ReturnToMap();
 }
@@ -215,7 +218,7 @@ void ModeMenus::Close_RaidMenu() {
   GM->raid->Reset_plane();
   GM->craftPicker->Close_SelectMenu();
   SetShown(OBJ_RaidMene, false);
-  ShowSlot(IconBtn_HangarShortcut, true);
+  ShowSlot(IconBtn_MapBack, true);
   ShowSlot(IconBtn_Back, false);
   ReturnToMap();
 }

@@ -48,4 +48,6 @@ class ModeMenus : public Component {
   Ref<Label> TXT_NeedEnergyRaid;
   Ref<Label> TXT_sMissionTitle;
   Ref<Label> TXT_sMissionInfo;
+  // One picture for each special mission, in the order of their numbers.
+  std::vector<Ref<Object>> missionPicture_;
 };

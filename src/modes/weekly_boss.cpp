@@ -44,7 +44,7 @@ constexpr Color kLockedLine{1.0f, 0xd2 / 255.0f, 0x4a / 255.0f, 1};
 
 // A fighter can be grown in the hangar before a fight; the medal shop waits in the kinds' menu.
 void ShowSelectSlots(bool select) {
-  GM->OBJ_IconBtn[IconBtn_HangarShortcut]->SetActive(select);
+  GM->OBJ_IconBtn[IconBtn_MapBack]->SetActive(select);
   GM->OBJ_IconBtn[IconBtn_MedalShopShortcut]->SetActive(!select);
 }
 

@@ -2,8 +2,11 @@
 // that the reports are read with, so they are sent exactly as they stand, Korean included.
 #include "core/game_mnger.h"
 #include "hangar/hangar_prefs.h"
+#include "modes/challenge_mode.h"
+#include "modes/game_mode.h"
 #include "online/social_mnger.h"
 #include "platform/services/services.h"
+#include "rewards/random_box.h"
 #include "rewards/rewards_prefs.h"
 #include "shop/admob_ad_manager.h"
 
@@ -112,8 +115,7 @@ void SocialMnger::Event_Continue(ContinueChoice Choice) {
          {"ContinueChoice", Pick(kChoices, static_cast<int>(Choice))}}});
 }
 
-void SocialMnger::Event_WatchRewardAd(int NUM_Ad, const std::string& AdInfo,
-                                      const WatchedAd& details) {
+void SocialMnger::Event_WatchRewardAd(int NUM_Ad, const std::string& AdInfo) {
   // The continue's advertisement is reported with the continue.
   constexpr int kContinueAd = 1;
   if (NUM_Ad == kContinueAd || NUM_Ad < 0 || NUM_Ad >= kAdRewardCodes) {
@@ -132,7 +134,7 @@ void SocialMnger::Event_WatchRewardAd(int NUM_Ad, const std::string& AdInfo,
   Parameters between;
   switch (NUM_Ad) {
     case 0:
-      if (details.randomBoxSpinsLeft == 0) {
+      if (GM->randomBox->NUM_RemainingTime == 0) {
         name = "Reward_RandomBox5";
       }
       break;
@@ -142,11 +144,11 @@ void SocialMnger::Event_WatchRewardAd(int NUM_Ad, const std::string& AdInfo,
       break;
     case 4:
       between.push_back({"ChallengeReplay_Difficulty",
-                         fmt::format("Challenge_{}", details.challengeDifficulty + 1)});
+                         fmt::format("Challenge_{}", GM->challengeMode->NUM_tempDiifcult + 1)});
       break;
     case 5:
       between.push_back({"SpecialMission_Difficulty",
-                         fmt::format("SpecialMission_{}", details.specialMission + 1)});
+                         fmt::format("SpecialMission_{}", GM->gameMode->NUM_currentSMission + 1)});
       break;
     case 11: {
       constexpr std::string_view kBuffs[] = {"", "Buff_ATK", "Buff_HP", "Buff_Bomb"};

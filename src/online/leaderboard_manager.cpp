@@ -24,7 +24,8 @@ constexpr std::size_t kFewRows = 6;
 constexpr int kRaidScoreCeiling = 25000;
 // A trusted clock that reads a year before the world board existed is not trusted with it.
 constexpr int kWorldBoardFirstYear = 2020;
-constexpr Color kOwnColor{0, 1, 0, 1};
+// The player's own place and name, in the ice of the kit, on the navy of their row.
+constexpr Color kOwnColor = Color::FromBytes(159, 220, 255);
 
 constexpr std::string_view kBoardSettings[] = {
     "leaderboards.world_season1", "leaderboards.raid", "leaderboards.infinity_bomb",

@@ -31,9 +31,9 @@ Object* SceneRoot(Object* object) {
 }  // namespace
 
 void RankingMenu::Bind(Binder& bind) {
-  BIND(OBJ_RankingMenu, rankingTitle_, OBJ_SelectFlagMenu, flagDone_, OBJ_WorldRanking1Btn,
-       OBJ_selectFlagBtn, selectedFlag_, layoutGroup, OBJ_ScoreInfoMenu, scoreInfoIcon_,
-       scoreInfoText_, scoreInfoScore_, OBJ_Crown);
+  BIND(OBJ_RankingMenu, rankingTitle_, OBJ_SelectFlagMenu, flagDone_, flagHint_,
+       OBJ_WorldRanking1Btn, OBJ_selectFlagBtn, selectedFlag_, layoutGroup, OBJ_ScoreInfoMenu,
+       scoreInfoIcon_, scoreInfoText_, scoreInfoScore_, OBJ_Crown);
   scorePointsColor_ = scoreInfoScore_->color;
   OPERATIONS(&RankingMenu::Go_RankingMenu, &RankingMenu::Close_RankingMenu,
              &RankingMenu::Change_RankingFlag, &RankingMenu::Close_RankingFlagMenu,
@@ -166,6 +166,7 @@ void RankingMenu::Go_RankingFlagMenu() {
   OBJ_SelectFlagMenu->Show();
   OBJ_selectFlagBtn->Hide();
   flagDone_->Hide();
+  flagHint_->Show();
   GM->OBJ_IconBarMenu->Parent()->SetActive(false);
   GM->OBJ_IconGroup->Hide();
   GM->lobby->SetShown(false);
@@ -183,6 +184,7 @@ void RankingMenu::AllowLeavingFlagMenu() {
   GM->OBJ_IconBarMenu->Parent()->SetActive(true);
   GM->OBJ_IconBarMenu->Hide();
   GM->OBJ_IconBtn[IconBtn_Back]->Show();
+  flagHint_->Hide();
   flagDone_->Show();
 }
 

@@ -42,6 +42,8 @@ class RankingMenu : public Component {
   Ref<Object> OBJ_SelectFlagMenu;
   // Leaves the picker once a flag is chosen, as the back key then does.
   Ref<Object> flagDone_;
+  // What leads on while no flag is chosen.
+  Ref<Object> flagHint_;
   Ref<Object> OBJ_WorldRanking1Btn;
   // Shows the chosen country and opens the picker to change it.
   Ref<Object> OBJ_selectFlagBtn;

@@ -34,16 +34,6 @@ enum BugType : int {
   BugType_Notice = 7
 };
 
-// What a rewarded advertisement's analytics event says beyond its code: the details that the
-// advertising layer keeps for the reward it is about to grant.
-struct WatchedAd {
-  // Spins of the random box left today.
-  int randomBoxSpinsLeft = 0;
-  // The challenge or special mission to be replayed, from 0.
-  int challengeDifficulty = 0;
-  int specialMission = 0;
-};
-
 // The one way to the services outside the game: the games service's sign-in, with the ranking
 // header it fills, the achievements, and the analytics events.
 class SocialMnger : public Component {
@@ -72,7 +62,7 @@ class SocialMnger : public Component {
   void Event_StageComplete();
   void Event_StageFail();
   void Event_Continue(ContinueChoice Choice);
-  void Event_WatchRewardAd(int NUM_Ad, const std::string& AdInfo, const WatchedAd& details = {});
+  void Event_WatchRewardAd(int NUM_Ad, const std::string& AdInfo);
   void Event_AdRewardBox(int Reward);
   void Event_PlaneLevelUp(int PlaneNum, int currentLevel);
   void Event_DroneLevelUp(int DroneNum, std::int64_t currentLevel);

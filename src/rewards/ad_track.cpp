@@ -91,6 +91,10 @@ Routine DailyMission::Go_AdRewardPopup() {
   }
 }
 
+void DailyMission::HoldAdToast(bool held) {
+  adToastPanel_->Get<Button>()->SetInteractable(!held);
+}
+
 void DailyMission::Go_AdRewardMenu() {
   if (GM->GS == GameState::Gameplay) {
     return;

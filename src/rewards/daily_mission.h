@@ -67,6 +67,8 @@ class DailyMission : public Component {
   // A rewarded advertisement was watched to its end.
   void CountWatchedAd();
   void Go_AdRewardMenu();
+  // While a spin or a shuffle holds the random box, the toast only shows the count.
+  void HoldAdToast(bool held);
   void Go_WatchAdRewardInfo();
   void Close_WatchAdRewardInfo();
   void Get_WatchAdReward1();

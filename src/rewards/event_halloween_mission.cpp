@@ -55,7 +55,8 @@ void Event_HalloweenMission::Check_HalloweenMission() {
     rowSlider_[milestone]->SetMax(static_cast<float>(goal));
     if (kHalloweenDonePref[milestone + 1].Get() < 1) {
       rowSlider_[milestone]->SetValue(static_cast<float>(shot));
-      rowProgress_[milestone]->SetText(fmt::format("{}/{}", std::min(shot, goal), goal));
+      // As counted: the pumpkins go on being counted past the goal until the row is claimed.
+      rowProgress_[milestone]->SetText(fmt::format("{}/{}", shot, goal));
       rowClaim_[milestone]->object->Show();
       rowClaim_[milestone]->SetInteractable(shot >= goal);
       waiting = waiting || shot >= goal;

@@ -9,14 +9,36 @@ REGISTER_COMPONENT(EventPointShop);
 void EventPointShop::Bind(Binder& bind) {
   bind.Required("pointKey", pointKey);
   bind.Required("rewardKey", rewardKey);
+  BIND(MaxReward_Gem, MaxReward_Coin, MaxReward_Premium, MaxReward_PieceFighter,
+       MaxReward_PieceDrone, MaxReward_Energe, MaxReward_Airplane_Key, MaxReward_Drone_Key,
+       NeedPoint_Gem, NeedPoint_Coin, NeedPoint_Premium, NeedPoint_Stone, NeedPoint_PieceFighter,
+       NeedPoint_PieceDrone, NeedPoint_Energe, NeedPoint_Airplane_Key, NeedPoint_Drone_Key);
   BIND(stoneSlot, Txt_EventPoint, OBJ_EventMissionAlarm, OBJ_MissionAlarm, OBJ_RewardAlarm,
        OBJ_EventMissionGroup, OBJ_EventRewardGroup, missionTabOn_, rewardTabOn_, buyButton_,
        bought_, soldOut_);
   OPERATIONS(&EventPointShop::Go_EventMissionGroup, &EventPointShop::Go_EventRewardGroup,
              &EventPointShop::GetReward_Gems, &EventPointShop::GetReward_Coins,
-             &EventPointShop::GetReward_Premium, &EventPointShop::GetReward_PieceFighter,
-             &EventPointShop::GetReward_PieceDrone, &EventPointShop::GetReward_Energe,
-             &EventPointShop::GetReward_AirplaneKey, &EventPointShop::GetReward_DroneKey);
+             &EventPointShop::GetReward_Premium, &EventPointShop::GetReward_Stone,
+             &EventPointShop::GetReward_PieceFighter, &EventPointShop::GetReward_PieceDrone,
+             &EventPointShop::GetReward_Energe, &EventPointShop::GetReward_AirplaneKey,
+             &EventPointShop::GetReward_DroneKey);
+}
+
+// Slots in the order of the shop's page: gems, coins, the membership or the stone, the two supply
+// boxes, energy and the two kinds of keys.
+int EventPointShop::Limit(int slot) const {
+  const std::array limits{MaxReward_Gem,          MaxReward_Coin,       MaxReward_Premium,
+                          MaxReward_PieceFighter, MaxReward_PieceDrone, MaxReward_Energe,
+                          MaxReward_Airplane_Key, MaxReward_Drone_Key};
+  return limits.at(slot);
+}
+
+int EventPointShop::Price(int slot) const {
+  const std::array prices{
+      NeedPoint_Gem,          NeedPoint_Coin,       stoneSlot ? NeedPoint_Stone : NeedPoint_Premium,
+      NeedPoint_PieceFighter, NeedPoint_PieceDrone, NeedPoint_Energe,
+      NeedPoint_Airplane_Key, NeedPoint_Drone_Key};
+  return prices.at(slot);
 }
 
 Pref<int> EventPointShop::Bought(int slot) const {
@@ -58,10 +80,10 @@ void EventPointShop::Check_EventMissionReward() {
   bool affordable = false;
   for (int slot = 0; slot < kSlots; ++slot) {
     const int bought = Bought(slot).Count();
-    bought_[slot]->SetText(fmt::format("{}/{}", bought, limits[slot]));
-    const bool open = bought < limits[slot];
+    bought_[slot]->SetText(fmt::format("{}/{}", bought, Limit(slot)));
+    const bool open = bought < Limit(slot);
     soldOut_[slot]->SetActive(!open);
-    buyButton_[slot]->SetInteractable(open && Num_EventPoint >= prices[slot]);
+    buyButton_[slot]->SetInteractable(open && Num_EventPoint >= Price(slot));
     affordable = affordable || buyButton_[slot]->IsInteractable();
   }
   if (affordable) {
@@ -102,16 +124,16 @@ void EventPointShop::Go_EventRewardGroup() {
 }
 
 void EventPointShop::Buy(int slot) {
-  if (Num_EventPoint < prices[slot]) {
+  if (Num_EventPoint < Price(slot)) {
     GM->AS_cancel->Play();
     return;
   }
-  if (Bought(slot).Count() >= limits[slot]) {
+  if (Bought(slot).Count() >= Limit(slot)) {
     return;
   }
   Grant(slot);
   Bought(slot).Add(1);
-  Spend_Point(prices[slot]);
+  Spend_Point(Price(slot));
 }
 
 void EventPointShop::Grant(int slot) {

@@ -30,6 +30,7 @@ class EventPointShop : public Component {
   void GetReward_Gems() { Buy(0); }
   void GetReward_Coins() { Buy(1); }
   void GetReward_Premium() { Buy(2); }
+  void GetReward_Stone() { Buy(2); }
   void GetReward_PieceFighter() { Buy(3); }
   void GetReward_PieceDrone() { Buy(4); }
   void GetReward_Energe() { Buy(5); }
@@ -42,12 +43,32 @@ class EventPointShop : public Component {
   std::string rewardKey;
   // Halloween sells a growth stone where the New Year sells a day of membership.
   bool stoneSlot = false;
-  std::array<int, kSlots> limits{3, 3, 1, 3, 3, 3, 1, 1};
-  std::array<int, kSlots> prices{20, 20, 50, 10, 10, 10, 10, 10};
+
+  // What may be bought of each a year, and the points each costs. The membership's limit is also
+  // the stone's.
+  int MaxReward_Gem = 3;
+  int MaxReward_Coin = 3;
+  int MaxReward_Premium = 1;
+  int MaxReward_PieceFighter = 3;
+  int MaxReward_PieceDrone = 3;
+  int MaxReward_Energe = 3;
+  int MaxReward_Airplane_Key = 1;
+  int MaxReward_Drone_Key = 1;
+  int NeedPoint_Gem = 20;
+  int NeedPoint_Coin = 20;
+  int NeedPoint_Premium = 50;
+  int NeedPoint_Stone = 50;
+  int NeedPoint_PieceFighter = 10;
+  int NeedPoint_PieceDrone = 10;
+  int NeedPoint_Energe = 10;
+  int NeedPoint_Airplane_Key = 10;
+  int NeedPoint_Drone_Key = 10;
 
  private:
   static constexpr int kMostPoints = 280;
 
+  int Limit(int slot) const;
+  int Price(int slot) const;
   void Buy(int slot);
   void Grant(int slot);
   Pref<int> Bought(int slot) const;

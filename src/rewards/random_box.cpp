@@ -59,6 +59,7 @@ void RandomBox::HoldMenu(bool held) {
   GM->OK_backLock = held;
   LobbyIconBar()->SetActive(!held);
   GM->wallet->ShowPlusButtons(!held);
+  GM->DM->HoldAdToast(held);
 }
 
 std::string RandomBox::MinutesAndSeconds(std::int64_t seconds) {
@@ -111,8 +112,9 @@ void RandomBox::Start_RandomBox() {
 }
 
 void RandomBox::ShowRemaining() {
+  // The text brings its own space, where its language writes one.
   TXT_RemainingTime->SetText(
-      fmt::format("{} {}", GM->LocalMng->STR_randomBox[0], NUM_RemainingTime));
+      fmt::format("{}{}", GM->LocalMng->STR_randomBox[0], NUM_RemainingTime));
 }
 
 void RandomBox::SetSpinControls(bool usable) {

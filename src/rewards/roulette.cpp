@@ -22,6 +22,13 @@ int AccumulateWeights(std::vector<RoulettePieceData>& pieces) {
   return total;
 }
 
+int DividersPassed(float from, float to, float pieceAngle, float halfPieceAngle) {
+  const auto dividersBelow = [&](float at) {
+    return static_cast<int>(std::floor((at - halfPieceAngle) / pieceAngle));
+  };
+  return std::abs(dividersBelow(to) - dividersBelow(from));
+}
+
 int PieceForDraw(const std::vector<RoulettePieceData>& pieces, int draw) {
   for (const RoulettePieceData& piece : pieces) {
     if (piece.weight > draw) {
@@ -59,6 +66,9 @@ void Roulette::Spin(std::function<void(const RoulettePieceData&)> action) {
   const float right = std::fmod(centre + halfPieceAngleWithPaddings, 360.0f);
   const float target = Random::Float(left, right) + spinDuration * 720;
   isSpinning = true;
+  // Set, not turned to: the jump back to the start passes no divider.
+  angle = 0;
+  spinningRoulette->localRotation = FromAngle(0);
   landingAngle_ = target;
   landing_ = std::move(action);
   // Every paid spin starts from rest at angle 0. The turning only shows the draw: the spin lands
@@ -81,14 +91,16 @@ void Roulette::TurnBy(float degrees, float seconds) {
 }
 
 void Roulette::SetAngle(float degrees) {
-  // Ticks whenever a divider, half a piece past each piece's centre, crosses the pointer.
-  const auto dividers = [this](float at) {
-    return static_cast<int>(std::floor((at - halfPieceAngle) / pieceAngle));
-  };
-  if (dividers(degrees) != dividers(angle) && isSpinning) {
-    GM->AS_click->Play();
+  // A tick for each divider, half a piece past each piece's centre, that crosses the pointer: in
+  // the fast opening of a spin several do in one frame.
+  const int passed = isSpinning ? DividersPassed(angle, degrees, pieceAngle, halfPieceAngle) : 0;
+  for (int tick = 0; tick < passed; ++tick) {
+    GM->AS_click->PlayOneShot(GM->AS_click->clip);
+  }
+  if (passed > 0) {
+    ticks += passed;
     KillTweens(OBJ_Indicator);
-    PunchRotation(OBJ_Indicator, {0, 0, 10}, 0.4f, 8);
+    ShakeRotationZ(OBJ_Indicator, 1, 10, 8, 0);
   }
   angle = degrees;
   spinningRoulette->localRotation = FromAngle(std::fmod(degrees, 360.0f));

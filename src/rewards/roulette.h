@@ -16,6 +16,9 @@ struct RoulettePieceData {
 
 // Prepares the pieces as the wheel does when it starts: a chance below 1 counts as 1.
 int AccumulateWeights(std::vector<RoulettePieceData>& pieces);
+// How many dividers, half a piece past each piece's centre, a turn from one angle to another
+// passes.
+int DividersPassed(float from, float to, float pieceAngle, float halfPieceAngle);
 // The first piece whose weight is above `draw` (0 <= draw < total), or piece 0.
 int PieceForDraw(const std::vector<RoulettePieceData>& pieces, int draw);
 
@@ -40,6 +43,8 @@ class Roulette : public Component {
   bool isSpinning = false;
   int selectedIndex = 0;
   float angle = 0;
+  // Dividers that have passed the pointer while the wheel turned, since it was made.
+  int ticks = 0;
 
  private:
   Routine Turn(float from, float to, float seconds, Ease ease);

@@ -1,6 +1,7 @@
 #include "shop/hero_packs.h"
 
 #include <algorithm>
+#include <array>
 #include <vector>
 
 #include "core/core_prefs.h"
@@ -8,6 +9,7 @@
 #include "core/lobby.h"
 #include "core/popup.h"
 #include "core/reward_panel.h"
+#include "core/snapping.h"
 #include "core/wallet.h"
 #include "hangar/hangar_prefs.h"
 #include "hangar/roster.h"
@@ -53,8 +55,7 @@ void HeroPacks::Bind(Binder& bind) {
   BIND(OBJ_SwipeHeroMenu, heroScroll_, OBJ_ShopHeroMenu, OBJ_ShopHeroMenu2, OBJ_ShopHeroMenu3,
        OBJ_ShopBegiMenu, OBJ_HeroPackIcon, heroPackIconImage_, heroPackIconBonus_,
        heroPackIconTimer_, heroPackSTimer_);
-  OPERATIONS(&HeroPacks::Go_ShopHero, &HeroPacks::Go_ShopBeginner, &HeroPacks::Close_ShopHero,
-             &HeroPacks::Go_HeroPanel);
+  OPERATIONS(&HeroPacks::Go_ShopHero, &HeroPacks::Go_ShopBeginner, &HeroPacks::Close_ShopHero);
 }
 
 // The grade stands beside the names as its crest.
@@ -77,6 +78,16 @@ void HeroPacks::Go_ShopHero() {
   FillPanel(OBJ_ShopHeroMenu2, kHero2 - 1, texts.STR_shop[4] + " II");
   OBJ_ShopBegiMenu->SetActive(!Owned(kBeginner));
   FillPanel(OBJ_ShopBegiMenu, kBeginner - 1, texts.STR_shop[7]);
+  CountPanels();
+  heroScroll_->SetPosition(0);
+}
+
+// The carousel snaps to the packs still on sale.
+void HeroPacks::CountPanels() {
+  heroScroll_->object->Get<DragSnapper>()->itemCount = static_cast<int>(
+      std::ranges::count_if(std::array{OBJ_ShopHeroMenu.Get(), OBJ_ShopHeroMenu2.Get(),
+                                       OBJ_ShopHeroMenu3.Get(), OBJ_ShopBegiMenu.Get()},
+                            [](const Object* panel) { return panel->IsActiveSelf(); }));
 }
 
 void HeroPacks::Go_ShopBeginner() {
@@ -85,25 +96,7 @@ void HeroPacks::Go_ShopBeginner() {
   OBJ_ShopHeroMenu2->Hide();
   OBJ_ShopHeroMenu3->Hide();
   OBJ_ShopBegiMenu->Show();
-}
-
-void HeroPacks::Go_HeroPanel(int step) {
-  std::vector<Object*> shown;
-  for (Object* panel : {OBJ_ShopHeroMenu.Get(), OBJ_ShopHeroMenu2.Get(), OBJ_ShopHeroMenu3.Get(),
-                        OBJ_ShopBegiMenu.Get()}) {
-    if (panel->IsActiveSelf()) {
-      shown.push_back(panel);
-    }
-  }
-  if (shown.empty()) {
-    return;
-  }
-  const auto offCentre = [this](const Object* panel) {
-    return std::abs(heroScroll_->object->ToLocal(panel->Position()).x);
-  };
-  const auto nearest = std::ranges::min_element(shown, {}, offCentre) - shown.begin();
-  const auto next = std::clamp<std::ptrdiff_t>(nearest + step, 0, std::ssize(shown) - 1);
-  heroScroll_->Reveal(*shown[next]);
+  CountPanels();
 }
 
 void HeroPacks::Close_ShopHero() {
@@ -118,6 +111,7 @@ void HeroPacks::ShowBonus(bool shown) {
   OK_PackageBonus = shown;
   heroPackIconBonus_->SetActive(shown);
   OBJ_ShopHeroMenu3->SetActive(shown);
+  CountPanels();
   const int factor = shown ? 3 : 1;
   const auto show = [factor](Object* panel, int gems, int coins) {
     panel->Find("bonus")->SetActive(factor > 1);

@@ -15,7 +15,6 @@ class HeroPacks : public Component {
   void Go_ShopBeginner();
   void Close_ShopHero();
   // Brings the next pack (1) or the one before (-1) into view.
-  void Go_HeroPanel(int step);
   void Check_HeroPackIcon();
 
   void Start_HeroPackTime();
@@ -34,6 +33,7 @@ class HeroPacks : public Component {
   bool OK_PackageBonus = false;
 
  private:
+  void CountPanels();
   Routine Check_HeroPackTime();
   void BuyCraft(bool drone, int index);
   Routine Buy_Fighter2(int index);

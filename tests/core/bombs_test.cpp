@@ -36,7 +36,9 @@ class BombsTest : public GameTest {
   void StartRun(int fighter = 0) {
     Play("veteran 11\nstart");
     GM->NUM_currentPlayer = fighter;
-    Play("tap Go_Map\nwait 0.5\ntap SelectLevel 1\ntap GameStart\nuntil Gameplay\nwait 7");
+    Play("tap Go_Map\nwait 0.5\ntap SelectLevel 1\ntap GameStart");
+    EmptyTheStage();
+    Play("until Gameplay\nwait 7");
     GM->hud->ShowControls(true);
   }
 

@@ -17,8 +17,7 @@ TEST(HpItem, HealsMoreWithAnEvenDroneFromGradeAAndWithTheAbility) {
 class HpChangesTest : public GameTest {
  protected:
   void StartRun(float hp) {
-    Play("veteran 11\nstart\ntap Go_Map\nwait 0.5\ntap SelectLevel 1\ntap GameStart");
-    Play("until Gameplay\nwait 7");
+    FlyEmptyStageOne();
     GM->Slider_playerHp->SetMax(100);
     GM->Slider_playerHp->SetValue(hp);
   }

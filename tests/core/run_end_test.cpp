@@ -15,10 +15,7 @@ namespace {
 // Runs of a cleared stage 1. The fighter's loss is what its damage code calls.
 class RunEndTest : public GameTest {
  protected:
-  void StartRun() {
-    Play("veteran 11\nstart\ntap Go_Map\nwait 0.5\ntap SelectLevel 1\ntap GameStart");
-    Play("until Gameplay\nwait 7");
-  }
+  void StartRun() { FlyEmptyStageOne(); }
 
   void LoseFighter() { GM->continueOffer->ContinueStart(); }
 };

@@ -243,6 +243,24 @@ TEST_F(EnemyTest, AGunHoldsItsFirstVolleyUntilItsCraftIsInView) {
   }
 }
 
+TEST_F(EnemyTest, AGunOfAKindOutOfRangeFiresNothingAndGoesOn) {
+  for (const int kind : {-1, PlayField::kBulletKinds, 99}) {
+    EXPECT_EQ(GM->playField->ReturnBulletList(kind).Take(), nullptr) << kind;
+  }
+  EXPECT_EQ(GM->playField->ReturnMissileList(PlayField::kMissileKinds).Take(), nullptr);
+  Object* gunObject = field_->AddChild("gun");
+  gunObject->Hide();
+  gunObject->SetPosition({0, 4, 0});
+  EnemyFire& gun = *gunObject->Add<EnemyFire>();
+  gun.POS_firePosition = gunObject;
+  gun.NUM_BulletType = PlayField::kBulletKinds;
+  gun.NUM_beginningTime = 0.1f;
+  gun.SemiAutoShotTime = 0.2f;
+  gunObject->Show();
+  Play("wait 1");
+  EXPECT_TRUE(gunObject->IsActive());
+}
+
 // Beams and bombs keep the bullet guns' rule: neither warns nor bursts from a craft above the
 // screen, however long past its first delay or its fuse; both do soon after it comes into view.
 TEST_F(EnemyTest, ABeamAndABombAboveTheScreenWaitUntilTheirCraftIsInView) {

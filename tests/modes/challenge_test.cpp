@@ -1,5 +1,6 @@
 #include "core/game_mnger.h"
 #include "core/run_end.h"
+#include "driver/screen_reader.h"
 #include "game_fixture.h"
 #include "modes/challenge_mode.h"
 #include "modes/mode_prefs.h"
@@ -79,6 +80,23 @@ expect no-button SelectPlane 0
   GM->challengeMode->NUM_tempDiifcult = 0;
   GM->challengeMode->Challenge_RePlay();
   Play("expect value ChallengeDone_1 0\nexpect value ChallengePlane_1 0");
+}
+
+TEST_F(ChallengeTest, AReplayBurstsOverTheCardOfTheChallengeReplayed) {
+  Play("set ChallengeDone_2 1\nset ChallengeDone_3 1\nveteran 15\nstart\ntap Go_Map\nwait 1");
+  Play("tap Go_ChallengeMode\nwait 0.5");
+  const Object& burst = *GM->OBJ_MainCanvas->Parent()->Find("Eff_challengeReplay");
+  for (const std::string card : {"2", "1"}) {
+    const auto buttons = TappableButtons();
+    const auto replay = std::ranges::find_if(buttons, [&](const NamedButton& button) {
+      return button.operation == "Challenge_RePlayAD" && button.argument == card;
+    });
+    ASSERT_NE(replay, buttons.end()) << card;
+    const float cardHeight = replay->button->object->Position().y;
+    Play("tap Challenge_RePlayAD " + card + "\ntap AdFinish\nwait 0.2");
+    EXPECT_TRUE(burst.IsActive()) << card;
+    EXPECT_FLOAT_EQ(burst.Position().y, cardHeight) << card;
+  }
 }
 
 TEST_F(ChallengeTest, TheDailyResetDrawsANewDay) {

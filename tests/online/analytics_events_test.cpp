@@ -2,7 +2,10 @@
 
 #include "core/game_mnger.h"
 #include "game_fixture.h"
+#include "modes/challenge_mode.h"
+#include "modes/game_mode.h"
 #include "online/social_mnger.h"
+#include "rewards/random_box.h"
 #include "shop/admob_ad_manager.h"
 
 namespace {
@@ -114,14 +117,19 @@ TEST_F(AnalyticsEventsTest, EachEventCarriesItsParameters) {
   game.Save().SetInt("quest_Level1", 6);
   game.Save().SetInt("quest_Level4", 2);
 
+  GM->challengeMode->NUM_tempDiifcult = 1;
+  GM->gameMode->NUM_currentSMission = 3;
+
   EXPECT_THAT(
       Sent([](SocialMnger& social) {
-        social.Event_WatchRewardAd(0, "first", {.randomBoxSpinsLeft = 3});
-        social.Event_WatchRewardAd(0, "first", {.randomBoxSpinsLeft = 0});
+        GM->randomBox->NUM_RemainingTime = 3;
+        social.Event_WatchRewardAd(0, "first");
+        GM->randomBox->NUM_RemainingTime = 0;
+        social.Event_WatchRewardAd(0, "first");
         social.Event_WatchRewardAd(1, "first");
         social.Event_WatchRewardAd(2, "second");
-        social.Event_WatchRewardAd(4, "first", {.challengeDifficulty = 1});
-        social.Event_WatchRewardAd(5, "first", {.specialMission = 3});
+        social.Event_WatchRewardAd(4, "first");
+        social.Event_WatchRewardAd(5, "first");
         social.Event_WatchRewardAd(11, "first");
         social.Event_WatchRewardAd(13, "first");
         social.Event_AdRewardBox(2);

@@ -57,14 +57,15 @@ TEST_P(EventPointShopTest, EachSlotPaysItsGoodsUpToItsLimit) {
     EXPECT_EQ(Saved(slot.goods), before + slot.amount) << slot.tap;
   }
   const int stones = Saved("stone");
-  Play("tap GetReward_Premium\nwait 0.5\ntap Close_RewardPopup");
+  const std::string thirdSlot = shop.stoneSlot ? "GetReward_Stone" : "GetReward_Premium";
+  Play("tap " + thirdSlot + "\nwait 0.5\ntap Close_RewardPopup");
   if (shop.stoneSlot) {
     EXPECT_EQ(Saved("stone"), stones + 1);
   } else {
     EXPECT_EQ(game.Save().GetText("Premium_day").substr(0, 10), "2027-01-06");
   }
   // One each of these, so a second is sold out; the gems sell three times.
-  Play("expect no-button GetReward_Premium\nexpect no-button GetReward_AirplaneKey");
+  Play("expect no-button " + thirdSlot + "\nexpect no-button GetReward_AirplaneKey");
   Play("expect no-button GetReward_DroneKey");
   EXPECT_EQ(Saved(shop.points), 200 - 120);
   // A free box of either kind shows its draw and lands its shards.

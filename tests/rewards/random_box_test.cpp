@@ -20,6 +20,46 @@ TEST(RouletteWeightsTest, EveryPieceWinsByItsChance) {
   EXPECT_EQ(PieceForDraw(pieces, 99), 2);
 }
 
+TEST(RouletteTicksTest, EachDividerThatPassesThePointerTicksOnce) {
+  // Dividers stand half a piece past each piece's centre: at 15, 45, 75 degrees and so on.
+  const struct {
+    float from, to;
+    int ticks;
+  } turns[] = {{0, 10, 0},  {0, 15, 1},   {14, 16, 1},  {15, 44, 0},
+               {0, 100, 3}, {10, 130, 4}, {130, 10, 4}, {0, 3600 + 30, 121}};
+  for (const auto& turn : turns) {
+    EXPECT_EQ(DividersPassed(turn.from, turn.to, 30, 15), turn.ticks)
+        << turn.from << " " << turn.to;
+  }
+}
+
+TEST_F(RandomBoxTest, APaidSpinTicksForEveryDividerFromItsStartAndNoMore) {
+  Play("set Randombox_free 1\nveteran 11\nstart\ntap Go_RandomBox\nwait 0.5");
+  Roulette& wheel = *GM->OBJ_MainCanvas->Find("wheel")->Get<Roulette>();
+  for (int spin = 0; spin < 2; ++spin) {
+    const int before = wheel.ticks;
+    const float restedAt = wheel.angle;
+    Play("tap ShowRewardedAd 0\ntap AdFinish\nwait 0.1");
+    // Its first frames are the fastest: five turns a second and more, several dividers a frame.
+    EXPECT_GT(wheel.ticks - before, 1);
+    Play("wait 6");
+    EXPECT_FALSE(wheel.isSpinning);
+    EXPECT_EQ(wheel.ticks - before, DividersPassed(0, wheel.angle, 30, 15)) << spin;
+    EXPECT_NE(restedAt, wheel.angle);
+    Play("wait 2");
+    if (GM->OK_ShopResultPopup) {
+      Play("tap Close_RewardPopup");
+    }
+    Play("wait 6");
+    if (std::ranges::any_of(TappableButtons(), [](const NamedButton& button) {
+          return button.operation == "Close_SupplyShuffle";
+        })) {
+      Play("tap Close_SupplyShuffle");
+    }
+    Play("wait 301");
+  }
+}
+
 TEST(ShuffleOddsTest, SlotsFollowTheirShareOfNinetyNine) {
   const std::pair<int, int> edges[] = {{1, 0},  {20, 0}, {21, 1}, {60, 2}, {61, 3},
                                        {80, 3}, {81, 4}, {90, 4}, {91, 5}, {99, 5}};

@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <cmath>
 #include <limits>
+#include <ranges>
+#include <variant>
 
 #include <fmt/format.h>
 
@@ -88,6 +90,50 @@ void PrintValue(Simulation& simulation, Words& words) {
   fmt::print("{}\n", StoredValue(simulation.Save(), words.Text()));
 }
 
+// As `print events` writes it: a text quoted, a number as it is.
+std::string ParameterValue(const AnalyticsParameter& parameter) {
+  if (const auto* text = std::get_if<std::string>(&parameter.value)) {
+    return fmt::format("\"{}\"", *text);
+  }
+  return std::to_string(std::get<std::int64_t>(parameter.value));
+}
+
+std::string EventLine(const AnalyticsEvent& event) {
+  std::string line = event.name;
+  for (const AnalyticsParameter& parameter : event.parameters) {
+    line += fmt::format(" {} {}", parameter.name, ParameterValue(parameter));
+  }
+  return line;
+}
+
+void PrintEvents(Simulation& simulation, Words& /*words*/) {
+  for (const AnalyticsEvent& event : simulation.world.events) {
+    fmt::print("{}\n", EventLine(event));
+  }
+}
+
+// The last event of that name carries each parameter given, with that value; a text may be
+// written with or without its quotes.
+void ExpectEvent(Simulation& simulation, Words& words) {
+  const std::string name = words.Text();
+  const auto& events = simulation.world.events;
+  const auto last = std::ranges::find(events | std::views::reverse, name, &AnalyticsEvent::name);
+  if (last == std::ranges::rend(events)) {
+    throw DriverFailure(fmt::format("expected an event {}, found none", name));
+  }
+  while (!words.Empty()) {
+    const std::string parameterName = words.Text();
+    const std::string expected = words.Text();
+    const auto parameter =
+        std::ranges::find(last->parameters, parameterName, &AnalyticsParameter::name);
+    const bool met = parameter != last->parameters.end() &&
+                     (std::holds_alternative<std::string>(parameter->value)
+                          ? std::get<std::string>(parameter->value) == expected
+                          : std::to_string(std::get<std::int64_t>(parameter->value)) == expected);
+    Expect(met, fmt::format("{} {} {}", name, parameterName, expected), EventLine(*last));
+  }
+}
+
 void PrintButtons(Simulation& /*simulation*/, Words& /*words*/) {
   for (const NamedButton& button : TappableButtons()) {
     fmt::print("{}\n", button.Name());
@@ -110,6 +156,8 @@ const Command kCommands[] = {
     {"print texts", Game,
      [](Simulation&, Words&) { fmt::print("{}\n", fmt::join(VisibleTexts(), "\n")); }},
     {"print buttons", Game, PrintButtons},
+    {"print events", Nothing, PrintEvents},
+    {"expect event", Nothing, ExpectEvent},
 };
 
 }  // namespace

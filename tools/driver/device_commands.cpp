@@ -67,6 +67,14 @@ void SetSetting(Simulation& simulation, Words& words) {
   simulation.settings.Override(key, words.Rest());
 }
 
+void SetAutomaticTime(Simulation& simulation, Words& words) {
+  const std::string state = words.Text();
+  if (state != "on" && state != "off") {
+    throw DriverFailure("automatic time is on or off");
+  }
+  simulation.world.automaticTime = state == "on";
+}
+
 void Until(Simulation& simulation, Words& words) {
   constexpr double kDefaultLimit = 60;
   const std::string state = words.Text();
@@ -96,6 +104,7 @@ const Command kCommands[] = {
     {"locale", Nothing, [](Simulation& game, Words& words) { game.world.locale = words.Text(); }},
     {"setting", Nothing, SetSetting},
     {"service", Nothing, SetService},
+    {"automatic-time", Nothing, SetAutomaticTime},
     {"start", Nothing, [](Simulation& game, Words&) { game.Start(); }},
     {"restart", Nothing, [](Simulation& game, Words&) { game.Quit(); }},
     {"kill", Nothing, [](Simulation& game, Words&) { game.Kill(); }},

@@ -68,9 +68,12 @@ bool Assembler::Advance(std::chrono::steady_clock::time_point until) {
 std::unique_ptr<Object> Assembler::Finish() {
   while (Work()) {
   }
+  // By index: a component may add another to its object as it is loaded (a scroll view its clip),
+  // which comes loaded.
   for (const auto& place : std::views::reverse(places_)) {
-    for (const auto& component : place.object->Components()) {
-      component->OnLoaded();
+    const std::size_t loaded = place.object->Components().size();
+    for (std::size_t index = 0; index < loaded; ++index) {
+      place.object->Components()[index]->OnLoaded();
     }
   }
   return std::move(root_);

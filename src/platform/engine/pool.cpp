@@ -1,6 +1,9 @@
 #include "platform/engine/pool.h"
 
 Object* Pool::Take() {
+  if (!source_) {
+    return nullptr;
+  }
   for (Ref<Object>& object : objects_) {
     if (!object) {
       object = source_.InstantiateInactive(group_);
@@ -14,6 +17,9 @@ Object* Pool::Take() {
 
 Object* Pool::Spawn(Vec3 position, Quat rotation) {
   Object* object = Take();
+  if (object == nullptr) {
+    return nullptr;
+  }
   object->SetPosition(position);
   object->SetRotation(rotation);
   object->Show();

@@ -12,10 +12,11 @@ class Pool {
   Pool() = default;
   Pool(Template source, Object* group) : source_(std::move(source)), group_(group) {}
 
-  // The first inactive copy, or else a new one. The taker places it and activates it.
+  // The first inactive copy, or else a new one. The taker places it and activates it. A pool made
+  // without a template stays empty and gives nothing.
   Object* Take();
 
-  // Takes one, places it and activates it.
+  // Takes one, places it and activates it; nothing from a pool without a template.
   Object* Spawn(Vec3 position, Quat rotation = kNoRotation);
 
   void DeactivateAll();

@@ -110,6 +110,9 @@ Tween& PunchRotation(Object* object, Vec3 byDegrees, float seconds, int vibrato 
                      float elasticity = 1);
 Tween& ShakePosition(Object* object, float seconds, float strength, int vibrato = 10,
                      float randomness = 90, bool fadeOut = true);
+// A shake in the plane whose x alone turns the object about z, as a pointer wobbles.
+Tween& ShakeRotationZ(Object* object, float seconds, float strengthDegrees, int vibrato = 10,
+                      float randomness = 90, bool fadeOut = true);
 
 // Ends the tweens of that object or component, firing no callback and sparing its children.
 void KillTweens(Referable* target);

@@ -164,10 +164,10 @@ Tween& PunchRotation(Object* object, Vec3 byDegrees, float seconds, int vibrato,
   return Punch(object, object->jolt.angles, byDegrees, seconds, vibrato, elasticity);
 }
 
-Tween& ShakePosition(Object* object, float seconds, float strength, int vibrato, float randomness,
-                     bool fadeOut) {
-  // From rest through a zigzag of points, each roughly opposite the last, and back to rest.
-  const float swings = SwingCount(seconds, vibrato);
+namespace {
+
+// From rest through a zigzag of points, each roughly opposite the last, and back to rest.
+std::vector<Vec2> ShakePoints(float swings, float strength, float randomness, bool fadeOut) {
   std::vector<Vec2> points{Vec2(0)};
   float angle = 360 * Random::Cosmetic();
   for (int swing = 0; swing < static_cast<int>(swings) - 1; ++swing) {
@@ -176,11 +176,32 @@ Tween& ShakePosition(Object* object, float seconds, float strength, int vibrato,
     angle += 180 + randomness * (2 * Random::Cosmetic() - 1);
   }
   points.insert(points.end(), 2, Vec2(0));
+  return points;
+}
+
+Vec2 ShakeAt(const std::vector<Vec2>& points, float swings, float fraction) {
+  const float along = std::clamp(fraction, 0.0f, 1.0f) * swings;
+  const auto index = static_cast<std::size_t>(along);
+  return glm::mix(points[index], points[index + 1], glm::fract(along));
+}
+
+}  // namespace
+
+Tween& ShakePosition(Object* object, float seconds, float strength, int vibrato, float randomness,
+                     bool fadeOut) {
+  const float swings = SwingCount(seconds, vibrato);
+  const std::vector<Vec2> points = ShakePoints(swings, strength, randomness, fadeOut);
   return All().AddJolt(*object, seconds, [=](float fraction) {
-    const float along = std::clamp(fraction, 0.0f, 1.0f) * swings;
-    const auto index = static_cast<std::size_t>(along);
-    const Vec2 offset = glm::mix(points[index], points[index + 1], glm::fract(along));
-    object->jolt.position += Vec3(offset, 0);
+    object->jolt.position += Vec3(ShakeAt(points, swings, fraction), 0);
+  });
+}
+
+Tween& ShakeRotationZ(Object* object, float seconds, float strengthDegrees, int vibrato,
+                      float randomness, bool fadeOut) {
+  const float swings = SwingCount(seconds, vibrato);
+  const std::vector<Vec2> points = ShakePoints(swings, strengthDegrees, randomness, fadeOut);
+  return All().AddJolt(*object, seconds, [=](float fraction) {
+    object->jolt.angles.z += ShakeAt(points, swings, fraction).x;
   });
 }
 
