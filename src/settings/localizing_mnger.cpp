@@ -11,10 +11,9 @@ REGISTER_COMPONENT(LocalizingMnger);
 
 namespace {
 
-std::vector<std::string> ExtraFiles() {
+std::vector<std::string> ExtraFiles(const std::filesystem::path& contentFolder) {
   std::vector<std::string> files;
-  for (const auto& entry :
-       std::filesystem::directory_iterator(Application::ContentFolder() / "text/extra")) {
+  for (const auto& entry : std::filesystem::directory_iterator(contentFolder / "text/extra")) {
     files.push_back("text/extra/" + entry.path().filename().string());
   }
   return files;
@@ -22,11 +21,14 @@ std::vector<std::string> ExtraFiles() {
 
 }  // namespace
 
+TextTables ContentTexts(const std::filesystem::path& contentFolder) {
+  return TextTables(
+      [contentFolder](std::string_view path) { return ReadFile(contentFolder / path); },
+      ExtraFiles(contentFolder));
+}
+
 // Filled at once, because labels check their keys while the scene is still loading.
-LocalizingMnger::LocalizingMnger()
-    : TextTables(
-          [](std::string_view path) { return ReadFile(Application::ContentFolder() / path); },
-          ExtraFiles()) {
+LocalizingMnger::LocalizingMnger() : TextTables(ContentTexts(Application::ContentFolder())) {
   Apply(Language::English);
 }
 

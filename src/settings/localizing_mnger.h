@@ -21,3 +21,6 @@ class LocalizingMnger : public Component, public TextTables {
   // A text of content/text/extra, such as "common.day". An unknown key is a mistake, and throws.
   const std::string& Text(std::string_view key) const;
 };
+
+// Every text of a content folder, not yet filled with a language.
+TextTables ContentTexts(const std::filesystem::path& contentFolder);

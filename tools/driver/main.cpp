@@ -7,6 +7,7 @@
 #include "driver/campaign.h"
 #include "driver/screen_tour.h"
 #include "driver/script.h"
+#include "driver/text_listing.h"
 
 namespace {
 
@@ -90,6 +91,11 @@ void AddCampaign(CLI::App& line) {
   });
 }
 
+void AddTexts(CLI::App& line) {
+  CLI::App* texts = line.add_subcommand("texts", "Print every text of every language");
+  texts->callback([] { ListTexts(std::cout); });
+}
+
 }  // namespace
 
 int main(int argumentCount, char** arguments) {
@@ -100,6 +106,7 @@ int main(int argumentCount, char** arguments) {
       AddRun(line);
       AddScreens(line);
       AddCampaign(line);
+      AddTexts(line);
       line.parse(argumentCount, arguments);
       return 0;
     } catch (const CLI::ParseError& answer) {

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <deque>
 #include <map>
+#include <optional>
 #include <regex>
 #include <set>
 
@@ -11,6 +12,7 @@
 #include "driver/hub_fields.h"
 #include "driver/screen_reader.h"
 #include "driver/script.h"
+#include "platform/render/word_breaks.h"
 
 namespace {
 
@@ -64,6 +66,34 @@ float CanvasTypeSize(const Label& label) {
     }
   }
   return kSmallestType;
+}
+
+bool IsOneWord(std::string_view line) {
+  const std::size_t first = line.find_first_not_of(" \r\n");
+  const std::size_t last = line.find_last_not_of(" \r\n");
+  return first == std::string_view::npos ||
+         line.substr(first, last - first + 1).find(' ') == std::string_view::npos;
+}
+
+// Whether the last line of a wrapped paragraph holds a lone word below a line of several, or in
+// Chinese and Japanese a lone sign.
+bool IsWidow(std::string_view line, std::string_view lineBefore, std::string_view language) {
+  if (WritesWithoutSpaces(language)) {
+    return LettersIn(line) <= 1;
+  }
+  return IsOneWord(line) && !IsOneWord(lineBefore);
+}
+
+// The word that a line break cuts in two, as "メ / ダル"; nothing when it falls between words.
+std::optional<std::string> CutWord(const std::string& text, std::size_t lineBegin,
+                                   const std::vector<WordSpan>& words) {
+  for (const WordSpan& word : words) {
+    if (word.isWord && word.begin < lineBegin && lineBegin < word.end) {
+      return text.substr(word.begin, lineBegin - word.begin) + " / " +
+             text.substr(lineBegin, word.end - lineBegin);
+    }
+  }
+  return std::nullopt;
 }
 
 // What tells one screen from another: the state and the kinds of button a finger can reach.
@@ -207,6 +237,36 @@ class Tour {
     }
     if (const float size = CanvasTypeSize(label); size < kSmallestType) {
       report(fmt::format("sets type at {:.1f} units: \"{}\"", size, text));
+    }
+    CheckLines(label, report);
+  }
+
+  // Where the box's width broke the text: never inside a word of Chinese or Japanese, and never
+  // so that a paragraph's last line holds one word alone.
+  template <class Report>
+  static void CheckLines(const Label& label, const Report& report) {
+    const std::string& language = Engine::Current().assets.typesetter.Language();
+    const Typesetter::Setting setting = label.Lines();
+    const std::vector<Typesetter::Line>& lines = setting.lines;
+    const std::vector<WordSpan> words =
+        WritesWithoutSpaces(language) ? WordsOf(setting.plain, language) : std::vector<WordSpan>();
+    for (std::size_t index = 0; index < lines.size(); ++index) {
+      const Typesetter::Line& line = lines[index];
+      if (!line.wrapped) {
+        continue;
+      }
+      const std::string_view text =
+          std::string_view(setting.plain).substr(line.begin, line.end - line.begin);
+      const Typesetter::Line& before = lines[index - 1];
+      const std::string_view textBefore =
+          std::string_view(setting.plain).substr(before.begin, before.end - before.begin);
+      const bool endsParagraph = index + 1 == lines.size() || !lines[index + 1].wrapped;
+      if (endsParagraph && IsWidow(text, textBefore, language)) {
+        report(fmt::format("leaves \"{}\" alone on its last line", text));
+      }
+      if (const std::optional<std::string> cut = CutWord(setting.plain, line.begin, words)) {
+        report(fmt::format("breaks a word across lines: \"{}\"", *cut));
+      }
     }
   }
 

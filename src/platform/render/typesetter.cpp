@@ -6,6 +6,7 @@
 #include <pango/pangocairo.h>
 
 #include "platform/render/rich_text.h"
+#include "platform/render/word_breaks.h"
 
 namespace {
 
@@ -15,6 +16,9 @@ using Surface = Owned<cairo_surface_t, cairo_surface_destroy>;
 using Cairo = Owned<cairo_t, cairo_destroy>;
 
 constexpr Color kOutlineColor{0.03f, 0.06f, 0.14f};
+
+// A text may stand out of its box by this much, in canvas units.
+constexpr float kSlack = 2;
 
 // Lines are as tall as the type needs, whichever font a character comes from.
 constexpr double kLineHeight = 1.18;
@@ -39,14 +43,68 @@ void Insert(PangoAttrList* list, PangoAttribute* attribute, std::size_t begin, s
   pango_attr_list_insert(list, attribute);
 }
 
-// Korean may break between any two syllables, but reads better with its words kept whole.
-void KeepWordsWhole(PangoAttrList* list, const std::string& text) {
+// Pairs of byte offsets: no line may break inside one.
+using Unbroken = std::vector<std::pair<std::size_t, std::size_t>>;
+
+// Where each word written between spaces begins and ends, paragraph by paragraph.
+std::vector<Unbroken> SpacedWords(const std::string& text) {
+  std::vector<Unbroken> paragraphs(1);
   for (std::size_t begin = 0; begin < text.size();) {
-    const std::size_t end = std::min(text.find_first_of(" \n", begin), text.size());
-    Insert(list, pango_attr_allow_breaks_new(FALSE), begin, end);
+    const std::size_t end = std::min(text.find_first_of(" \r\n", begin), text.size());
+    if (end > begin) {
+      paragraphs.back().emplace_back(begin, end);
+    }
+    if (end < text.size() && text[end] == '\n') {
+      paragraphs.emplace_back();
+    }
     begin = end + 1;
   }
+  return paragraphs;
 }
+
+// The words of Chinese and Japanese, which the type may otherwise break between any two signs.
+std::vector<Unbroken> DictionaryWords(const std::string& text, std::string_view language) {
+  std::vector<Unbroken> paragraphs(1);
+  for (const WordSpan& span : WordsOf(text, language)) {
+    if (span.isWord) {
+      paragraphs.back().emplace_back(span.begin, span.end);
+    } else if (text.find('\n', span.begin) < span.end) {
+      paragraphs.emplace_back();
+    }
+  }
+  return paragraphs;
+}
+
+// Words are kept whole: Korean may break between any two syllables and Chinese and Japanese
+// between any two signs, but each reads better with its words unbroken.
+struct KeptTogether {
+  Unbroken words;
+  // A wrapped paragraph of three words or more ends on its last two together, so that no word is
+  // left alone on its last line; in Chinese and Japanese a word of one sign goes with the word
+  // before it. Only where the two fit on a line.
+  Unbroken lastPairs;
+
+  KeptTogether() = default;
+  KeptTogether(const std::string& text, std::string_view language, bool wraps) {
+    const bool dictionary = WritesWithoutSpaces(language);
+    for (const Unbroken& paragraph :
+         dictionary ? DictionaryWords(text, language) : SpacedWords(text)) {
+      if (dictionary || language == "ko") {
+        words.insert(words.end(), paragraph.begin(), paragraph.end());
+      }
+      if (!wraps || paragraph.size() < 2) {
+        continue;
+      }
+      const auto [lastBegin, lastEnd] = paragraph.back();
+      const bool widow =
+          dictionary ? LettersIn(std::string_view(text).substr(lastBegin, lastEnd - lastBegin)) <= 1
+                     : paragraph.size() >= 3;
+      if (widow) {
+        lastPairs.emplace_back(paragraph[paragraph.size() - 2].first, lastEnd);
+      }
+    }
+  }
+};
 
 // Stamping the filled text all round is several times faster than stroking it.
 void StampOutline(cairo_t* cairo, cairo_surface_t* text, double width) {
@@ -77,6 +135,15 @@ struct Typesetter::Press {
     pango_context_set_round_glyph_positions(context.get(), FALSE);
   }
 
+  // What the last text set keeps together, since shrinking a text sets it several times.
+  struct Kept {
+    std::string text;
+    std::string language;
+    bool wraps = false;
+    KeptTogether spans;
+  };
+  mutable Kept kept;
+
   // Lays the block out in canvas units with its type at `share` of the full size; if asked, cut
   // short with an ellipsis where it would pass the box's width.
   PangoRectangle Set(const TextBlock& block, const std::string& language, float share,
@@ -105,17 +172,32 @@ struct Typesetter::Press {
                span.begin, span.end);
       }
     }
-    if (language == "ko") {
-      KeepWordsWhole(list.get(), text.plain);
+    const bool wraps = block.wrap && block.box.x > 0;
+    if (kept.text != text.plain || kept.language != language || kept.wraps != wraps) {
+      kept = {text.plain, language, wraps, KeptTogether(text.plain, language, wraps)};
+    }
+    for (const auto& [begin, end] : kept.spans.words) {
+      Insert(list.get(), pango_attr_allow_breaks_new(FALSE), begin, end);
     }
     pango_layout_set_text(layout.get(), valid.get(), -1);
-    pango_layout_set_attributes(layout.get(), list.get());
     pango_layout_set_alignment(layout.get(), static_cast<PangoAlignment>(block.align));
     pango_layout_set_ellipsize(layout.get(),
                                ellipsized ? PANGO_ELLIPSIZE_END : PANGO_ELLIPSIZE_NONE);
-    pango_layout_set_width(
-        layout.get(), (block.wrap || ellipsized) && block.box.x > 0 ? ToPango(block.box.x) : -1);
+    const bool cut = ellipsized && block.box.x > 0;
+    pango_layout_set_width(layout.get(), wraps || cut ? ToPango(block.box.x) : -1);
     PangoRectangle extent{};
+    if (!kept.spans.lastPairs.empty()) {
+      const Owned<PangoAttrList, pango_attr_list_unref> paired(pango_attr_list_copy(list.get()));
+      for (const auto& [begin, end] : kept.spans.lastPairs) {
+        Insert(paired.get(), pango_attr_allow_breaks_new(FALSE), begin, end);
+      }
+      pango_layout_set_attributes(layout.get(), paired.get());
+      pango_layout_get_pixel_extents(layout.get(), nullptr, &extent);
+      if (extent.width <= block.box.x + kSlack) {
+        return extent;
+      }
+    }
+    pango_layout_set_attributes(layout.get(), list.get());
     pango_layout_get_pixel_extents(layout.get(), nullptr, &extent);
     return extent;
   }
@@ -154,7 +236,6 @@ Typesetter::Press& Typesetter::Started() {
 
 Typesetter::Fit Typesetter::Measure(const TextBlock& block) {
   constexpr float kShrinkStep = 0.93f;
-  constexpr float kSlack = 2;
   Fit fit;
   while (true) {
     const PangoRectangle extent = Started().Set(block, language_, fit.share);
@@ -173,6 +254,19 @@ Typesetter::Fit Typesetter::Measure(const TextBlock& block) {
   }
   fit.missesGlyphs = pango_layout_get_unknown_glyphs_count(Started().layout.get()) > 0;
   return fit;
+}
+
+Typesetter::Setting Typesetter::Lines(const TextBlock& block) {
+  Measure(block);
+  PangoLayout* layout = Started().layout.get();
+  Setting setting{.plain = pango_layout_get_text(layout)};
+  for (GSList* line = pango_layout_get_lines_readonly(layout); line != nullptr; line = line->next) {
+    const auto* set = static_cast<const PangoLayoutLine*>(line->data);
+    const auto begin = static_cast<std::size_t>(set->start_index);
+    setting.lines.push_back(
+        {begin, begin + static_cast<std::size_t>(set->length), set->is_paragraph_start == 0});
+  }
+  return setting;
 }
 
 Bitmap Typesetter::Draw(const TextBlock& block, float pixelsPerUnit) {

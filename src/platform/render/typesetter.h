@@ -4,6 +4,7 @@
 #include <string>
 #include <string_view>
 #include <thread>
+#include <vector>
 
 #include "platform/engine/math.h"
 #include "platform/render/bitmap.h"
@@ -52,6 +53,19 @@ class Typesetter {
   const std::string& Language() const { return language_; }
 
   Fit Measure(const TextBlock& block);
+
+  // How a block is set once shrunk to fit: its text without tags, and each line's bytes of it.
+  struct Line {
+    std::size_t begin = 0;
+    std::size_t end = 0;
+    // It carries on a paragraph that the box's width broke.
+    bool wrapped = false;
+  };
+  struct Setting {
+    std::string plain;
+    std::vector<Line> lines;
+  };
+  Setting Lines(const TextBlock& block);
 
   // The picture has MarginOf(block) around the text on every side.
   Bitmap Draw(const TextBlock& block, float pixelsPerUnit);

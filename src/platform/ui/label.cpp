@@ -95,6 +95,10 @@ Typesetter::Fit Label::Measure() const {
   return Engine::Current().assets.typesetter.Measure(Block(1));
 }
 
+Typesetter::Setting Label::Lines() const {
+  return Engine::Current().assets.typesetter.Lines(Block(1));
+}
+
 float Label::SmallestTypeSize() const {
   const TextBlock block = Block(1);
   float size = block.fontSize;

@@ -27,6 +27,7 @@ class Label : public Graphic {
   void SetKeyedText(std::string text);
 
   Typesetter::Fit Measure() const;
+  Typesetter::Setting Lines() const;
 
   // The size of its smallest type once shrunk to fit, in its object's units.
   float SmallestTypeSize() const;
