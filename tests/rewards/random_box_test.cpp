@@ -9,7 +9,21 @@
 
 namespace {
 
-using RandomBoxTest = GameTest;
+class RandomBoxTest : public GameTest {
+ protected:
+  // Closes what the wheel's piece opened: the reward popup, and the show of a box drawn from it.
+  void CloseWhatTheSpinOpened() {
+    if (GM->OK_ShopResultPopup) {
+      Play("tap Close_RewardPopup");
+    }
+    Play("wait 6");
+    if (std::ranges::any_of(TappableButtons(), [](const NamedButton& button) {
+          return button.operation == "Close_SupplyShuffle";
+        })) {
+      Play("tap Close_SupplyShuffle");
+    }
+  }
+};
 
 TEST(RouletteWeightsTest, EveryPieceWinsByItsChance) {
   std::vector<RoulettePieceData> pieces{{.chance = 1}, {.chance = 0}, {.chance = 98}};
@@ -47,15 +61,7 @@ TEST_F(RandomBoxTest, APaidSpinTicksForEveryDividerFromItsStartAndNoMore) {
     EXPECT_EQ(wheel.ticks - before, DividersPassed(0, wheel.angle, 30, 15)) << spin;
     EXPECT_NE(restedAt, wheel.angle);
     Play("wait 2");
-    if (GM->OK_ShopResultPopup) {
-      Play("tap Close_RewardPopup");
-    }
-    Play("wait 6");
-    if (std::ranges::any_of(TappableButtons(), [](const NamedButton& button) {
-          return button.operation == "Close_SupplyShuffle";
-        })) {
-      Play("tap Close_SupplyShuffle");
-    }
+    CloseWhatTheSpinOpened();
     Play("wait 301");
   }
 }
@@ -79,16 +85,7 @@ TEST_F(RandomBoxTest, APaidSpinPaysTheWinningPieceAndCoolsDown) {
     // The wheel rests inside the piece it drew, away from its dividers.
     const float offset = std::remainder(wheel.angle - 30.0f * wheel.selectedIndex, 360.0f);
     EXPECT_LE(std::abs(offset), 11.25f) << spin;
-    if (GM->OK_ShopResultPopup) {
-      Play("tap Close_RewardPopup");
-    }
-    // A box drawn from the wheel opens with its show.
-    Play("wait 6");
-    if (std::ranges::any_of(TappableButtons(), [](const NamedButton& button) {
-          return button.operation == "Close_SupplyShuffle";
-        })) {
-      Play("tap Close_SupplyShuffle");
-    }
+    CloseWhatTheSpinOpened();
     EXPECT_EQ(kRemainingTimePref.Get(), 5 - spin);
     // Each spin earns ranking points but the day's last.
     EXPECT_EQ(kWorldRankingScorePref.Get(), 50 * std::min(spin, 4)) << spin;

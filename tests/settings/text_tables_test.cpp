@@ -8,25 +8,11 @@
 #include <set>
 #include <sstream>
 
+#include "settings/content_texts.h"
+
 namespace {
 
 using testing::StartsWith;
-
-const std::filesystem::path kContent = ORVALIS_CONTENT;
-
-std::string ReadContent(std::string_view path) {
-  std::ostringstream text;
-  text << std::ifstream(kContent / path).rdbuf();
-  return text.str();
-}
-
-std::vector<std::string> ExtraFiles() {
-  std::vector<std::string> paths;
-  for (const auto& file : std::filesystem::directory_iterator(kContent / "text/extra")) {
-    paths.push_back(file.path().lexically_relative(kContent));
-  }
-  return paths;
-}
 
 TextTables Filled(Language language) {
   TextTables tables(ReadContent, ExtraFiles());

@@ -10,25 +10,10 @@
 #include <sstream>
 
 #include "driver/text_listing.h"
+#include "settings/content_texts.h"
 #include "settings/text_tables.h"
 
 namespace {
-
-const std::filesystem::path kContent = ORVALIS_CONTENT;
-
-std::string ReadContent(std::string_view path) {
-  std::ostringstream text;
-  text << std::ifstream(kContent / path).rdbuf();
-  return text.str();
-}
-
-std::vector<std::string> ExtraFiles() {
-  std::vector<std::string> paths;
-  for (const auto& file : std::filesystem::directory_iterator(kContent / "text/extra")) {
-    paths.push_back(file.path().lexically_relative(kContent));
-  }
-  return paths;
-}
 
 std::string DriverOutput(const std::string& arguments) {
   FILE* pipe = popen(fmt::format("'{}' {}", ORVALIS_DRIVE, arguments).c_str(), "r");
