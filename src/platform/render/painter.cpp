@@ -98,6 +98,46 @@ bool SameBatch(const Quad& one, const Quad& other) {
   return one.texture == other.texture && one.clip == other.clip && one.opaque == other.opaque;
 }
 
+void GroupBatches(std::vector<Quad>& quads) {
+  struct Batch {
+    std::vector<std::size_t> quads;
+    // All that its quads cover.
+    Rect bounds;
+  };
+  std::vector<Batch> batches;
+  for (std::size_t at = 0; at < quads.size(); ++at) {
+    const Rect bounds = BoundsOf(quads[at].corners);
+    auto joined = batches.rend();
+    for (auto batch = batches.rbegin(); batch != batches.rend(); ++batch) {
+      if (SameBatch(quads[batch->quads.front()], quads[at])) {
+        joined = batch;
+        break;
+      }
+      if (batch->bounds.Overlaps(bounds)) {
+        break;
+      }
+    }
+    if (joined == batches.rend()) {
+      batches.push_back({{at}, bounds});
+    } else {
+      joined->quads.push_back(at);
+      joined->bounds = {glm::min(joined->bounds.min, bounds.min),
+                        glm::max(joined->bounds.max, bounds.max)};
+    }
+  }
+  if (batches.size() == quads.size()) {
+    return;
+  }
+  std::vector<Quad> grouped;
+  grouped.reserve(quads.size());
+  for (const Batch& batch : batches) {
+    for (const std::size_t at : batch.quads) {
+      grouped.push_back(quads[at]);
+    }
+  }
+  quads = std::move(grouped);
+}
+
 const DrawList& Painter::Draw(const Object& root, float pixelsPerUnit, bool complete) {
   pixelsPerUnit_ = pixelsPerUnit;
   viewCentre_ = Camera::ViewCentre();
@@ -123,6 +163,7 @@ const DrawList& Painter::Draw(const Object& root, float pixelsPerUnit, bool comp
        order != order_.end(); ++order) {
     list_.quads.push_back(unsorted_[order->quad]);
   }
+  GroupBatches(list_.quads);
   return list_;
 }
 

@@ -27,6 +27,12 @@ struct Quad {
 // Whether two quads go to GL in one call: the same texture, clip and blending.
 bool SameBatch(const Quad& one, const Quad& other);
 
+// Brings each quad forward to the last run of quads that it may join, if nothing drawn between
+// them overlaps it. Quads that do not overlap come out the same in either order, so the frame
+// shows the same pixels in fewer calls, each of which costs a software rasteriser a change of
+// state.
+void GroupBatches(std::vector<Quad>& quads);
+
 // One frame as quads in drawing order. A quad's `clip` indexes `clips`.
 struct DrawList {
   std::vector<Quad> quads;

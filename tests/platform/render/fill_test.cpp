@@ -100,6 +100,60 @@ TEST(Fill, AFrameIsSummedInScreenfulsWithItsBlendedShareAndBatches) {
   EXPECT_EQ(fill.byPicture[1].first, "text");
 }
 
+TEST(Batches, AQuadJoinsAnEarlierRunOfItsTextureOnlyOverWhatItDoesNotOverlap) {
+  int pages[3] = {};
+  SDL_Texture* const textures[3] = {reinterpret_cast<SDL_Texture*>(&pages[0]),
+                                    reinterpret_cast<SDL_Texture*>(&pages[1]),
+                                    reinterpret_cast<SDL_Texture*>(&pages[2])};
+  // A quad of a page at a column of a grid of squares; the number names it.
+  struct Drawn {
+    int page;
+    int column;
+    bool opaque = false;
+  };
+  const auto quadOf = [&](const Drawn& drawn, int name) {
+    const Vec2 from(static_cast<float>(drawn.column) * 100, 0);
+    const Vec2 to = from + Vec2(90);
+    Quad quad{.texture = textures[drawn.page],
+              .corners = {from, Vec2(to.x, from.y), to, Vec2(from.x, to.y)},
+              .clip = 0,
+              .opaque = drawn.opaque};
+    quad.colors[0][0] = static_cast<std::uint8_t>(name);
+    return quad;
+  };
+  struct Case {
+    const char* what;
+    std::vector<Drawn> quads;
+    std::vector<int> order;
+    int batches;
+  };
+  const Case cases[] = {
+      {"two pages side by side, alternating", {{0, 0}, {1, 1}, {0, 2}, {1, 3}}, {0, 2, 1, 3}, 2},
+      {"the second of a page over the other page's", {{0, 0}, {1, 1}, {0, 1}}, {0, 1, 2}, 3},
+      {"past two runs, then stopped by what it overlaps",
+       {{0, 0}, {1, 1}, {2, 2}, {0, 3}, {0, 2}},
+       {0, 3, 1, 2, 4},
+       4},
+      // The fourth joins the second's run, and then covers what the last would pass to join the
+      // first's.
+      {"a run that grew", {{1, 1}, {0, 0}, {2, 5}, {0, 2}, {1, 2}}, {0, 1, 3, 2, 4}, 4},
+      {"blended and opaque of one page apart", {{0, 0}, {0, 1, true}, {0, 2}}, {0, 2, 1}, 2},
+  };
+  for (const Case& c : cases) {
+    std::vector<Quad> quads;
+    for (std::size_t at = 0; at < c.quads.size(); ++at) {
+      quads.push_back(quadOf(c.quads[at], static_cast<int>(at)));
+    }
+    GroupBatches(quads);
+    std::vector<int> order;
+    for (const Quad& quad : quads) {
+      order.push_back(quad.colors[0][0]);
+    }
+    EXPECT_EQ(order, c.order) << c.what;
+    EXPECT_EQ(FillOf({.quads = quads, .clips = {kCanvasRect}}).batches, c.batches) << c.what;
+  }
+}
+
 TEST(Fill, TheGroundIsDrawnOpaqueAndWhatAWindowWidePictureHidesIsLeftOut) {
   Simulation game;
   RunScript(game, "veteran 101\nset energy 999\nstart\nwait 1\n");
