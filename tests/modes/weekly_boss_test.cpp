@@ -81,8 +81,9 @@ expect value WeeklyBoss_Plane3 0
 )");
 }
 
-// The level cards sit in a carousel, a card a third of its travel from the next; a swipe chooses the
-// card it comes to rest on, and the carousel opens on the card chosen last without choosing again.
+// The level cards sit in a carousel, a card a third of its travel from the next; a swipe chooses
+// the card it comes to rest on, and the carousel opens on the card chosen last without choosing
+// again.
 TEST_F(WeeklyBossTest, TheCarouselChoosesTheCardASwipeBringsToTheMiddle) {
   Play(R"(
 clock 2026-03-15T12:00:00Z
