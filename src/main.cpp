@@ -183,6 +183,7 @@ void Play(const LaunchOptions& options, FrameTimings& timings) {
                  .settings = settings,
                  .store = store,
                  .services = *services,
+                 .display = window,
                  .audio = audio.get(),
                  .seed = std::random_device()(),
                  .loadsInBackground = true,

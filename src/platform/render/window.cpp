@@ -6,6 +6,7 @@
 #include <memory>
 #include <optional>
 #include <stdexcept>
+#include <string>
 
 #include <SDL.h>
 #include <SDL_opengl.h>
@@ -58,6 +59,14 @@ int FirstHeight(Window::Kind kind) {
       kind == Window::Kind::Visible && SDL_GetDisplayUsableBounds(0, &display) == 0;
   return limited ? std::min(Window::kDefaultHeight, display.h - kRoomForTitleBar)
                  : Window::kDefaultHeight;
+}
+
+// Asked of the renderer's OpenGL context, which is current once the renderer is made.
+std::string GraphicsDeviceOfContext() {
+  using GetString = const GLubyte*(APIENTRYP)(GLenum);
+  const auto getString = reinterpret_cast<GetString>(SDL_GL_GetProcAddress("glGetString"));
+  const GLubyte* name = getString != nullptr ? getString(GL_RENDERER) : nullptr;
+  return name != nullptr ? reinterpret_cast<const char*>(name) : "";
 }
 
 float ScaleToFit(Vec2 size) {
@@ -139,6 +148,10 @@ struct Window::State {
   std::vector<SDL_Vertex> vertices;
   std::vector<int> indices;
   const DrawList* drawn = nullptr;
+  std::string graphicsDevice;
+  std::int64_t framesShown = 0;
+  std::chrono::steady_clock::time_point lastShown;
+  float lastFrameSeconds = 0;
 
   explicit State(Kind kind) : video(kind) {}
 
@@ -268,6 +281,7 @@ Window::Window(Kind kind, const std::string& title, Assets& assets)
     Fail("start.no_opengl", "The game needs OpenGL, which this display does not offer");
   }
   state_->frames = std::make_unique<FramesInFlight>();
+  state_->graphicsDevice = GraphicsDeviceOfContext();
   state_->textures =
       std::make_unique<TextureCache>(state_->renderer.get(), assets.sprites, assets.typesetter);
   state_->painter = std::make_unique<Painter>(*state_->textures);
@@ -363,6 +377,27 @@ void Window::Present() {
   const FrameCosts::Timer timer(FrameCosts::Presenting);
   SDL_RenderPresent(state_->renderer.get());
   state_->frames->Pace();
+  const auto now = std::chrono::steady_clock::now();
+  if (state_->framesShown++ > 0) {
+    state_->lastFrameSeconds = std::chrono::duration<float>(now - state_->lastShown).count();
+  }
+  state_->lastShown = now;
+}
+
+std::string Window::GraphicsDeviceName() const {
+  return state_->graphicsDevice;
+}
+
+glm::ivec2 Window::PixelSize() const {
+  return state_->PixelSize();
+}
+
+std::int64_t Window::FramesShown() const {
+  return state_->framesShown;
+}
+
+float Window::LastFrameSeconds() const {
+  return state_->lastFrameSeconds;
 }
 
 Bitmap Window::Capture() const {
