@@ -1,10 +1,13 @@
 #include <algorithm>
+#include <array>
 #include <chrono>
 #include <exception>
 #include <filesystem>
+#include <optional>
 #include <random>
 #include <thread>
 #include <utility>
+#include <vector>
 
 #include <fmt/core.h>
 
@@ -128,6 +131,23 @@ void RunFrames(Engine& engine, Window& window, FrameTimings& timings) {
   int framesHeldForWhole = 0;
   for (SteadyClock::time_point due = SteadyClock::now(); !engine.IsQuitting();) {
     std::this_thread::sleep_until(due);
+    static std::vector<std::array<double, 6>> rec;
+    static double base = 0;
+    auto ms = [&](SteadyClock::time_point t) {
+      return std::chrono::duration<double, std::milli>(t.time_since_epoch()).count();
+    };
+    const auto wake = SteadyClock::now();
+    if (rec.size() > 0 && rec.size() % 1200 == 0) {
+      for (auto& r : rec) {
+        fmt::print(stderr, "R {:.2f} {:.2f} {:.2f} {:.2f} {:.2f} {:.2f}\n", r[0] - base, r[1], r[2],
+                   r[3], r[4], r[5]);
+      }
+      rec.clear();
+    }
+    if (base == 0) {
+      base = ms(wake);
+    }
+    rec.push_back({ms(wake), ms(wake) - ms(due), 0, 0, 0, 0});
     window.PollEvents(engine);
     const SteadyClock::time_point now = SteadyClock::now();
     due = std::max(due, now - kMostStepsInAFrame * kFrame);
@@ -148,27 +168,52 @@ void RunFrames(Engine& engine, Window& window, FrameTimings& timings) {
       framesUndrawn = 2;
       framesHeldForWhole = kMostFramesHeldForWhole;
     }
+    // What is left of the frame, less a margin for the wake-up, makes pictures for later: first
+    // while the rasteriser draws the frame, then after it is shown.
+    constexpr auto kMargin = std::chrono::milliseconds(3);
+    constexpr auto kMostSpare = std::chrono::milliseconds(8);
+    std::optional<SteadyClock::time_point> preparingEnds;
+    // The frame's own work leaves out the wait for its picture's turn.
+    SteadyClock::duration waited{};
+    const auto prepare = [&](SteadyClock::time_point until) {
+      const SteadyClock::time_point start = SteadyClock::now();
+      preparingEnds = std::min(preparingEnds.value_or(start + kMostSpare), until);
+      const auto spare =
+          std::chrono::duration_cast<std::chrono::milliseconds>(*preparingEnds - start);
+      if (spare.count() > 0) {
+        window.Prepare(engine, spare);
+      }
+    };
     if (framesUndrawn > 0) {
       --framesUndrawn;
     } else {
       // The first picture is drawn whole: there is nothing on screen before it to stand in.
-      const bool whole = window.Draw(engine.scene.Root(), !std::exchange(drawnOnce, true));
+      const bool first = !std::exchange(drawnOnce, true);
+      const bool whole = window.Draw(engine.scene.Root(), first);
       if (whole || framesHeldForWhole == 0) {
+        // Each picture goes up at the same point of its frame, however long the rasteriser took
+        // over it, so that they follow one another at an even pace; the first as soon as it can.
+        constexpr auto kPreparingMargin = std::chrono::milliseconds(1);
+        const SteadyClock::time_point shown = due - kMargin;
+        window.Submit();
+        rec.back()[2] = ms(SteadyClock::now()) - ms(wake);
+        if (!first) {
+          prepare(shown - kPreparingMargin);
+          const SteadyClock::time_point waitStart = SteadyClock::now();
+          std::this_thread::sleep_until(shown);
+          waited = std::max(SteadyClock::now() - waitStart, SteadyClock::duration::zero());
+        }
+        rec.back()[3] = ms(SteadyClock::now()) - ms(wake);
         window.Present();
+        rec.back()[4] = ms(SteadyClock::now()) - ms(wake);
         framesHeldForWhole = 0;
       } else {
         --framesHeldForWhole;
       }
     }
-    // What is left of the frame, less a margin for the wake-up, makes pictures for later.
-    constexpr auto kMargin = std::chrono::milliseconds(3);
-    constexpr auto kMostSpare = std::chrono::milliseconds(8);
-    const auto spare =
-        std::chrono::duration_cast<std::chrono::milliseconds>(due - SteadyClock::now() - kMargin);
-    if (spare.count() > 0) {
-      window.Prepare(engine, std::min(spare, kMostSpare));
-    }
-    timings.Frame(engine, now);
+    prepare(due - kMargin);
+    rec.back()[5] = ms(SteadyClock::now()) - ms(wake);
+    timings.Frame(engine, now + waited);
   }
 }
 
@@ -176,7 +221,7 @@ void Play(const LaunchOptions& options, FrameTimings& timings) {
   Assets assets;
   const Settings settings = LoadSettings(assets, options);
   PreferenceStore store(options.dataFolder);
-  Window window(Window::Kind::Visible, "Orvalis", assets);
+  Window window(Window::Kind::Visible, "Orvalis", assets, Engine::FileOfScene(kFirstScene));
   const std::unique_ptr<Services> services = Services::Real(settings, options.dataFolder);
   const std::unique_ptr<AudioDevice> audio = OpenAudioDevice(assets.clipFolder);
   Engine engine({.assets = assets,

@@ -21,8 +21,9 @@ class Window {
 
   enum class Kind { Visible, Offscreen };
 
-  // Throws StartRefusal without a display or OpenGL.
-  Window(Kind kind, const std::string& title, Assets& assets);
+  // Throws StartRefusal without a display or OpenGL. The pictures that `firstScene` (a content
+  // file) shows first are read while the window opens.
+  Window(Kind kind, const std::string& title, Assets& assets, const std::string& firstScene = {});
   ~Window();
 
   // Shows why the game cannot start in a box of its own, and waits until it is closed; nothing
@@ -36,6 +37,10 @@ class Window {
   // the next frames, so that what first appears on screen does not stall the game. Returns
   // whether the frame was drawn whole, with every picture it shows.
   bool Draw(const Object& root, bool complete);
+  // Sets the rasteriser to work on the frame drawn, while the game does other things; pictures
+  // made meanwhile go to textures that the frame does not draw from. Present shows the frame, and
+  // submits it first if that has not been done.
+  void Submit();
   void Present();
 
   // Spends up to `spare` on pictures that the engine will need: those of parts of the scene not
