@@ -1,13 +1,12 @@
 #include <algorithm>
-#include <array>
 #include <chrono>
 #include <exception>
 #include <filesystem>
+#include <future>
 #include <optional>
 #include <random>
 #include <thread>
 #include <utility>
-#include <vector>
 
 #include <fmt/core.h>
 
@@ -131,23 +130,6 @@ void RunFrames(Engine& engine, Window& window, FrameTimings& timings) {
   int framesHeldForWhole = 0;
   for (SteadyClock::time_point due = SteadyClock::now(); !engine.IsQuitting();) {
     std::this_thread::sleep_until(due);
-    static std::vector<std::array<double, 6>> rec;
-    static double base = 0;
-    auto ms = [&](SteadyClock::time_point t) {
-      return std::chrono::duration<double, std::milli>(t.time_since_epoch()).count();
-    };
-    const auto wake = SteadyClock::now();
-    if (rec.size() > 0 && rec.size() % 1200 == 0) {
-      for (auto& r : rec) {
-        fmt::print(stderr, "R {:.2f} {:.2f} {:.2f} {:.2f} {:.2f} {:.2f}\n", r[0] - base, r[1], r[2],
-                   r[3], r[4], r[5]);
-      }
-      rec.clear();
-    }
-    if (base == 0) {
-      base = ms(wake);
-    }
-    rec.push_back({ms(wake), ms(wake) - ms(due), 0, 0, 0, 0});
     window.PollEvents(engine);
     const SteadyClock::time_point now = SteadyClock::now();
     due = std::max(due, now - kMostStepsInAFrame * kFrame);
@@ -173,8 +155,6 @@ void RunFrames(Engine& engine, Window& window, FrameTimings& timings) {
     constexpr auto kMargin = std::chrono::milliseconds(3);
     constexpr auto kMostSpare = std::chrono::milliseconds(8);
     std::optional<SteadyClock::time_point> preparingEnds;
-    // The frame's own work leaves out the wait for its picture's turn.
-    SteadyClock::duration waited{};
     const auto prepare = [&](SteadyClock::time_point until) {
       const SteadyClock::time_point start = SteadyClock::now();
       preparingEnds = std::min(preparingEnds.value_or(start + kMostSpare), until);
@@ -184,6 +164,8 @@ void RunFrames(Engine& engine, Window& window, FrameTimings& timings) {
         window.Prepare(engine, spare);
       }
     };
+    // The frame's own work leaves out the wait for its picture's turn.
+    SteadyClock::duration waited{};
     if (framesUndrawn > 0) {
       --framesUndrawn;
     } else {
@@ -196,31 +178,51 @@ void RunFrames(Engine& engine, Window& window, FrameTimings& timings) {
         constexpr auto kPreparingMargin = std::chrono::milliseconds(1);
         const SteadyClock::time_point shown = due - kMargin;
         window.Submit();
-        rec.back()[2] = ms(SteadyClock::now()) - ms(wake);
         if (!first) {
           prepare(shown - kPreparingMargin);
           const SteadyClock::time_point waitStart = SteadyClock::now();
           std::this_thread::sleep_until(shown);
           waited = std::max(SteadyClock::now() - waitStart, SteadyClock::duration::zero());
         }
-        rec.back()[3] = ms(SteadyClock::now()) - ms(wake);
         window.Present();
-        rec.back()[4] = ms(SteadyClock::now()) - ms(wake);
         framesHeldForWhole = 0;
       } else {
         --framesHeldForWhole;
       }
     }
     prepare(due - kMargin);
-    rec.back()[5] = ms(SteadyClock::now()) - ms(wake);
     timings.Frame(engine, now + waited);
   }
 }
 
-void Play(const LaunchOptions& options, FrameTimings& timings) {
+// What the game reads before its window opens: a mistake in them refuses the start first.
+struct GameFiles {
+  explicit GameFiles(const LaunchOptions& options)
+      : settings(LoadSettings(assets, options)), store(options.dataFolder) {}
+
   Assets assets;
-  const Settings settings = LoadSettings(assets, options);
-  PreferenceStore store(options.dataFolder);
+  const Settings settings;
+  PreferenceStore store;
+};
+
+void Play(const LaunchOptions& options, FrameTimings& timings) {
+  // The display is reached while the files are read.
+  auto reading =
+      std::async(std::launch::async, [&options] { return std::make_unique<GameFiles>(options); });
+  std::optional<Window::Display> display;
+  std::exception_ptr noDisplay;
+  try {
+    display.emplace(Window::Kind::Visible);
+  } catch (const StartRefusal&) {
+    noDisplay = std::current_exception();
+  }
+  const std::unique_ptr<GameFiles> files = reading.get();
+  if (noDisplay) {
+    std::rethrow_exception(noDisplay);
+  }
+  Assets& assets = files->assets;
+  const Settings& settings = files->settings;
+  PreferenceStore& store = files->store;
   Window window(Window::Kind::Visible, "Orvalis", assets, Engine::FileOfScene(kFirstScene));
   const std::unique_ptr<Services> services = Services::Real(settings, options.dataFolder);
   const std::unique_ptr<AudioDevice> audio = OpenAudioDevice(assets.clipFolder);

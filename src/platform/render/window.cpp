@@ -31,28 +31,32 @@ bool IsUnseen(std::string_view videoDriver) {
   return videoDriver == "offscreen" || videoDriver == "dummy";
 }
 
-// SDL's video for as long as a window needs it.
-struct Video {
-  explicit Video(Window::Kind kind) {
-    if (kind == Window::Kind::Offscreen) {
-      SDL_SetHintWithPriority(SDL_HINT_VIDEODRIVER, "offscreen", SDL_HINT_OVERRIDE);
-      SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
-    }
-    SDL_SetHint(SDL_HINT_RENDER_DRIVER, "opengl");
-    SDL_SetHint(SDL_HINT_RENDER_BATCHING, "1");
-    SDL_SetHint(SDL_HINT_TOUCH_MOUSE_EVENTS, "0");
-    SDL_SetHint(SDL_HINT_MOUSE_FOCUS_CLICKTHROUGH, "1");
-    if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) {
-      Fail("start.no_display", "There is no display to open a window on");
-    }
-    // Left to itself, SDL falls back on drawing where nobody can see it.
-    if (IsUnseen(SDL_GetCurrentVideoDriver()) && SDL_GetHint(SDL_HINT_VIDEODRIVER) == nullptr) {
-      throw StartRefusal("start.no_display", "There is no display to open a window on.");
-    }
+}  // namespace
+
+Window::Display::Display(Kind kind) {
+  if (kind == Kind::Offscreen) {
+    SDL_SetHintWithPriority(SDL_HINT_VIDEODRIVER, "offscreen", SDL_HINT_OVERRIDE);
+    SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
   }
-  Video(const Video&) = delete;
-  ~Video() { SDL_QuitSubSystem(SDL_INIT_VIDEO); }
-};
+  SDL_SetHint(SDL_HINT_RENDER_DRIVER, "opengl");
+  SDL_SetHint(SDL_HINT_RENDER_BATCHING, "1");
+  SDL_SetHint(SDL_HINT_TOUCH_MOUSE_EVENTS, "0");
+  SDL_SetHint(SDL_HINT_MOUSE_FOCUS_CLICKTHROUGH, "1");
+  if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) {
+    Fail("start.no_display", "There is no display to open a window on");
+  }
+  // Left to itself, SDL falls back on drawing where nobody can see it.
+  if (IsUnseen(SDL_GetCurrentVideoDriver()) && SDL_GetHint(SDL_HINT_VIDEODRIVER) == nullptr) {
+    SDL_QuitSubSystem(SDL_INIT_VIDEO);
+    throw StartRefusal("start.no_display", "There is no display to open a window on.");
+  }
+}
+
+Window::Display::~Display() {
+  SDL_QuitSubSystem(SDL_INIT_VIDEO);
+}
+
+namespace {
 
 int FirstHeight(Window::Kind kind) {
   constexpr int kRoomForTitleBar = 60;
@@ -147,7 +151,7 @@ class FramesInFlight {
 }  // namespace
 
 struct Window::State {
-  Video video;
+  Display display;
   std::unique_ptr<SDL_Window, decltype(&SDL_DestroyWindow)> window{nullptr, SDL_DestroyWindow};
   std::unique_ptr<SDL_Renderer, decltype(&SDL_DestroyRenderer)> renderer{nullptr,
                                                                          SDL_DestroyRenderer};
@@ -163,7 +167,7 @@ struct Window::State {
   std::vector<int> indices;
   const DrawList* drawn = nullptr;
 
-  explicit State(Kind kind) : video(kind) {}
+  explicit State(Kind kind) : display(kind) {}
 
   Vec2 WindowSize() const {
     glm::ivec2 size{};

@@ -21,6 +21,16 @@ class Window {
 
   enum class Kind { Visible, Offscreen };
 
+  // SDL's video, for as long as one is held: the window holds one, and a caller may reach the
+  // display ahead of the window while it does other things. Throws StartRefusal without a display.
+  class Display {
+   public:
+    explicit Display(Kind kind);
+    ~Display();
+    Display(const Display&) = delete;
+    Display& operator=(const Display&) = delete;
+  };
+
   // Throws StartRefusal without a display or OpenGL. The pictures that `firstScene` (a content
   // file) shows first are read while the window opens.
   Window(Kind kind, const std::string& title, Assets& assets, const std::string& firstScene = {});
