@@ -176,7 +176,8 @@ void RunFrames(Engine& engine, Window& window, FrameTimings& timings) {
         // Each picture goes up at the same point of its frame, however long the rasteriser took
         // over it, so that they follow one another at an even pace; the first as soon as it can.
         constexpr auto kPreparingMargin = std::chrono::milliseconds(1);
-        const SteadyClock::time_point shown = due - kMargin;
+        constexpr auto kShowingMargin = std::chrono::microseconds(1500);
+        const SteadyClock::time_point shown = due - kShowingMargin;
         window.Submit();
         if (!first) {
           prepare(shown - kPreparingMargin);
