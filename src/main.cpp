@@ -210,16 +210,16 @@ void Play(const LaunchOptions& options, FrameTimings& timings) {
   // The display is reached while the files are read.
   auto reading =
       std::async(std::launch::async, [&options] { return std::make_unique<GameFiles>(options); });
-  std::optional<Window::Display> display;
-  std::exception_ptr noDisplay;
+  std::optional<Window::Video> video;
+  std::exception_ptr noVideo;
   try {
-    display.emplace(Window::Kind::Visible);
+    video.emplace(Window::Kind::Visible);
   } catch (const StartRefusal&) {
-    noDisplay = std::current_exception();
+    noVideo = std::current_exception();
   }
   const std::unique_ptr<GameFiles> files = reading.get();
-  if (noDisplay) {
-    std::rethrow_exception(noDisplay);
+  if (noVideo) {
+    std::rethrow_exception(noVideo);
   }
   Assets& assets = files->assets;
   const Settings& settings = files->settings;
@@ -231,6 +231,7 @@ void Play(const LaunchOptions& options, FrameTimings& timings) {
                  .settings = settings,
                  .store = store,
                  .services = *services,
+                 .display = window,
                  .audio = audio.get(),
                  .seed = std::random_device()(),
                  .loadsInBackground = true,

@@ -46,25 +46,38 @@ void SwipeMenu::OnLoaded() {
   });
 }
 
+void SwipeMenu::OnEnable() {
+  centred_ = -1;
+}
+
 int SwipeMenu::PageCount() const {
   return static_cast<int>(std::ranges::count_if(
       object->Child(0)->Children(), [](const auto& page) { return page->IsActiveSelf(); }));
 }
 
-int SwipeMenu::Page() const {
-  return NearestPage(SwipeSnapPoint(scroll_pos, PageCount()).value_or(scroll_pos), PageCount());
+int SwipeMenu::CentredPage() const {
+  return NearestPage(list_->Position(), PageCount());
 }
 
 void SwipeMenu::ShowPage(int page) {
+  EaseToPage(page);
+  list_->SetPosition(scroll_pos);
+  centred_ = -1;
+}
+
+void SwipeMenu::EaseToPage(int page) {
   scroll_pos = PositionOfPage(page, PageCount());
 }
 
 void SwipeMenu::OnUpdate() {
-  if (dragging_) {
-    return;
+  if (!dragging_) {
+    if (const std::optional<float> point = SwipeSnapPoint(scroll_pos, PageCount())) {
+      list_->SetPosition(Lerp(list_->Position(), *point, 0.1f));
+    }
   }
-  if (const std::optional<float> point = SwipeSnapPoint(scroll_pos, PageCount())) {
-    list_->SetPosition(Lerp(list_->Position(), *point, 0.1f));
+  if (const int page = CentredPage(); page != centred_) {
+    centred_ = page;
+    pageCentred();
   }
 }
 

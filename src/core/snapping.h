@@ -14,14 +14,22 @@ std::optional<float> SwipeSnapPoint(float position, int items);
 // Where a snap from `start` to `end` stands once its curve gives `eased`, held between the two.
 float SnapPosition(float start, float end, float eased);
 
-// Makes the scroll view on its object a carousel: let go, it eases to the page whose band holds
-// the place where it was let go, a tenth of the way a frame.
+// Makes the scroll view on its object a carousel of the shown children of its content: let go, it
+// eases to the page whose band holds the place where it was let go, a tenth of the way a frame.
 class SwipeMenu : public Component {
  public:
-  int Page() const;
+  // Raised when a page comes to the middle, and for the page there when the carousel is shown or
+  // set on a page.
+  Action pageCentred;
+
+  // The page nearest to the middle.
+  int CentredPage() const;
+  // Rests on a page at once, or eases there.
   void ShowPage(int page);
+  void EaseToPage(int page);
 
   void OnLoaded() override;
+  void OnEnable() override;
   void OnUpdate() override;
 
  private:
@@ -30,6 +38,7 @@ class SwipeMenu : public Component {
   Ref<ScrollView> list_;
   float scroll_pos = 0;
   bool dragging_ = false;
+  int centred_ = -1;
 };
 
 // Snaps the scroll view on its object to an item when a drag ends, and steps it from buttons.

@@ -217,6 +217,11 @@ SkillText SkillDescription(CraftKind kind, int craft, int slot) {
   return kind == CraftKind::Fighter ? kFighterSkills[craft][slot] : kDroneSkills[craft][slot];
 }
 
+bool TellsNewSkill(int craft, int slot) {
+  constexpr int kCraftsTold[kSkillSlots] = {0, 2, 4, 6, kCraftCount, kCraftCount};
+  return slot >= 0 && slot < kSkillSlots && craft >= 0 && craft < kCraftsTold[slot];
+}
+
 int DrawCraft(SupplyGroup group, const std::array<int, kChanceUpSlots>& picks, bool firstEver) {
   const int drawn = group == SupplyGroup_All ? Random::Int(0, kCraftCount)
                                              : picks[Random::Int(0, kChanceUpSlots)];

@@ -82,6 +82,10 @@ struct SkillText {
   std::string_view bonus;
 };
 SkillText SkillDescription(CraftKind kind, int craft, int slot);
+// Whether the new-skill panel of an evolve tells this slot of this craft: only the slots a craft
+// can still reach from the grade it starts at (slot 1 for the first two, slot 2 for the first four,
+// slot 3 for the first six, slots 4 and 5 for all).
+bool TellsNewSkill(int craft, int slot);
 
 // Supply boxes.
 inline constexpr int kSingleBoxGems = 12;

@@ -38,6 +38,9 @@ void SkillPanel::Bind(Binder& bind) {
 }
 
 void SkillPanel::Fill(CraftKind kind, int craft, int slot) {
+  if (!TellsNewSkill(craft, slot)) {
+    return;
+  }
   text_->SetText(SkillInfo::TextOf(kind, craft, slot));
   plate_->color = GradeColor(slot);
   icon_->sprite = SkillInfo::IconOf(kind, craft, slot);

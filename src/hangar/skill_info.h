@@ -8,6 +8,7 @@
 // A panel that tells one skill: its text, a plate in its grade's colour, and its emblem.
 class SkillPanel : public Component {
  public:
+  // Tells the skill an evolve opens; a slot the craft cannot reach leaves the panel as it was.
   void Fill(CraftKind kind, int craft, int slot);
 
   void Bind(Binder& bind) override;

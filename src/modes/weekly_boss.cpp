@@ -55,10 +55,23 @@ void WeeklyBoss::Bind(Binder& bind) {
        startCover_, openMark_, dayLine_, cardPicture_, cardLock_, cardLockText_, cardWon_,
        cardLost_, cardSelected_, TXT_MenuName, OBJ_ReadyMenu, pickerArea_, startGroup_,
        closedPlate_, closedText_, replayOffer_, OBJ_CompleteMenu, TXT_NeedEnergyWeekly, OBJ_Reward,
-       rewardAmount_, rewardBurst_, Eff_Replay);
+       rewardAmount_, rewardBurst_, Eff_Replay, swipe, Scroll_LevelSelectBtn);
   OPERATIONS(&WeeklyBoss::Select_WeeklyBoss, &WeeklyBoss::Select_BossLevel,
              &WeeklyBoss::Close_WeeklyBoss, &WeeklyBoss::WeeklyBoss_RePlayAD,
              &WeeklyBoss::PlayBtn_Lock);
+}
+
+void WeeklyBoss::OnLoaded() {
+  swipe->pageCentred.Add([this] { CardCentred(swipe->CentredPage()); });
+}
+
+void WeeklyBoss::CardCentred(int card) {
+  // The carousel placed by the screen itself, when it opens or after a fight, changes nothing.
+  if (OK_alreadyCheck) {
+    OK_alreadyCheck = false;
+    return;
+  }
+  Select_BossLevel(card);
 }
 
 void WeeklyBoss::OnStart() {
@@ -122,14 +135,17 @@ void WeeklyBoss::Select_WeeklyBoss(int week) {
   Shown(startCover_, true);
   const int card = kWeeklyBossSelectPref[week + 1].Index(kBossCards);
   Select_BossLevel(card);
+  swipe->ShowPage(card);
 }
 
 void WeeklyBoss::Select_BossLevel(int level) {
-  if (level < 0 || level >= kBossCards) {
+  // While a won card pays, the carousel holds still and the card stays chosen.
+  if (level < 0 || level >= kBossCards || !Scroll_LevelSelectBtn->IsEnabled()) {
     return;
   }
   GM->AS_click->Play();
   LevelDiff = level;
+  swipe->EaseToPage(level);
   BossLevel = BossLevels[level];
   for (int card = 0; card < kBossCards; ++card) {
     Shown(cardSelected_[card], card == level);
@@ -259,6 +275,8 @@ Routine WeeklyBoss::ResultShow() {
   GM->AS_respwan->Play();
   Shown(cardWon_[LevelDiff], true);
   Shown(OBJ_WeeklyBossSelect, true);
+  swipe->ShowPage(LevelDiff);
+  Scroll_LevelSelectBtn->SetEnabled(false);
   Shown(OBJ_ReadyMenu, false);
   Shown(OBJ_CompleteMenu, true);
   const int coins = GM->NUM_earnedCoins;
@@ -320,6 +338,7 @@ Routine WeeklyBoss::ResultShow() {
   GM->OK_backLock = false;
   GM->OBJ_IconBtn[IconBtn_Back]->Show();
   ShowSelectSlots(true);
+  Scroll_LevelSelectBtn->SetEnabled(true);
   Shown(Eff_Replay, false);
   OK_WeeklyBossClear = false;
   GM->leaderboard->Set_WorldRankingScore(kBossRankingPoints);
@@ -329,6 +348,7 @@ void WeeklyBoss::WeeklyBoss_Faild() {
   GM->GS = GameState::WeeklyBossSelect;
   GM->AS_Unlock->Play();
   Shown(OBJ_WeeklyBossSelect, true);
+  swipe->ShowPage(LevelDiff);
   ShowSelectSlots(true);
   Load_BossComplete();
   OK_planeEquip = false;

@@ -2,6 +2,7 @@
 
 #include <array>
 
+#include "core/snapping.h"
 #include "modes/mode_rules.h"
 #include "modes/weekly_boss_rules.h"
 #include "platform/platform.h"
@@ -11,6 +12,7 @@
 class WeeklyBoss : public Component {
  public:
   void Bind(Binder& bind) override;
+  void OnLoaded() override;
   void OnStart() override;
 
   void Check_Weekly();
@@ -64,8 +66,12 @@ class WeeklyBoss : public Component {
   Ref<Object> OBJ_selectDroneIcon;
   Ref<Object> OBJ_WeeklyBossSelect;
   Ref<Object> startCover_;
+  Ref<SwipeMenu> swipe;
 
  private:
+  // A card has come to the middle of the carousel.
+  void CardCentred(int card);
+
   // "To unlock:" and the stage that opens the card, `gap` between them.
   std::string UnlockText(int card, const std::string& gap) const;
   bool CardUnlocked(int card) const;
@@ -93,4 +99,5 @@ class WeeklyBoss : public Component {
   std::array<Ref<Label>, 8> rewardAmount_;
   std::array<Ref<Object>, 8> rewardBurst_;
   Ref<Object> Eff_Replay;
+  Ref<ScrollView> Scroll_LevelSelectBtn;
 };

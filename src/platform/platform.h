@@ -1,7 +1,7 @@
 #pragma once
 
-// What game code builds on: objects and components, time, tweens, collisions, pictures, widgets,
-// sound and the save. Services and settings have headers of their own.
+// What game code builds on: objects and components, time, tweens, collisions, pictures and the
+// screen, widgets, sound and the save. Services and settings have headers of their own.
 
 #include <fmt/core.h>
 
@@ -18,6 +18,7 @@
 #include "platform/engine/tween.h"
 #include "platform/physics/physics.h"
 #include "platform/render/camera.h"
+#include "platform/render/display.h"
 #include "platform/render/image.h"
 #include "platform/render/line.h"
 #include "platform/render/particles.h"

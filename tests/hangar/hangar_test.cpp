@@ -1,9 +1,11 @@
+#include <fmt/format.h>
 #include <gmock/gmock.h>
 
 #include "game_fixture.h"
 #include "hangar/craft_card.h"
 #include "hangar/player_upgrade.h"
 #include "hangar/roster.h"
+#include "hangar/skill_info.h"
 #include "platform/services/services.h"
 
 using HangarTest = GameTest;
@@ -292,11 +294,80 @@ tap Go_SkillInfo 3
 expect text "Attack +10%"
 tap Go_SkillInfo 0
 expect text "black hole"
-tap PlayerChoice 6
-tap Go_EvolveInfoMenu 1
-expect text "New Skill"
-expect text "Attack +10%"
 )");
+}
+
+// Each craft starts at a grade of its own (the first two at D, then C, B and A by twos), so an
+// evolve's new-skill panel tells only the slots above it. A save that puts a craft below its
+// starting grade reaches another slot, and the panel keeps what it told before.
+TEST_F(HangarTest, AnEvolvesNewSkillPanelTellsOnlyASlotTheCraftCanReach) {
+  Play(R"(
+set gem 9999
+set playerUnlock2 1
+set playerGradePlus2 1
+set playerPiece2 999
+set playerUnlock3 1
+set playerGrade3 0
+set playerGradePlus3 1
+set playerPiece3 999
+set playerUnlock4 1
+set playerGradePlus4 1
+set playerPiece4 999
+set playerUnlock7 1
+set playerGrade7 1
+set playerGradePlus7 1
+set playerPiece7 999
+set playerUnlock8 1
+set playerGrade8 2
+set playerGradePlus8 1
+set playerPiece8 999
+set playerGradePlus1 1
+set playerGrade1 3
+set playerPiece1 999
+set droneUnlock2 1
+set droneGrade2 1
+set dronePiece2 999
+set droneUnlock3 1
+set droneGrade3 0
+set dronePiece3 999
+start
+tap Go_UpgradeMunu
+)");
+  Object& panel = *GM->OBJ_MainCanvas->Parent()->Find("newSkillPanel");
+  const auto told = [&panel] {
+    return std::tuple(panel.Find("text")->Get<Label>()->Text(),
+                      panel.Find("plate")->Get<Image>()->color,
+                      panel.Find("icon")->Get<Image>()->sprite);
+  };
+  const struct {
+    std::string_view choose;
+    int craft;
+    int slot;
+    bool tells;
+  } cases[] = {
+      {"PlayerChoice 1", 1, 1, true},
+      {"PlayerChoice 2", 2, 1, false},
+      {"PlayerChoice 3", 3, 2, true},
+      {"PlayerChoice 6", 6, 2, false},
+      {"PlayerChoice 7", 7, 3, false},
+      {"PlayerChoice 0", 0, 4, true},
+      {"Go_DronUpgrade\ntap DroneChoice 1", 1, 2, true},
+      {"DroneChoice 2", 2, 1, false},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.choose);
+    const auto before = told();
+    Play(fmt::format("tap {}\ntap Go_EvolveInfoMenu 1\nexpect state EvolveInfoMenu", c.choose));
+    const CraftKind kind = GM->OK_dronMenu ? CraftKind::Drone : CraftKind::Fighter;
+    if (c.tells) {
+      EXPECT_EQ(std::get<0>(told()), SkillInfo::TextOf(kind, c.craft, c.slot));
+      EXPECT_EQ(std::get<2>(told()), SkillInfo::IconOf(kind, c.craft, c.slot));
+    } else {
+      EXPECT_EQ(told(), before);
+    }
+    Play("back");
+    EXPECT_NE(GM->GS, GameState::EvolveInfoMenu);
+  }
 }
 
 // What the hangar tells the games service: the crafts owned, each level-up once its card is left,

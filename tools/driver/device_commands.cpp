@@ -75,6 +75,14 @@ void SetAutomaticTime(Simulation& simulation, Words& words) {
   simulation.world.automaticTime = state == "on";
 }
 
+void SetFrameRate(Simulation& simulation, Words& words) {
+  const double rate = words.Number();
+  if (rate <= 0) {
+    throw DriverFailure("a screen shows more than 0 pictures a second");
+  }
+  simulation.display.framesPerSecond = static_cast<float>(rate);
+}
+
 void Until(Simulation& simulation, Words& words) {
   constexpr double kDefaultLimit = 60;
   const std::string state = words.Text();
@@ -105,6 +113,7 @@ const Command kCommands[] = {
     {"setting", Nothing, SetSetting},
     {"service", Nothing, SetService},
     {"automatic-time", Nothing, SetAutomaticTime},
+    {"frame-rate", Nothing, SetFrameRate},
     {"start", Nothing, [](Simulation& game, Words&) { game.Start(); }},
     {"restart", Nothing, [](Simulation& game, Words&) { game.Quit(); }},
     {"kill", Nothing, [](Simulation& game, Words&) { game.Kill(); }},

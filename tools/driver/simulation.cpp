@@ -32,6 +32,17 @@ Window& SharedWindow() {
 
 }  // namespace
 
+void SimulatedDisplay::Advance(double seconds) {
+  sinceShown_ += seconds;
+  const double interval = 1.0 / framesPerSecond;
+  // A picture a hair early counts as on time, so that 60 a second keep step with the frames.
+  constexpr double kSlack = 1e-9;
+  while (sinceShown_ + kSlack >= interval) {
+    sinceShown_ -= interval;
+    lastFrameSeconds_ = framesShown_++ > 0 ? static_cast<float>(interval) : 0;
+  }
+}
+
 Simulation::Simulation(std::uint32_t seed, std::filesystem::path dataFolder)
     : settings(Settings::Load({SharedAssets().content.Folder() / "settings.toml"})),
       seed_(seed),
@@ -76,6 +87,7 @@ void Simulation::StartEngine() {
                                                    .settings = settings,
                                                    .store = Save(),
                                                    .services = *services_,
+                                                   .display = display,
                                                    .seed = seed_++,
                                                    .loadsInBackground = loadsInBackground,
                                                    .makesAheadFor = makesAheadFor});
@@ -117,6 +129,7 @@ void Simulation::Close() {
 void Simulation::Step(int frames) {
   for (int frame = 0; frame < frames && IsRunning(); ++frame) {
     world.Advance(1.0 / Time::kFramesPerSecond);
+    display.Advance(1.0 / Time::kFramesPerSecond);
     if (!engine_->IsPaused()) {
       engine_->Step();
     }

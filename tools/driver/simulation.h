@@ -11,6 +11,8 @@
 #include <vector>
 
 #include "platform/engine/engine.h"
+#include "platform/engine/game_time.h"
+#include "platform/render/display.h"
 #include "platform/render/window.h"
 #include "platform/services/services.h"
 #include "platform/services/simulated_world.h"
@@ -21,6 +23,29 @@
 class DriverFailure : public std::runtime_error {
  public:
   using std::runtime_error::runtime_error;
+};
+
+// The screen of a simulated run. It names a graphics device of its own, has the size of the
+// driver's pictures, and shows pictures at a steady rate that a test may choose, whether or not
+// the driver draws them.
+class SimulatedDisplay final : public Display {
+ public:
+  std::string graphicsDevice = "Simulated graphics";
+  glm::ivec2 pixelSize{Window::kDefaultWidth, Window::kDefaultHeight};
+  float framesPerSecond = Time::kFramesPerSecond;
+
+  // Lets real time pass, showing the pictures that fall in it.
+  void Advance(double seconds);
+
+  std::string GraphicsDeviceName() const override { return graphicsDevice; }
+  glm::ivec2 PixelSize() const override { return pixelSize; }
+  std::int64_t FramesShown() const override { return framesShown_; }
+  float LastFrameSeconds() const override { return lastFrameSeconds_; }
+
+ private:
+  double sinceShown_ = 0;
+  std::int64_t framesShown_ = 0;
+  float lastFrameSeconds_ = 0;
 };
 
 // The real game without a window, on a simulated clock and simulated services, stepped as fast as
@@ -77,6 +102,7 @@ class Simulation {
   static const Window& Screen();
 
   SimulatedWorld world;
+  SimulatedDisplay display;
   Settings settings;
 
   // On, every step is drawn, as the game draws every frame: for measuring what a player sees.

@@ -6,12 +6,15 @@
 
 #include "platform/ui/label.h"
 
+class Display;
 class Services;
 class Settings;
 
-// The outside services (platform/services/services.h) and the settings (platform/store/settings.h).
+// The outside services (platform/services/services.h), the settings (platform/store/settings.h)
+// and the screen (platform/render/display.h).
 Services& Outside();
 const Settings& Config();
+const Display& Screen();
 
 // What the game may ask of the program around it.
 class Application {

@@ -32,6 +32,7 @@ Engine::Engine(const Parts& parts)
       settings(parts.settings),
       store(parts.store),
       services(parts.services),
+      display(parts.display),
       audio(parts.audio),
       loadsInBackground_(parts.loadsInBackground),
       makesAheadFor_(parts.makesAheadFor) {
@@ -213,6 +214,9 @@ Services& Outside() {
 }
 const Settings& Config() {
   return Engine::Current().settings;
+}
+const Display& Screen() {
+  return Engine::Current().display;
 }
 
 void Application::LoadScene(const std::string& name) {

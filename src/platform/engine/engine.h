@@ -20,6 +20,7 @@
 #include "platform/ui/label.h"
 #include "platform/ui/touchable.h"
 
+class Display;
 class PreferenceStore;
 class Services;
 class Settings;
@@ -34,6 +35,7 @@ class Engine {
     const Settings& settings;
     PreferenceStore& store;
     Services& services;
+    const Display& display;
     AudioDevice* audio = nullptr;
     std::uint32_t seed = 1;
 
@@ -90,6 +92,7 @@ class Engine {
   const Settings& settings;
   PreferenceStore& store;
   Services& services;
+  const Display& display;
   AudioDevice* audio;
 
   Scheduler scheduler;

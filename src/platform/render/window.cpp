@@ -33,7 +33,7 @@ bool IsUnseen(std::string_view videoDriver) {
 
 }  // namespace
 
-Window::Display::Display(Kind kind) {
+Window::Video::Video(Kind kind) {
   if (kind == Kind::Offscreen) {
     SDL_SetHintWithPriority(SDL_HINT_VIDEODRIVER, "offscreen", SDL_HINT_OVERRIDE);
     SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
@@ -52,7 +52,7 @@ Window::Display::Display(Kind kind) {
   }
 }
 
-Window::Display::~Display() {
+Window::Video::~Video() {
   SDL_QuitSubSystem(SDL_INIT_VIDEO);
 }
 
@@ -65,6 +65,14 @@ int FirstHeight(Window::Kind kind) {
       kind == Window::Kind::Visible && SDL_GetDisplayUsableBounds(0, &display) == 0;
   return limited ? std::min(Window::kDefaultHeight, display.h - kRoomForTitleBar)
                  : Window::kDefaultHeight;
+}
+
+// Asked of the renderer's OpenGL context, which is current once the renderer is made.
+std::string GraphicsDeviceOfContext() {
+  using GetString = const GLubyte*(APIENTRYP)(GLenum);
+  const auto getString = reinterpret_cast<GetString>(SDL_GL_GetProcAddress("glGetString"));
+  const GLubyte* name = getString != nullptr ? getString(GL_RENDERER) : nullptr;
+  return name != nullptr ? reinterpret_cast<const char*>(name) : "";
 }
 
 float ScaleToFit(Vec2 size) {
@@ -151,7 +159,7 @@ class FramesInFlight {
 }  // namespace
 
 struct Window::State {
-  Display display;
+  Video video;
   std::unique_ptr<SDL_Window, decltype(&SDL_DestroyWindow)> window{nullptr, SDL_DestroyWindow};
   std::unique_ptr<SDL_Renderer, decltype(&SDL_DestroyRenderer)> renderer{nullptr,
                                                                          SDL_DestroyRenderer};
@@ -166,8 +174,12 @@ struct Window::State {
   std::vector<SDL_Vertex> vertices;
   std::vector<int> indices;
   const DrawList* drawn = nullptr;
+  std::string graphicsDevice;
+  std::int64_t framesShown = 0;
+  std::chrono::steady_clock::time_point lastShown;
+  float lastFrameSeconds = 0;
 
-  explicit State(Kind kind) : display(kind) {}
+  explicit State(Kind kind) : video(kind) {}
 
   Vec2 WindowSize() const {
     glm::ivec2 size{};
@@ -305,6 +317,7 @@ Window::Window(Kind kind, const std::string& title, Assets& assets, const std::s
     Fail("start.no_opengl", "The game needs OpenGL, which this display does not offer");
   }
   state_->frames = std::make_unique<FramesInFlight>();
+  state_->graphicsDevice = GraphicsDeviceOfContext();
   state_->textures =
       std::make_unique<TextureCache>(state_->renderer.get(), assets.sprites, assets.typesetter);
   state_->painter = std::make_unique<Painter>(*state_->textures);
@@ -409,6 +422,27 @@ void Window::Present() {
   const FrameCosts::Timer timer(FrameCosts::Presenting);
   SDL_RenderPresent(state_->renderer.get());
   state_->frames->Pace();
+  const auto now = std::chrono::steady_clock::now();
+  if (state_->framesShown++ > 0) {
+    state_->lastFrameSeconds = std::chrono::duration<float>(now - state_->lastShown).count();
+  }
+  state_->lastShown = now;
+}
+
+std::string Window::GraphicsDeviceName() const {
+  return state_->graphicsDevice;
+}
+
+glm::ivec2 Window::PixelSize() const {
+  return state_->PixelSize();
+}
+
+std::int64_t Window::FramesShown() const {
+  return state_->framesShown;
+}
+
+float Window::LastFrameSeconds() const {
+  return state_->lastFrameSeconds;
 }
 
 Bitmap Window::Capture() const {

@@ -6,6 +6,7 @@
 #include <string>
 
 #include "platform/render/bitmap.h"
+#include "platform/render/display.h"
 
 class Engine;
 class Object;
@@ -14,7 +15,7 @@ struct DrawList;
 
 // The game's window: shows the 9:16 view as large as fits, and turns what the player does into
 // the engine's input.
-class Window {
+class Window final : public Display {
  public:
   static constexpr int kDefaultWidth = 540;
   static constexpr int kDefaultHeight = 960;
@@ -23,18 +24,18 @@ class Window {
 
   // SDL's video, for as long as one is held: the window holds one, and a caller may reach the
   // display ahead of the window while it does other things. Throws StartRefusal without a display.
-  class Display {
+  class Video {
    public:
-    explicit Display(Kind kind);
-    ~Display();
-    Display(const Display&) = delete;
-    Display& operator=(const Display&) = delete;
+    explicit Video(Kind kind);
+    ~Video();
+    Video(const Video&) = delete;
+    Video& operator=(const Video&) = delete;
   };
 
   // Throws StartRefusal without a display or OpenGL. The pictures that `firstScene` (a content
   // file) shows first are read while the window opens.
   Window(Kind kind, const std::string& title, Assets& assets, const std::string& firstScene = {});
-  ~Window();
+  ~Window() override;
 
   // Shows why the game cannot start in a box of its own, and waits until it is closed; nothing
   // where there is no display for it, as with the offscreen driver.
@@ -56,6 +57,11 @@ class Window {
   // Spends up to `spare` on pictures that the engine will need: those of parts of the scene not
   // shown yet, and those that the scene read ahead shows first.
   void Prepare(Engine& engine, std::chrono::milliseconds spare);
+
+  std::string GraphicsDeviceName() const override;
+  glm::ivec2 PixelSize() const override;
+  std::int64_t FramesShown() const override;
+  float LastFrameSeconds() const override;
 
   // What Draw has drawn, before it is presented.
   Bitmap Capture() const;
