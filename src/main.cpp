@@ -2,6 +2,8 @@
 #include <chrono>
 #include <exception>
 #include <filesystem>
+#include <future>
+#include <optional>
 #include <random>
 #include <thread>
 #include <utility>
@@ -148,35 +150,81 @@ void RunFrames(Engine& engine, Window& window, FrameTimings& timings) {
       framesUndrawn = 2;
       framesHeldForWhole = kMostFramesHeldForWhole;
     }
+    // What is left of the frame, less a margin for the wake-up, makes pictures for later: first
+    // while the rasteriser draws the frame, then after it is shown.
+    constexpr auto kMargin = std::chrono::milliseconds(3);
+    constexpr auto kMostSpare = std::chrono::milliseconds(8);
+    std::optional<SteadyClock::time_point> preparingEnds;
+    const auto prepare = [&](SteadyClock::time_point until) {
+      const SteadyClock::time_point start = SteadyClock::now();
+      preparingEnds = std::min(preparingEnds.value_or(start + kMostSpare), until);
+      const auto spare =
+          std::chrono::duration_cast<std::chrono::milliseconds>(*preparingEnds - start);
+      if (spare.count() > 0) {
+        window.Prepare(engine, spare);
+      }
+    };
+    // The frame's own work leaves out the wait for its picture's turn.
+    SteadyClock::duration waited{};
     if (framesUndrawn > 0) {
       --framesUndrawn;
     } else {
       // The first picture is drawn whole: there is nothing on screen before it to stand in.
-      const bool whole = window.Draw(engine.scene.Root(), !std::exchange(drawnOnce, true));
+      const bool first = !std::exchange(drawnOnce, true);
+      const bool whole = window.Draw(engine.scene.Root(), first);
       if (whole || framesHeldForWhole == 0) {
+        // Each picture goes up at the same point of its frame, however long the rasteriser took
+        // over it, so that they follow one another at an even pace; the first as soon as it can.
+        constexpr auto kPreparingMargin = std::chrono::milliseconds(1);
+        constexpr auto kShowingMargin = std::chrono::microseconds(1500);
+        const SteadyClock::time_point shown = due - kShowingMargin;
+        window.Submit();
+        if (!first) {
+          prepare(shown - kPreparingMargin);
+          const SteadyClock::time_point waitStart = SteadyClock::now();
+          std::this_thread::sleep_until(shown);
+          waited = std::max(SteadyClock::now() - waitStart, SteadyClock::duration::zero());
+        }
         window.Present();
         framesHeldForWhole = 0;
       } else {
         --framesHeldForWhole;
       }
     }
-    // What is left of the frame, less a margin for the wake-up, makes pictures for later.
-    constexpr auto kMargin = std::chrono::milliseconds(3);
-    constexpr auto kMostSpare = std::chrono::milliseconds(8);
-    const auto spare =
-        std::chrono::duration_cast<std::chrono::milliseconds>(due - SteadyClock::now() - kMargin);
-    if (spare.count() > 0) {
-      window.Prepare(engine, std::min(spare, kMostSpare));
-    }
-    timings.Frame(engine, now);
+    prepare(due - kMargin);
+    timings.Frame(engine, now + waited);
   }
 }
 
-void Play(const LaunchOptions& options, FrameTimings& timings) {
+// What the game reads before its window opens: a mistake in them refuses the start first.
+struct GameFiles {
+  explicit GameFiles(const LaunchOptions& options)
+      : settings(LoadSettings(assets, options)), store(options.dataFolder) {}
+
   Assets assets;
-  const Settings settings = LoadSettings(assets, options);
-  PreferenceStore store(options.dataFolder);
-  Window window(Window::Kind::Visible, "Orvalis", assets);
+  const Settings settings;
+  PreferenceStore store;
+};
+
+void Play(const LaunchOptions& options, FrameTimings& timings) {
+  // The display is reached while the files are read.
+  auto reading =
+      std::async(std::launch::async, [&options] { return std::make_unique<GameFiles>(options); });
+  std::optional<Window::Video> video;
+  std::exception_ptr noVideo;
+  try {
+    video.emplace(Window::Kind::Visible);
+  } catch (const StartRefusal&) {
+    noVideo = std::current_exception();
+  }
+  const std::unique_ptr<GameFiles> files = reading.get();
+  if (noVideo) {
+    std::rethrow_exception(noVideo);
+  }
+  Assets& assets = files->assets;
+  const Settings& settings = files->settings;
+  PreferenceStore& store = files->store;
+  Window window(Window::Kind::Visible, "Orvalis", assets, Engine::FileOfScene(kFirstScene));
   const std::unique_ptr<Services> services = Services::Real(settings, options.dataFolder);
   const std::unique_ptr<AudioDevice> audio = OpenAudioDevice(assets.clipFolder);
   Engine engine({.assets = assets,

@@ -22,9 +22,11 @@ int FramesIn(double seconds) {
   return static_cast<int>(std::lround(seconds * Time::kFramesPerSecond));
 }
 
-// Opened by the first picture, so that runs without one need no OpenGL.
+// Opened by the first picture, so that runs without one need no OpenGL; as in the game, the
+// loading scene's pictures are read while it opens.
 Window& SharedWindow() {
-  static Window window(Window::Kind::Offscreen, "", Simulation::SharedAssets());
+  static Window window(Window::Kind::Offscreen, "", Simulation::SharedAssets(),
+                       Engine::FileOfScene(kFirstScene));
   return window;
 }
 

@@ -11,14 +11,6 @@
 #include "platform/services/services.h"
 #include "platform/store/pref.h"
 
-namespace {
-
-std::string FileOfScene(const std::string& name) {
-  return "scenes/" + name;
-}
-
-}  // namespace
-
 // A scene being made ahead of its swap, with the texts that its objects set for themselves while
 // being made (the shown scene keeps its own until the swap).
 struct Engine::Ahead {
@@ -80,6 +72,10 @@ void Engine::Step() {
     MakeAhead();
   }
   store.Commit();
+}
+
+std::string Engine::FileOfScene(const std::string& name) {
+  return "scenes/" + name;
 }
 
 void Engine::Preload(const std::string& name) {

@@ -59,6 +59,8 @@ class Engine {
 
   // At the end of this frame, replaces the scene by content/scenes/<name>.xml.
   void LoadScene(const std::string& name) { nextScene_ = name; }
+  // The content file of a scene, such as "scenes/MainScene".
+  static std::string FileOfScene(const std::string& name);
   const std::string& SceneName() const { return sceneName_; }
   std::chrono::microseconds MakesAheadFor() const { return makesAheadFor_; }
   // How many scenes have been loaded so far.

@@ -1,6 +1,7 @@
 #include "platform/render/texture_cache.h"
 
 #include <algorithm>
+#include <filesystem>
 #include <stdexcept>
 #include <utility>
 
@@ -52,6 +53,11 @@ int LevelFor(float pixelsPerUnit) {
   return level;
 }
 
+Bitmap DecodeLevel(const SpriteCatalog& catalog, std::string_view name, int level) {
+  return level < SpriteCatalog::kBakedLevels ? Bitmap::Load(catalog.PathOf(name, level))
+                                             : DecodeLevel(catalog, name, level - 1).Halved();
+}
+
 }  // namespace
 
 bool TextureCache::Page::Reserve(glm::ivec2 needed, glm::ivec2& corner) {
@@ -74,9 +80,26 @@ bool TextureCache::Page::Reserve(glm::ivec2 needed, glm::ivec2& corner) {
 TextureCache::TextureCache(SDL_Renderer* renderer, SpriteCatalog& sprites, Typesetter& typesetter)
     : renderer_(renderer), catalog_(sprites), typesetter_(typesetter) {}
 
+TextureCache::Decoded TextureCache::DecodeEarly(const SpriteCatalog& catalog,
+                                                const std::vector<std::string>& names,
+                                                float pixelsPerUnit) {
+  const int level = LevelFor(pixelsPerUnit);
+  Decoded decoded;
+  for (const std::string& name : names) {
+    if (!decoded.contains({name, level}) && std::filesystem::exists(catalog.PathOf(name, 0))) {
+      decoded.emplace(std::pair(name, level), DecodeLevel(catalog, name, level));
+    }
+  }
+  return decoded;
+}
+
 void TextureCache::BeginFrame(float pixelsPerUnit, bool complete) {
   // Enough for a screenful of new texts, and a frame still within 33 ms.
   constexpr auto kMakingPerFrame = std::chrono::milliseconds(12);
+  // Only the first picture takes what was decoded before the cache.
+  if (frame_ > 0) {
+    early_.clear();
+  }
   ++frame_;
   ahead_ = false;
   complete_ = complete;
@@ -190,7 +213,9 @@ void TextureCache::Want(Sprite sprite, int level, bool silhouette) {
 
 const TextureCache::Entry& TextureCache::Make(Sprite sprite, int level, bool silhouette) {
   Bitmap bitmap;
-  {
+  if (auto early = silhouette ? Decoded::node_type() : early_.extract({sprite.Name(), level})) {
+    bitmap = std::move(early.mapped());
+  } else {
     const FrameCosts::Timer timer(FrameCosts::Decoding);
     bitmap = Decode(sprite, level, silhouette);
   }
@@ -287,8 +312,7 @@ Picture TextureCache::White() {
 }
 
 Bitmap TextureCache::LoadLevel(Sprite sprite, int level) const {
-  return level < SpriteCatalog::kBakedLevels ? Bitmap::Load(catalog_.PathOf(sprite.Name(), level))
-                                             : LoadLevel(sprite, level - 1).Halved();
+  return DecodeLevel(catalog_, sprite.Name(), level);
 }
 
 TextureCache::Page& TextureCache::AddPage(glm::ivec2 size, bool forText) {

@@ -4,10 +4,12 @@
 #include <condition_variable>
 #include <cstdint>
 #include <deque>
+#include <map>
 #include <memory>
 #include <mutex>
 #include <optional>
 #include <stop_token>
+#include <string>
 #include <thread>
 #include <unordered_map>
 #include <unordered_set>
@@ -40,7 +42,18 @@ struct Picture {
 // dropping the textures that have gone undrawn the longest.
 class TextureCache {
  public:
+  // Pictures decoded before there is a cache, by name and level of detail.
+  using Decoded = std::map<std::pair<std::string, int>, Bitmap>;
+
   TextureCache(SDL_Renderer* renderer, SpriteCatalog& sprites, Typesetter& typesetter);
+
+  // Decodes the named pictures at the level that drawing them at their own size with that many
+  // pixels to a canvas unit takes, such as the first scene's while the window opens. Names with
+  // no picture are passed over. May be called from any thread.
+  static Decoded DecodeEarly(const SpriteCatalog& catalog, const std::vector<std::string>& names,
+                             float pixelsPerUnit);
+  // The first frame takes those that it draws instead of decoding them; the rest are let go.
+  void Adopt(Decoded decoded) { early_ = std::move(decoded); }
 
   // At the level of detail that suits drawing it with that many pixels to a canvas unit.
   Picture Of(Sprite sprite, float pixelsPerUnit, bool silhouette);
@@ -157,6 +170,7 @@ class TextureCache {
   std::unordered_map<TextBlock, Entry, HashOfText> texts_;
   // The keys asked of the decoder, with the pixels that they will take.
   std::unordered_map<int, float> wanted_;
+  Decoded early_;
   std::string textLanguage_;
   float textScale_ = 0;
   float budget_ = 0;

@@ -3,10 +3,12 @@
 #include <algorithm>
 #include <chrono>
 #include <clocale>
+#include <future>
 #include <memory>
 #include <optional>
 #include <stdexcept>
 #include <string>
+#include <vector>
 
 #include <SDL.h>
 #include <SDL_opengl.h>
@@ -29,28 +31,32 @@ bool IsUnseen(std::string_view videoDriver) {
   return videoDriver == "offscreen" || videoDriver == "dummy";
 }
 
-// SDL's video for as long as a window needs it.
-struct Video {
-  explicit Video(Window::Kind kind) {
-    if (kind == Window::Kind::Offscreen) {
-      SDL_SetHintWithPriority(SDL_HINT_VIDEODRIVER, "offscreen", SDL_HINT_OVERRIDE);
-      SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
-    }
-    SDL_SetHint(SDL_HINT_RENDER_DRIVER, "opengl");
-    SDL_SetHint(SDL_HINT_RENDER_BATCHING, "1");
-    SDL_SetHint(SDL_HINT_TOUCH_MOUSE_EVENTS, "0");
-    SDL_SetHint(SDL_HINT_MOUSE_FOCUS_CLICKTHROUGH, "1");
-    if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) {
-      Fail("start.no_display", "There is no display to open a window on");
-    }
-    // Left to itself, SDL falls back on drawing where nobody can see it.
-    if (IsUnseen(SDL_GetCurrentVideoDriver()) && SDL_GetHint(SDL_HINT_VIDEODRIVER) == nullptr) {
-      throw StartRefusal("start.no_display", "There is no display to open a window on.");
-    }
+}  // namespace
+
+Window::Video::Video(Kind kind) {
+  if (kind == Kind::Offscreen) {
+    SDL_SetHintWithPriority(SDL_HINT_VIDEODRIVER, "offscreen", SDL_HINT_OVERRIDE);
+    SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
   }
-  Video(const Video&) = delete;
-  ~Video() { SDL_QuitSubSystem(SDL_INIT_VIDEO); }
-};
+  SDL_SetHint(SDL_HINT_RENDER_DRIVER, "opengl");
+  SDL_SetHint(SDL_HINT_RENDER_BATCHING, "1");
+  SDL_SetHint(SDL_HINT_TOUCH_MOUSE_EVENTS, "0");
+  SDL_SetHint(SDL_HINT_MOUSE_FOCUS_CLICKTHROUGH, "1");
+  if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) {
+    Fail("start.no_display", "There is no display to open a window on");
+  }
+  // Left to itself, SDL falls back on drawing where nobody can see it.
+  if (IsUnseen(SDL_GetCurrentVideoDriver()) && SDL_GetHint(SDL_HINT_VIDEODRIVER) == nullptr) {
+    SDL_QuitSubSystem(SDL_INIT_VIDEO);
+    throw StartRefusal("start.no_display", "There is no display to open a window on.");
+  }
+}
+
+Window::Video::~Video() {
+  SDL_QuitSubSystem(SDL_INIT_VIDEO);
+}
+
+namespace {
 
 int FirstHeight(Window::Kind kind) {
   constexpr int kRoomForTitleBar = 60;
@@ -73,6 +79,19 @@ float ScaleToFit(Vec2 size) {
   return std::min(size.x / kCanvasSize.x, size.y / kCanvasSize.y);
 }
 
+// The pictures that a scene shows as it starts: those of its objects that start active.
+void ListShown(const Blueprint& element, std::vector<std::string>& names) {
+  if (const std::string* active = element.Find("active"); active != nullptr && *active == "false") {
+    return;
+  }
+  if (const std::string* sprite = element.Find("sprite")) {
+    names.push_back(*sprite);
+  }
+  for (const Blueprint& child : element.children) {
+    ListShown(child, names);
+  }
+}
+
 // Keeps the GL driver at most one frame behind. A software rasteriser left to run behind queues
 // frame after frame (each holding its own memory), and a texture update then waits for all of
 // them to be drawn.
@@ -87,6 +106,13 @@ class FramesInFlight {
   FramesInFlight(const FramesInFlight&) = delete;
   FramesInFlight& operator=(const FramesInFlight&) = delete;
   ~FramesInFlight() { Forget(); }
+
+  // Starts the rasteriser on what has been handed to GL, so that it draws while the game goes on.
+  void Start() {
+    if (flush_ != nullptr) {
+      flush_();
+    }
+  }
 
   // After a frame's presentation: waits until the frame before it is drawn.
   void Pace() {
@@ -261,15 +287,25 @@ struct Window::State {
   }
 };
 
-Window::Window(Kind kind, const std::string& title, Assets& assets)
+Window::Window(Kind kind, const std::string& title, Assets& assets, const std::string& firstScene)
     : state_(std::make_unique<State>(kind)) {
   const int height = FirstHeight(kind);
+  const int width = height * kDefaultWidth / kDefaultHeight;
+  // Opening the window and its GL takes a while, in which a thread of its own reads the first
+  // scene and the pictures that it shows first.
+  std::future<TextureCache::Decoded> early;
+  if (!firstScene.empty()) {
+    early = std::async(std::launch::async, [&assets, firstScene, width, height] {
+      std::vector<std::string> names;
+      ListShown(assets.content.Expand(firstScene), names);
+      return TextureCache::DecodeEarly(assets.sprites, names, ScaleToFit(Vec2(width, height)));
+    });
+  }
   // Drawn in order, flat: a depth or stencil buffer would only be cleared and carried.
   SDL_GL_SetAttribute(SDL_GL_DEPTH_SIZE, 0);
   SDL_GL_SetAttribute(SDL_GL_STENCIL_SIZE, 0);
   state_->window.reset(
-      SDL_CreateWindow(title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
-                       height * kDefaultWidth / kDefaultHeight, height,
+      SDL_CreateWindow(title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, width, height,
                        SDL_WINDOW_OPENGL | SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI));
   if (state_->window) {
     SDL_SetWindowMinimumSize(state_->window.get(), kDefaultWidth / 3, kDefaultHeight / 3);
@@ -285,6 +321,9 @@ Window::Window(Kind kind, const std::string& title, Assets& assets)
   state_->textures =
       std::make_unique<TextureCache>(state_->renderer.get(), assets.sprites, assets.typesetter);
   state_->painter = std::make_unique<Painter>(*state_->textures);
+  if (early.valid()) {
+    state_->textures->Adopt(early.get());
+  }
 }
 
 Window::~Window() = default;
@@ -371,6 +410,12 @@ void Window::Prepare(Engine& engine, std::chrono::milliseconds spare) {
   state_->painter->Rehearse(next != nullptr ? *next : engine.scene.Root(), start + spare);
   FrameCosts::Restore(spent);
   FrameCosts::Add(FrameCosts::Preparing, std::chrono::steady_clock::now() - start);
+}
+
+void Window::Submit() {
+  const FrameCosts::Timer timer(FrameCosts::Submitting);
+  SDL_RenderFlush(state_->renderer.get());
+  state_->frames->Start();
 }
 
 void Window::Present() {

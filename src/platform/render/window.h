@@ -22,8 +22,19 @@ class Window final : public Display {
 
   enum class Kind { Visible, Offscreen };
 
-  // Throws StartRefusal without a display or OpenGL.
-  Window(Kind kind, const std::string& title, Assets& assets);
+  // SDL's video, for as long as one is held: the window holds one, and a caller may reach the
+  // display ahead of the window while it does other things. Throws StartRefusal without a display.
+  class Video {
+   public:
+    explicit Video(Kind kind);
+    ~Video();
+    Video(const Video&) = delete;
+    Video& operator=(const Video&) = delete;
+  };
+
+  // Throws StartRefusal without a display or OpenGL. The pictures that `firstScene` (a content
+  // file) shows first are read while the window opens.
+  Window(Kind kind, const std::string& title, Assets& assets, const std::string& firstScene = {});
   ~Window() override;
 
   // Shows why the game cannot start in a box of its own, and waits until it is closed; nothing
@@ -37,6 +48,10 @@ class Window final : public Display {
   // the next frames, so that what first appears on screen does not stall the game. Returns
   // whether the frame was drawn whole, with every picture it shows.
   bool Draw(const Object& root, bool complete);
+  // Sets the rasteriser to work on the frame drawn, while the game does other things; pictures
+  // made meanwhile go to textures that the frame does not draw from. Present shows the frame, and
+  // submits it first if that has not been done.
+  void Submit();
   void Present();
 
   // Spends up to `spare` on pictures that the engine will need: those of parts of the scene not
