@@ -41,9 +41,10 @@ float PixelsOf(Sprite sprite, int level) {
   return pixels.x * pixels.y;
 }
 
+// A picture may be stretched this much before the next finer level is worth its memory.
+constexpr float kStretch = 1.15f;
+
 int LevelFor(float pixelsPerUnit) {
-  // A picture may be stretched this much before the next finer level is worth its memory.
-  constexpr float kStretch = 1.15f;
   int level = 0;
   for (float zoom = SpriteCatalog::kFinestZoom / 2;
        level + 1 < kLevels && zoom * kStretch >= pixelsPerUnit; zoom /= 2) {
@@ -200,11 +201,11 @@ Picture TextureCache::Exact(Sprite sprite, const Rect& part, glm::ivec2 pixels) 
   if (const auto found = sprites_.find(key); found != sprites_.end()) {
     return Use(found->second);
   }
-  // From the coarsest level that has at least as many pixels.
+  // From the level that drawing it filtered would take.
   const Vec2 wanted = Vec2(pixels) / part.Size() / SpriteCatalog::kFinestZoom;
   const float zoom = std::max(wanted.x / sprite.Size().x, wanted.y / sprite.Size().y);
   int level = 0;
-  while (level + 1 < kLevels && static_cast<float>(2 << level) <= 1 / zoom) {
+  while (level + 1 < kLevels && static_cast<float>(2 << level) <= kStretch / zoom) {
     ++level;
   }
   const Wanted exact{.key = key,

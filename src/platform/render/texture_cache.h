@@ -53,10 +53,10 @@ class TextureCache {
   Picture Of(const TextBlock& block, float pixelsPerUnit);
   Picture White();
 
-  // The part of the sprite made exactly `pixels` large, on a texture of its own that is sampled
-  // nearest: drawn at one texel to a pixel, it looks as filtered but costs far less to rasterise.
-  // One not made yet is decoded in the background, and has no texture until then, unless the
-  // frame is complete.
+  // The part of the sprite made exactly `pixels` large (from the level that Of would take), on a
+  // texture of its own that is sampled nearest: drawn at one texel to a pixel, it looks as
+  // filtered but costs far less to rasterise. One not made yet is decoded in the background, and
+  // has no texture until then, unless the frame is complete.
   Picture Exact(Sprite sprite, const Rect& part, glm::ivec2 pixels);
 
   // Pictures handed out before this call are no longer valid. A frame spends a bounded time on
