@@ -214,9 +214,9 @@ Picture TextureCache::Exact(Sprite sprite, const Rect& part, glm::ivec2 pixels) 
                      .silhouette = false,
                      .exact = pixels,
                      .part = part};
+  // Until then it is drawn filtered, as a picture near its level is: nothing is left out.
   if (!complete_) {
     Want(exact, static_cast<float>(pixels.x * pixels.y));
-    leftOut_ = true;
     return {};
   }
   Bitmap bitmap;
