@@ -1,6 +1,8 @@
 #include "platform/render/bitmap.h"
 
 #include <algorithm>
+#include <array>
+#include <cmath>
 #include <memory>
 #include <stdexcept>
 
@@ -75,6 +77,81 @@ Bitmap Bitmap::Halved() const {
     }
     return (even / 4 & kAlternate) | (odd / 4 & kAlternate) << 8;
   });
+}
+
+namespace {
+
+// For each pixel of the result along one side, the source pixels it is made of and their
+// weights, which add up to one.
+struct Taps {
+  std::vector<int> first;
+  std::vector<std::vector<float>> weights;
+};
+
+Taps TapsOf(float from, float span, int count) {
+  const float step = span / static_cast<float>(count);
+  const float radius = std::max(step, 1.0f);
+  Taps taps;
+  for (int at = 0; at < count; ++at) {
+    const float centre = from + (static_cast<float>(at) + 0.5f) * step;
+    const int first = static_cast<int>(std::floor(centre - radius + 0.5f));
+    const int last = static_cast<int>(std::ceil(centre + radius - 0.5f));
+    std::vector<float> weights;
+    float total = 0;
+    for (int source = first; source <= last; ++source) {
+      const float weight =
+          std::max(0.0f, 1 - std::abs(static_cast<float>(source) + 0.5f - centre) / radius);
+      weights.push_back(weight);
+      total += weight;
+    }
+    for (float& weight : weights) {
+      weight /= total;
+    }
+    taps.first.push_back(first);
+    taps.weights.push_back(std::move(weights));
+  }
+  return taps;
+}
+
+std::array<float, 4> Channels(std::uint32_t pixel) {
+  return {static_cast<float>(pixel >> 24), static_cast<float>(pixel >> 16 & 0xff),
+          static_cast<float>(pixel >> 8 & 0xff), static_cast<float>(pixel & 0xff)};
+}
+
+}  // namespace
+
+Bitmap Bitmap::Resampled(float left, float top, float across, float down, int width,
+                         int height) const {
+  const Taps columns = TapsOf(left, across, width);
+  const Taps rows = TapsOf(top, down, height);
+  Bitmap result(width, height);
+  // A row at a time, each of its source rows filtered across into channels kept as fractions.
+  std::vector<std::array<float, 4>> sum(static_cast<std::size_t>(width));
+  for (int y = 0; y < height; ++y) {
+    std::ranges::fill(sum, std::array<float, 4>{});
+    const auto& down = rows.weights[y];
+    for (std::size_t row = 0; row < down.size(); ++row) {
+      const int source = rows.first[y] + static_cast<int>(row);
+      for (int x = 0; x < width; ++x) {
+        const auto& weights = columns.weights[x];
+        for (std::size_t tap = 0; tap < weights.size(); ++tap) {
+          const auto channels = Channels(At(columns.first[x] + static_cast<int>(tap), source));
+          const float weight = down[row] * weights[tap];
+          for (std::size_t channel = 0; channel < 4; ++channel) {
+            sum[x][channel] += weight * channels[channel];
+          }
+        }
+      }
+    }
+    for (int x = 0; x < width; ++x) {
+      std::uint32_t pixel = 0;
+      for (const float channel : sum[x]) {
+        pixel = pixel << 8 | static_cast<std::uint32_t>(std::clamp(std::lround(channel), 0L, 255L));
+      }
+      result.pixels[static_cast<std::size_t>(y) * width + x] = pixel;
+    }
+  }
+  return result;
 }
 
 Bitmap Bitmap::Extruded() const {

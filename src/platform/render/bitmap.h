@@ -21,6 +21,10 @@ struct Bitmap {
 
   Bitmap Halved() const;
 
+  // The part from `left`, `top` (in pixels, fractions allowed) that is `across` by `down` pixels,
+  // made `width` by `height` pixels with a tent filter as wide as a pixel of the result.
+  Bitmap Resampled(float left, float top, float across, float down, int width, int height) const;
+
   // With the outermost pixels repeated once all round, so that filtering in an atlas stays inside.
   Bitmap Extruded() const;
 

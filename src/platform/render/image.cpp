@@ -61,6 +61,11 @@ void Image::Draw(Painter& painter) const {
     DrawSliced(painter, PartOf(box, FilledShare()));
     return;
   }
+  const bool plain =
+      shadow <= 0 && flash.a <= 0 && fillAmount >= 1 && tiles == Vec2(1) && offset == Vec2(0);
+  if (plain && painter.AddPixelExact(sprite, box, part, {color, additive})) {
+    return;
+  }
   const Vec2 drawnSize = SideLengths(corners) / (tiles * part.Size());
   const Picture picture = painter.PictureOf(sprite, drawnSize);
   if (shadow > 0) {

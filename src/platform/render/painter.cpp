@@ -138,8 +138,41 @@ void GroupBatches(std::vector<Quad>& quads) {
   quads = std::move(grouped);
 }
 
-const DrawList& Painter::Draw(const Object& root, float pixelsPerUnit, bool complete) {
+PixelExact PixelExactOf(const Rect& drawn, float pixelsPerUnit, Vec2 centre) {
+  // In window pixels, down from the top left, as the window draws.
+  const Vec2 from = centre + Vec2(drawn.min.x, -drawn.max.y) * pixelsPerUnit;
+  const Vec2 to = centre + Vec2(drawn.max.x, -drawn.min.y) * pixelsPerUnit;
+  const glm::ivec2 pixels = glm::max(glm::ivec2(glm::round(to - from)), glm::ivec2(1));
+  const Vec2 snappedFrom = glm::round(from);
+  const Vec2 snappedTo = glm::max(glm::round(to), snappedFrom + 1.0f);
+  const Vec2 min = Vec2(snappedFrom.x - centre.x, centre.y - snappedTo.y) / pixelsPerUnit;
+  const Vec2 max = Vec2(snappedTo.x - centre.x, centre.y - snappedFrom.y) / pixelsPerUnit;
+  // The picture's first column and top row lie on the snapped left and top edges.
+  const Vec2 share = (snappedTo - snappedFrom) / Vec2(pixels);
+  return {.pixels = pixels, .placed = {min, max}, .points = {{0, 1 - share.y}, {share.x, 1}}};
+}
+
+bool Painter::AddPixelExact(Sprite sprite, const Rect& box, const Rect& part, Paint paint) {
+  const bool upright = std::abs(axes_[0][1]) < 1e-6f && std::abs(axes_[1][0]) < 1e-6f &&
+                       axes_[0][0] > 0 && axes_[1][1] > 0;
+  if (!sprite || rehearsal_.on || state_.onCanvas || state_.band != DrawBand::Ground || !upright) {
+    return false;
+  }
+  const PixelExact exact = PixelExactOf(BoundsOf(Place(box)), pixelsPerUnit_, pixelCentre_);
+  Picture picture = textures_.Exact(sprite, part, exact.pixels);
+  if (picture.texture == nullptr) {
+    return false;
+  }
+  picture.sprite = sprite;
+  // Drawn whole, its last row or column repeated where the rounding of its edges asks.
+  picture.shown = exact.points;
+  Add(picture, CornersOf(exact.placed), paint, exact.points);
+  return true;
+}
+
+const DrawList& Painter::Draw(const Object& root, float pixelsPerUnit, Vec2 centre, bool complete) {
   pixelsPerUnit_ = pixelsPerUnit;
+  pixelCentre_ = centre;
   viewCentre_ = Camera::ViewCentre();
   if (const Camera* camera = Camera::Main()) {
     viewCentre_ += Vec2(camera->object->jolt.position);

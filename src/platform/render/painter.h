@@ -39,6 +39,21 @@ struct DrawList {
   std::vector<Rect> clips;
 };
 
+// The ground drawn at one texel to a window pixel, so that it needs no filtering, which on a
+// software rasteriser costs about twice as much as sampling nearest. Its picture is made at the
+// size that it is drawn at, and its edges are moved to the nearest whole pixels: the picture
+// shifts by less than half a pixel, and where an edge's rounding makes the quad a pixel longer
+// than the picture, its last row is drawn twice, so that tiles that overlap still meet.
+struct PixelExact {
+  // The picture's size.
+  glm::ivec2 pixels{0};
+  // On the canvas, its edges on whole pixels of a window whose centre falls on `centre`.
+  Rect placed;
+  // The part of the picture that `placed` shows, from (0, 0) on, a little past 1 or short of it.
+  Rect points;
+};
+PixelExact PixelExactOf(const Rect& drawn, float pixelsPerUnit, Vec2 centre);
+
 // Walks the scene and lets each graphic add its quads to the frame.
 class Painter {
  public:
@@ -52,7 +67,8 @@ class Painter {
   explicit Painter(TextureCache& textures) : textures_(textures) {}
 
   // A frame that is not complete may leave pictures that are not ready yet for a later one.
-  const DrawList& Draw(const Object& root, float pixelsPerUnit, bool complete);
+  // `centre` is the window pixel, whole or half, that the canvas's centre falls on.
+  const DrawList& Draw(const Object& root, float pixelsPerUnit, Vec2 centre, bool complete);
   // Whether the last Draw left out a picture that was not ready.
   bool LeftOut() const { return textures_.LeftOut(); }
 
@@ -89,6 +105,10 @@ class Painter {
   void Add(const Picture& picture, const Corners& corners, const Corners& points,
            const std::array<Color, 4>& colors, bool additive);
 
+  // The ground's sprite drawn whole over the box, pixel exact (above). Returns false, having
+  // added nothing, for what is not ground, is turned or flipped, or has no picture ready.
+  bool AddPixelExact(Sprite sprite, const Rect& box, const Rect& part, Paint paint);
+
   // The same quad once more, as a shadow on the ground.
   void AddShadow(const Picture& picture, Corners corners, float height, float opacity);
 
@@ -118,6 +138,7 @@ class Painter {
   std::vector<Quad> unsorted_;
   std::vector<Order> order_;
   float pixelsPerUnit_ = 1;
+  Vec2 pixelCentre_{0};
   Vec2 viewCentre_{0};
 
   struct Rehearsal {

@@ -42,9 +42,10 @@ float PixelsOf(Sprite sprite, int level) {
   return pixels.x * pixels.y;
 }
 
+// A picture may be stretched this much before the next finer level is worth its memory.
+constexpr float kStretch = 1.15f;
+
 int LevelFor(float pixelsPerUnit) {
-  // A picture may be stretched this much before the next finer level is worth its memory.
-  constexpr float kStretch = 1.15f;
   int level = 0;
   for (float zoom = SpriteCatalog::kFinestZoom / 2;
        level + 1 < kLevels && zoom * kStretch >= pixelsPerUnit; zoom /= 2) {
@@ -204,11 +205,50 @@ bool TextureCache::Ask(Sprite sprite, float pixelsPerUnit, bool silhouette) {
 }
 
 void TextureCache::Want(Sprite sprite, int level, bool silhouette) {
-  const int key = KeyOf(sprite, level, silhouette);
-  if (!wanted_.contains(key)) {
-    wanted_.emplace(key, PixelsOf(sprite, level));
-    decoder_.Ask({key, sprite, level, silhouette});
+  Want({KeyOf(sprite, level, silhouette), sprite, level, silhouette}, PixelsOf(sprite, level));
+}
+
+void TextureCache::Want(const Wanted& wanted, float pixels) {
+  if (!wanted_.contains(wanted.key)) {
+    wanted_.emplace(wanted.key, pixels);
+    decoder_.Ask(wanted);
   }
+}
+
+Picture TextureCache::Exact(Sprite sprite, const Rect& part, glm::ivec2 pixels) {
+  const int key = exactKeys_
+                      .try_emplace({sprite.Number(), part.min.x, part.min.y, part.max.x, part.max.y,
+                                    pixels.x, pixels.y},
+                                   kWhiteKey - 1 - static_cast<int>(exactKeys_.size()))
+                      .first->second;
+  if (const auto found = sprites_.find(key); found != sprites_.end()) {
+    return Use(found->second);
+  }
+  // From the level that drawing it filtered would take.
+  const Vec2 wanted = Vec2(pixels) / part.Size() / SpriteCatalog::kFinestZoom;
+  const float zoom = std::max(wanted.x / sprite.Size().x, wanted.y / sprite.Size().y);
+  int level = 0;
+  while (level + 1 < kLevels && static_cast<float>(2 << level) <= kStretch / zoom) {
+    ++level;
+  }
+  const Wanted exact{.key = key,
+                     .sprite = sprite,
+                     .level = level,
+                     .silhouette = false,
+                     .exact = pixels,
+                     .part = part};
+  // Until then it is drawn filtered, as a picture near its level is: nothing is left out.
+  if (!complete_) {
+    Want(exact, static_cast<float>(pixels.x * pixels.y));
+    return {};
+  }
+  Bitmap bitmap;
+  {
+    const FrameCosts::Timer timer(FrameCosts::Decoding);
+    bitmap = Decode(exact);
+  }
+  ++misses_;
+  return Use(sprites_.emplace(key, Store(bitmap, false, true)).first->second);
 }
 
 const TextureCache::Entry& TextureCache::Make(Sprite sprite, int level, bool silhouette) {
@@ -217,7 +257,7 @@ const TextureCache::Entry& TextureCache::Make(Sprite sprite, int level, bool sil
     bitmap = std::move(early.mapped());
   } else {
     const FrameCosts::Timer timer(FrameCosts::Decoding);
-    bitmap = Decode(sprite, level, silhouette);
+    bitmap = Decode({KeyOf(sprite, level, silhouette), sprite, level, silhouette});
   }
   ++misses_;
   return sprites_.emplace(KeyOf(sprite, level, silhouette), Store(bitmap, false)).first->second;
@@ -235,15 +275,22 @@ bool TextureCache::MakeWanted() {
     if (!sprites_.contains(key)) {
       ++misses_;
       const bool ahead = std::exchange(ahead_, true);
-      sprites_.emplace(key, Store(bitmap, false));
+      sprites_.emplace(key, Store(bitmap, false, key < kWhiteKey));
       ahead_ = ahead;
       return true;
     }
   }
 }
 
-Bitmap TextureCache::Decode(Sprite sprite, int level, bool silhouette) const {
-  return silhouette ? LoadLevel(sprite, level).Silhouette() : LoadLevel(sprite, level);
+Bitmap TextureCache::Decode(const Wanted& wanted) const {
+  const Bitmap bitmap = LoadLevel(wanted.sprite, wanted.level);
+  if (wanted.exact.x > 0) {
+    const Vec2 size(bitmap.width, bitmap.height);
+    return bitmap.Resampled(wanted.part.min.x * size.x, (1 - wanted.part.max.y) * size.y,
+                            wanted.part.Size().x * size.x, wanted.part.Size().y * size.y,
+                            wanted.exact.x, wanted.exact.y);
+  }
+  return wanted.silhouette ? bitmap.Silhouette() : bitmap;
 }
 
 TextureCache::Decoder::Decoder(const TextureCache& cache)
@@ -278,7 +325,7 @@ void TextureCache::Decoder::Run(const std::stop_token& stop) {
       next = asked_.front();
       asked_.pop_front();
     }
-    Bitmap bitmap = cache_.Decode(next.sprite, next.level, next.silhouette);
+    Bitmap bitmap = cache_.Decode(next);
     const std::lock_guard lock(mutex_);
     decoded_.emplace_back(next.key, std::move(bitmap));
   }
@@ -315,7 +362,7 @@ Bitmap TextureCache::LoadLevel(Sprite sprite, int level) const {
   return DecodeLevel(catalog_, sprite.Name(), level);
 }
 
-TextureCache::Page& TextureCache::AddPage(glm::ivec2 size, bool forText) {
+TextureCache::Page& TextureCache::AddPage(glm::ivec2 size, bool forText, bool nearest) {
   SDL_Texture* texture = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_ARGB8888,
                                            SDL_TEXTUREACCESS_STATIC, size.x, size.y);
   if (texture == nullptr) {
@@ -327,16 +374,16 @@ TextureCache::Page& TextureCache::AddPage(glm::ivec2 size, bool forText) {
       SDL_ComposeCustomBlendMode(SDL_BLENDFACTOR_ONE, SDL_BLENDFACTOR_ONE_MINUS_SRC_ALPHA,
                                  SDL_BLENDOPERATION_ADD, SDL_BLENDFACTOR_ONE,
                                  SDL_BLENDFACTOR_ONE_MINUS_SRC_ALPHA, SDL_BLENDOPERATION_ADD));
-  SDL_SetTextureScaleMode(texture, SDL_ScaleModeLinear);
+  SDL_SetTextureScaleMode(texture, nearest ? SDL_ScaleModeNearest : SDL_ScaleModeLinear);
   return *pages_.emplace_back(std::make_unique<Page>(
       Page{.texture = {texture, SDL_DestroyTexture}, .size = size, .forText = forText}));
 }
 
-TextureCache::Entry TextureCache::Store(const Bitmap& bitmap, bool forText) {
+TextureCache::Entry TextureCache::Store(const Bitmap& bitmap, bool forText, bool nearest) {
   const FrameCosts::Timer timer(FrameCosts::Uploading);
   const glm::ivec2 size(bitmap.width, bitmap.height);
   const bool shared =
-      size.x * size.y <= kLargestShared && std::max(size.x, size.y) + 2 <= kPageSide;
+      !nearest && size.x * size.y <= kLargestShared && std::max(size.x, size.y) + 2 <= kPageSide;
   const int border = shared ? 1 : 0;
   const glm::ivec2 needed = size + 2 * border;
   glm::ivec2 corner{0};
@@ -346,7 +393,7 @@ TextureCache::Entry TextureCache::Store(const Bitmap& bitmap, bool forText) {
   });
   Page* page = roomy != pages_.end() ? roomy->get() : nullptr;
   if (page == nullptr) {
-    page = &AddPage(shared ? glm::ivec2(kPageSide) : size, forText);
+    page = &AddPage(shared ? glm::ivec2(kPageSide) : size, forText, nearest);
     page->Reserve(needed, corner);
   }
   // As fresh as what it has just been given.

@@ -11,6 +11,7 @@
 #include <stop_token>
 #include <string>
 #include <thread>
+#include <tuple>
 #include <unordered_map>
 #include <unordered_set>
 #include <vector>
@@ -63,6 +64,12 @@ class TextureCache {
   bool Ask(Sprite sprite, float pixelsPerUnit, bool silhouette);
   Picture Of(const TextBlock& block, float pixelsPerUnit);
   Picture White();
+
+  // The part of the sprite made exactly `pixels` large (from the level that Of would take), on a
+  // texture of its own that is sampled nearest: drawn at one texel to a pixel, it looks as
+  // filtered but costs far less to rasterise. One not made yet is decoded in the background, and
+  // has no texture until then, unless the frame is complete.
+  Picture Exact(Sprite sprite, const Rect& part, glm::ivec2 pixels);
 
   // Pictures handed out before this call are no longer valid. A frame spends a bounded time on
   // making pictures; one that comes later gets a picture with no texture, not to be drawn, and is
@@ -129,6 +136,9 @@ class TextureCache {
     Sprite sprite;
     int level;
     bool silhouette;
+    // For an exact picture, its size and the part of the sprite.
+    glm::ivec2 exact{0};
+    Rect part;
   };
 
   // Decodes pictures on a thread of its own, so that the frame only uploads them.
@@ -153,11 +163,12 @@ class TextureCache {
 
   const Entry& Make(Sprite sprite, int level, bool silhouette);
   void Want(Sprite sprite, int level, bool silhouette);
-  Bitmap Decode(Sprite sprite, int level, bool silhouette) const;
+  void Want(const Wanted& wanted, float pixels);
+  Bitmap Decode(const Wanted& wanted) const;
   Bitmap LoadLevel(Sprite sprite, int level) const;
   float Held() const;
-  Entry Store(const Bitmap& bitmap, bool forText);
-  Page& AddPage(glm::ivec2 size, bool forText);
+  Entry Store(const Bitmap& bitmap, bool forText, bool nearest = false);
+  Page& AddPage(glm::ivec2 size, bool forText, bool nearest);
   Picture Use(const Entry& entry) const;
   bool MayMake() const;
   void Drop(const Page& page);
@@ -168,6 +179,8 @@ class TextureCache {
   std::vector<std::unique_ptr<Page>> pages_;
   std::unordered_map<int, Entry> sprites_;
   std::unordered_map<TextBlock, Entry, HashOfText> texts_;
+  // Exact pictures are kept among the sprites, under keys below the white's, given out here.
+  std::map<std::tuple<int, float, float, float, float, int, int>, int> exactKeys_;
   // The keys asked of the decoder, with the pixels that they will take.
   std::unordered_map<int, float> wanted_;
   Decoded early_;

@@ -364,7 +364,7 @@ bool Window::Draw(const Object& root, bool complete) {
   };
   const double nestedBefore = nested();
   const auto paintStart = std::chrono::steady_clock::now();
-  const DrawList& list = state_->painter->Draw(root, scale, complete);
+  const DrawList& list = state_->painter->Draw(root, scale, Vec2(pixels / 2), complete);
   state_->drawn = &list;
   // Painting counts only its own time, not the pictures that it had made.
   FrameCosts::Add(FrameCosts::Painting,
