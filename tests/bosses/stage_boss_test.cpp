@@ -76,6 +76,9 @@ class BossTest : public GameTest {
     GM->player->PlayerShotStop();
     return found;
   }
+
+  // Stage 80's boss, its shield broken and its hull open, given a hit of three times its HP.
+  StageBoss* ShotDownAt80();
 };
 
 Enemy& BodyOf(const Component& boss) {
@@ -122,6 +125,19 @@ void BreakShield(StageBoss& boss, const std::function<void(double)>& pass) {
     }
     pass(0.5);
   }
+}
+
+StageBoss* BossTest::ShotDownAt80() {
+  Fly(80);
+  StageBoss* boss = Arrived<StageBoss>();
+  if (boss == nullptr) {
+    return nullptr;
+  }
+  BreakShield(*boss, [this](double seconds) { Pass(seconds); });
+  Pass(1.5);
+  Enemy& body = BodyOf(*boss);
+  body.OnDamage(body.hpSlider->Max() * 3);
+  return boss;
 }
 
 // How a fight is started and taken through its phases down to the boss's last blow.
@@ -341,13 +357,8 @@ TEST_F(BossTest, AGateLostAloneShakesTheBossWhileBothLostAtOnceBreakItOpenWithou
 }
 
 TEST_F(BossTest, OneHitFromAboveThePageToZeroTurnsThePageAndDestroysAtOnce) {
-  Fly(80);
-  StageBoss* boss = Arrived<StageBoss>();
+  StageBoss* boss = ShotDownAt80();
   ASSERT_NE(boss, nullptr);
-  BreakShield(*boss, [this](double seconds) { Pass(seconds); });
-  Pass(1.5);
-  Enemy& body = BodyOf(*boss);
-  body.OnDamage(body.hpSlider->Max() * 3);
   Pass(0.25);
   EXPECT_TRUE(boss->OBJ_wreck->IsActiveSelf()) << "the page turned on the way";
   EXPECT_FLOAT_EQ(Time::Scale(), 0.6f);
@@ -359,8 +370,7 @@ TEST_F(BossTest, OneHitFromAboveThePageToZeroTurnsThePageAndDestroysAtOnce) {
 // The boss goes at the last step as before; its pictures, cut loose from its guns and hit boxes,
 // sink away and fade as a wreck of their own, which then goes too.
 TEST_F(BossTest, TheWreckOfABossSinksAndFadesAwayAfterItsLastBlast) {
-  Fly(80);
-  StageBoss* boss = Arrived<StageBoss>();
+  StageBoss* boss = ShotDownAt80();
   ASSERT_NE(boss, nullptr);
   Object& field = *boss->object->Parent()->Parent();
   const auto wreck = [&]() -> Object* {
@@ -371,10 +381,6 @@ TEST_F(BossTest, TheWreckOfABossSinksAndFadesAwayAfterItsLastBlast) {
     }
     return nullptr;
   };
-  BreakShield(*boss, [this](double seconds) { Pass(seconds); });
-  Pass(1.5);
-  Enemy& body = BodyOf(*boss);
-  body.OnDamage(body.hpSlider->Max() * 3);
   Pass(3.4);
   ASSERT_TRUE(boss->object->IsActiveSelf()) << "not yet at the last step";
   EXPECT_EQ(wreck(), nullptr);

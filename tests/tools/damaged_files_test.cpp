@@ -12,6 +12,7 @@
 #include "driver/script.h"
 #include "platform/scratch_folder.h"
 #include "platform/store/database.h"
+#include "tools/cloud_scripts.h"
 
 namespace {
 
@@ -37,16 +38,6 @@ back
 wait 0.6
 )";
 
-constexpr const char* kCloudRestore = R"(tap Go_Option
-wait 0.6
-tap Go_AccountMenu
-wait 0.6
-tap Go_DataLoadMenu
-wait 0.6
-tap DataLoad
-wait 2
-)";
-
 bool Shows(std::string_view fragment) {
   return std::ranges::any_of(VisibleTexts(), [&](const std::string& text) {
     return text.find(fragment) != std::string::npos;
@@ -66,6 +57,25 @@ class DamagedFilesTest : public testing::Test {
       game.Start();
       game.Quit();
     }
+  }
+
+  // The file of that name and its copy both damaged: the next start begins afresh and says so,
+  // once; the starts after it write a new copy over the old one's name, and both damaged files are
+  // kept beside them.
+  void RuinBoth(const std::string& name, const char* notice) {
+    folder.Write(name + ".sqlite", "ruined " + name);
+    folder.Write(name + "-copy.sqlite", "ruined copy");
+    Simulation game(1, folder.path);
+    game.Start();
+    EXPECT_TRUE(Shows(notice));
+    game.Quit();
+    for (int start = 0; start < 2; ++start) {
+      game.Start();
+      EXPECT_FALSE(Shows(notice)) << "told again at start " << start + 2;
+      game.Quit();
+    }
+    EXPECT_EQ(Read(name + ".sqlite.damaged-1"), "ruined " + name);
+    EXPECT_EQ(Read(name + "-copy.sqlite.damaged-1"), "ruined copy");
   }
 
   std::string Read(const std::string& name) const { return folder.Read(name); }
@@ -107,19 +117,7 @@ TEST_F(DamagedFilesTest, ASaveDeletedWhileTheGameRunsLosesNothing) {
 
 TEST_F(DamagedFilesTest, EveryDamagedFileIsKeptWhenSaveAndCopyAreBothDamaged) {
   Play(false);
-  folder.Write("save.sqlite", "ruined save");
-  folder.Write("save-copy.sqlite", "ruined copy");
-  Simulation game(1, folder.path);
-  game.Start();
-  EXPECT_TRUE(Shows(kNewGame));
-  game.Quit();
-  // The next starts write a new copy over the old one's name.
-  for (int start = 0; start < 2; ++start) {
-    game.Start();
-    game.Quit();
-  }
-  EXPECT_EQ(Read("save.sqlite.damaged-1"), "ruined save");
-  EXPECT_EQ(Read("save-copy.sqlite.damaged-1"), "ruined copy");
+  RuinBoth("save", kNewGame);
 }
 
 // Each time the player is told, and the backup is still there to be restored.
@@ -147,17 +145,7 @@ TEST_F(DamagedFilesTest, ADamagedOrMissingProfileIsRestoredFromItsCopy) {
 
 TEST_F(DamagedFilesTest, ANewProfileIsBegunAndToldWhenItsCopyIsDamagedToo) {
   Play(true);
-  folder.Write("profile.sqlite", "ruined profile");
-  folder.Write("profile-copy.sqlite", "ruined copy");
-  Simulation game(1, folder.path);
-  game.Start();
-  EXPECT_TRUE(Shows(kProfileAfresh));
-  game.Quit();
-  game.Start();
-  EXPECT_FALSE(Shows(kProfileAfresh));
-  game.Quit();
-  EXPECT_EQ(Read("profile.sqlite.damaged-1"), "ruined profile");
-  EXPECT_EQ(Read("profile-copy.sqlite.damaged-1"), "ruined copy");
+  RuinBoth("profile", kProfileAfresh);
 }
 
 // How many times a file of that name was made in the folder since the watch began.

@@ -16,6 +16,7 @@
 #include "hangar/hangar_rules.h"
 #include "platform/scratch_folder.h"
 #include "platform/store/database.h"
+#include "tools/cloud_scripts.h"
 #include "tools/driver_process.h"
 
 namespace {
@@ -320,17 +321,9 @@ repeat 10 tap Upgrade_Player
 print state
 back
 wait 0.6
-tap Go_Option
-wait 0.6
-tap Go_AccountMenu
-wait 0.6
-tap Go_DataLoadMenu
-wait 0.6
-tap DataLoad
-wait 2
-print state
+{}print state
 )",
-                   kSessionCoins),
+                   kSessionCoins, kCloudRestore),
        [](PreferenceStore& save) {
          // Levels bought after the backup, or none once it is restored: never coins without their
          // levels, nor a restore of one without the other.
