@@ -166,6 +166,44 @@ bool Bitmap::IsOpaque() const {
   return std::ranges::all_of(pixels, [](std::uint32_t pixel) { return pixel >> 24 == 0xff; });
 }
 
+std::optional<Bitmap::Ramp> Bitmap::RampOf() const {
+  if (width <= 0 || height <= 0) {
+    return std::nullopt;
+  }
+  const auto channel = [](std::uint32_t pixel, int shift) {
+    return static_cast<int>((pixel >> shift) & 0xffU);
+  };
+  // Along the rows (down) or the columns: each line of one colour, the lines evenly apart.
+  const auto along = [&](bool down) -> std::optional<Ramp> {
+    const int steps = down ? height : width;
+    const int across = down ? width : height;
+    const auto at = [&](int step, int place) { return down ? At(place, step) : At(step, place); };
+    const Ramp ramp{.down = down, .first = at(0, 0), .last = at(steps - 1, 0), .steps = steps};
+    for (int step = 0; step < steps; ++step) {
+      const std::uint32_t line = at(step, 0);
+      for (const int shift : {0, 8, 16, 24}) {
+        const float even =
+            static_cast<float>(channel(ramp.first, shift)) +
+            static_cast<float>(channel(ramp.last, shift) - channel(ramp.first, shift)) *
+                static_cast<float>(step) / static_cast<float>(std::max(steps - 1, 1));
+        if (std::abs(static_cast<float>(channel(line, shift)) - even) > 1) {
+          return std::nullopt;
+        }
+      }
+      for (int place = 1; place < across; ++place) {
+        if (at(step, place) != line) {
+          return std::nullopt;
+        }
+      }
+    }
+    return ramp;
+  };
+  if (auto ramp = along(true)) {
+    return ramp;
+  }
+  return along(false);
+}
+
 Bitmap::Box Bitmap::Shown() const {
   const auto row = [this](int y) {
     return pixels.begin() + static_cast<std::ptrdiff_t>(y) * width;

@@ -2,6 +2,7 @@
 
 #include <cstdint>
 #include <filesystem>
+#include <optional>
 #include <vector>
 
 // Pixels in memory: premultiplied ARGB, top row first.
@@ -43,4 +44,18 @@ struct Bitmap {
     int bottom = 0;
   };
   Box Shown() const;
+
+  // A picture whose every row (or column) is of one colour, each channel changing evenly from the
+  // first to the last, to a level: drawn with these colours at a quad's corners, it needs no
+  // texture, and a software rasteriser blends it at a third of the cost of sampling it.
+  struct Ramp {
+    // Rows of one colour, from the top row to the bottom one; otherwise columns, left to right.
+    bool down = true;
+    // Premultiplied ARGB, as the pixels.
+    std::uint32_t first = 0;
+    std::uint32_t last = 0;
+    // Rows or columns.
+    int steps = 1;
+  };
+  std::optional<Ramp> RampOf() const;
 };

@@ -1,6 +1,7 @@
 #include "platform/render/painter.h"
 
 #include <algorithm>
+#include <cmath>
 #include <optional>
 #include <ranges>
 #include <tuple>
@@ -78,6 +79,34 @@ std::array<std::uint8_t, 4> Premultiplied(Color color, bool additive) {
     return static_cast<std::uint8_t>(std::clamp(channel, 0.0f, 1.0f) * alpha * 255);
   };
   return {byte(color.r), byte(color.g), byte(color.b), byte(additive ? 0 : 1)};
+}
+
+// A ramp's colour at a point of its picture, (0, 0) at the bottom left, premultiplied, 0 to 1 by
+// channel in the order of a quad's colours: filtered, a picture holds its first and last lines'
+// colours out to its edges.
+std::array<float, 4> RampAt(const Bitmap::Ramp& ramp, Vec2 point) {
+  const float steps = static_cast<float>(ramp.steps);
+  const float line = ramp.down ? (1 - point.y) * steps - 0.5f : point.x * steps - 0.5f;
+  const float fraction = ramp.steps > 1 ? std::clamp(line / (steps - 1), 0.0f, 1.0f) : 0;
+  std::array<float, 4> color{};
+  for (const int channel : {0, 1, 2, 3}) {
+    // ARGB: red is the third byte from the bottom, alpha the top one.
+    const int shift = channel == 3 ? 24 : 16 - 8 * channel;
+    const auto byte = [shift](std::uint32_t pixel) {
+      return static_cast<float>((pixel >> shift) & 0xffU);
+    };
+    color[channel] = std::lerp(byte(ramp.first), byte(ramp.last), fraction) / 255;
+  }
+  return color;
+}
+
+// A quad's premultiplied colour times a picture's, as sampling it would draw.
+std::array<std::uint8_t, 4> Shaded(std::array<std::uint8_t, 4> color,
+                                   const std::array<float, 4>& picture) {
+  for (std::size_t channel = 0; channel < color.size(); ++channel) {
+    color[channel] = static_cast<std::uint8_t>(std::lround(color[channel] * picture[channel]));
+  }
+  return color;
 }
 
 glm::mat3 BasisOf(const Object& object) {
@@ -381,21 +410,68 @@ void Painter::Add(const Picture& picture, const Corners& corners, const Corners&
       drawnPoints = CornersOf(kept);
     }
   }
+  if (!picture.ramp || !PushRamp(picture, drawn, drawnPoints, drawnColors, additive)) {
+    Push(picture, drawn, drawnPoints, drawnColors, additive, false);
+  }
+}
+
+void Painter::Push(const Picture& picture, const Corners& corners, const Corners& points,
+                   const std::array<Color, 4>& colors, bool additive, bool untextured) {
   order_.push_back(
       state_.onCanvas
           ? Order{kInterfaceBand + (state_.band == DrawBand::Overlay ? 1 : 0), 0, unsorted_.size()}
           : Order{static_cast<int>(state_.band), state_.position.z, unsorted_.size()});
-  Quad& quad = unsorted_.emplace_back(Quad{.texture = picture.texture,
-                                           .corners = drawn,
+  Quad& quad = unsorted_.emplace_back(Quad{.texture = untextured ? nullptr : picture.texture,
+                                           .corners = corners,
                                            .clip = state_.clip,
                                            .opaque = picture.opaque && !additive,
                                            .sprite = picture.sprite,
                                            .text = picture.text});
   for (std::size_t corner = 0; corner < corners.size(); ++corner) {
-    quad.uv[corner] = picture.uv.At(drawnPoints[corner]);
-    quad.colors[corner] = Premultiplied(drawnColors[corner] * tint_, additive);
+    quad.colors[corner] = Premultiplied(colors[corner] * tint_, additive);
+    if (untextured) {
+      quad.colors[corner] = Shaded(quad.colors[corner], RampAt(*picture.ramp, points[corner]));
+    } else {
+      quad.uv[corner] = picture.uv.At(points[corner]);
+    }
     quad.opaque = quad.opaque && quad.colors[corner][3] == 255;
   }
+}
+
+bool Painter::PushRamp(const Picture& picture, const Corners& corners, const Corners& points,
+                       const std::array<Color, 4>& colors, bool additive) {
+  // Colours blended across a quad times a ramp across it would not be a straight mix.
+  const std::optional<Rect> part = RectOf(points);
+  if (!part || !IsParallelogram(corners) ||
+      !std::ranges::all_of(colors, [&](Color color) { return color == colors[0]; })) {
+    return false;
+  }
+  const Bitmap::Ramp& ramp = *picture.ramp;
+  const int axis = ramp.down ? 1 : 0;
+  // Where the first and last lines' centres lie on the picture, (0, 0) at its bottom left.
+  const float half = 0.5f / static_cast<float>(ramp.steps);
+  std::vector<float> cuts{part->min[axis]};
+  for (const float line : {half, 1 - half}) {
+    if (ramp.steps > 1 && line > part->min[axis] && line < part->max[axis]) {
+      cuts.push_back(line);
+    }
+  }
+  cuts.push_back(part->max[axis]);
+  for (std::size_t piece = 0; piece + 1 < cuts.size(); ++piece) {
+    Rect share{{0, 0}, {1, 1}};
+    Rect points{part->min, part->max};
+    share.min[axis] = (cuts[piece] - part->min[axis]) / part->Size()[axis];
+    share.max[axis] = (cuts[piece + 1] - part->min[axis]) / part->Size()[axis];
+    points.min[axis] = cuts[piece];
+    points.max[axis] = cuts[piece + 1];
+    const Corners at = CornersOf(share);
+    Corners placed;
+    for (std::size_t corner = 0; corner < placed.size(); ++corner) {
+      placed[corner] = Bilinear(corners, at[corner]);
+    }
+    Push(picture, placed, CornersOf(points), colors, additive, true);
+  }
+  return true;
 }
 
 void Painter::AddShadow(const Picture& picture, Corners corners, float height, float opacity) {

@@ -128,6 +128,14 @@ class Painter {
     std::size_t quad;
   };
 
+  // One quad of the picture; untextured, a ramp's, its corners take the picture's colours there.
+  void Push(const Picture& picture, const Corners& corners, const Corners& points,
+            const std::array<Color, 4>& colors, bool additive, bool untextured);
+  // A ramp's quad as untextured quads, cut where the ramp's first and last lines lie, beyond which
+  // filtering holds their colour. False for a quad that they cannot draw the same.
+  bool PushRamp(const Picture& picture, const Corners& corners, const Corners& points,
+                const std::array<Color, 4>& colors, bool additive);
+
   void Visit(const Object& object, const State& parent);
   bool VisitHidden(const Object& object, const State& parent);
   void Enter(const State& state);

@@ -8,6 +8,7 @@
 #include <SDL.h>
 
 #include "platform/engine/frame_costs.h"
+#include "platform/render/blending.h"
 
 namespace {
 
@@ -368,12 +369,7 @@ TextureCache::Page& TextureCache::AddPage(glm::ivec2 size, bool forText, bool ne
   if (texture == nullptr) {
     throw std::runtime_error(std::string("Cannot make a texture: ") + SDL_GetError());
   }
-  // Premultiplied, so that a vertex alpha of zero draws additively within the same batch.
-  SDL_SetTextureBlendMode(
-      texture,
-      SDL_ComposeCustomBlendMode(SDL_BLENDFACTOR_ONE, SDL_BLENDFACTOR_ONE_MINUS_SRC_ALPHA,
-                                 SDL_BLENDOPERATION_ADD, SDL_BLENDFACTOR_ONE,
-                                 SDL_BLENDFACTOR_ONE_MINUS_SRC_ALPHA, SDL_BLENDOPERATION_ADD));
+  SDL_SetTextureBlendMode(texture, PremultipliedBlending());
   SDL_SetTextureScaleMode(texture, nearest ? SDL_ScaleModeNearest : SDL_ScaleModeLinear);
   return *pages_.emplace_back(std::make_unique<Page>(
       Page{.texture = {texture, SDL_DestroyTexture}, .size = size, .forText = forText}));
@@ -407,6 +403,7 @@ TextureCache::Entry TextureCache::Store(const Bitmap& bitmap, bool forText, bool
            .uv = {{topLeft.x, bottomRight.y}, {bottomRight.x, topLeft.y}},
            .pixels = size,
            .opaque = bitmap.IsOpaque(),
-           .shown = ShownPart(bitmap)},
+           .shown = ShownPart(bitmap),
+           .ramp = forText || nearest ? std::nullopt : bitmap.RampOf()},
           page};
 }

@@ -36,6 +36,8 @@ struct Picture {
   // The part outside which the picture is clear, from (0, 0) at its bottom left to (1, 1): what
   // drawing it covers.
   Rect shown{{0, 0}, {1, 1}};
+  // Set for a picture that is drawn as well by the colours of a quad's corners, untextured.
+  std::optional<Bitmap::Ramp> ramp;
 };
 
 // Brings sprites and texts onto textures when they are first drawn. Small ones share atlas pages,

@@ -17,6 +17,7 @@
 #include "platform/engine/engine.h"
 #include "platform/engine/frame_costs.h"
 #include "platform/engine/start_refusal.h"
+#include "platform/render/blending.h"
 #include "platform/render/painter.h"
 
 namespace {
@@ -380,13 +381,17 @@ bool Window::Draw(const Object& root, bool complete) {
     const auto end = std::find_if(first, list.quads.end(),
                                   [&](const Quad& quad) { return !SameBatch(quad, *first); });
     // Opaque quads overwrite what lies under them, which blending would have to read first.
+    // Untextured ones blend as the renderer draws, textured ones as their texture is set to.
     SDL_BlendMode blending = SDL_BLENDMODE_NONE;
-    if (first->opaque) {
+    if (first->texture == nullptr) {
+      SDL_SetRenderDrawBlendMode(state_->renderer.get(),
+                                 first->opaque ? SDL_BLENDMODE_NONE : PremultipliedBlending());
+    } else if (first->opaque) {
       SDL_GetTextureBlendMode(first->texture, &blending);
       SDL_SetTextureBlendMode(first->texture, SDL_BLENDMODE_NONE);
     }
     state_->DrawBatch({first, end}, list.clips[first->clip], pixels / 2, {scale, -scale});
-    if (first->opaque) {
+    if (first->texture != nullptr && first->opaque) {
       SDL_SetTextureBlendMode(first->texture, blending);
     }
     first = end;

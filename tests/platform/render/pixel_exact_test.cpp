@@ -109,6 +109,11 @@ TEST(PixelExact, OnlyTheGroundIsSampledNearestAtOneTexelToAPixel) {
   int ground = 0;
   int others = 0;
   for (const Quad& quad : window.LastDrawn().quads) {
+    // An untextured quad samples nothing.
+    if (quad.texture == nullptr) {
+      EXPECT_FALSE(quad.sprite && quad.sprite.Name().starts_with("ground/"));
+      continue;
+    }
     SDL_ScaleMode mode = SDL_ScaleModeLinear;
     ASSERT_EQ(SDL_GetTextureScaleMode(quad.texture, &mode), 0);
     const bool isGround = quad.sprite && quad.sprite.Name().starts_with("ground/");
