@@ -1,6 +1,6 @@
 find_package(PkgConfig REQUIRED)
 pkg_check_modules(BACK_ENDS REQUIRED IMPORTED_TARGET
-                  sdl2 SDL2_image SDL2_mixer pangocairo glib-2.0 icu-uc sqlite3 libcrypto pugixml)
+                  sdl2 SDL2_image SDL2_mixer x11 pangocairo glib-2.0 icu-uc sqlite3 libcrypto pugixml)
 # Only its header: the game loads libcurl when it first asks a server for the time.
 pkg_check_modules(CURL REQUIRED libcurl)
 pkg_check_modules(HTTPLIB REQUIRED IMPORTED_TARGET cpp-httplib)

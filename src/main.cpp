@@ -17,6 +17,7 @@
 #include "platform/engine/memory.h"
 #include "platform/engine/options.h"
 #include "platform/engine/start_refusal.h"
+#include "platform/render/gl_driver_preload.h"
 #include "platform/render/window.h"
 #include "platform/services/services.h"
 #include "platform/store/folders.h"
@@ -207,6 +208,7 @@ struct GameFiles {
 };
 
 void Play(const LaunchOptions& options, FrameTimings& timings) {
+  std::optional<GlDriverPreload> preload(std::in_place);
   // The display is reached while the files are read.
   auto reading =
       std::async(std::launch::async, [&options] { return std::make_unique<GameFiles>(options); });
@@ -225,6 +227,7 @@ void Play(const LaunchOptions& options, FrameTimings& timings) {
   const Settings& settings = files->settings;
   PreferenceStore& store = files->store;
   Window window(Window::Kind::Visible, "Orvalis", assets, Engine::FileOfScene(kFirstScene));
+  preload.reset();
   const std::unique_ptr<Services> services = Services::Real(settings, options.dataFolder);
   const std::unique_ptr<AudioDevice> audio = OpenAudioDevice(assets.clipFolder);
   Engine engine({.assets = assets,
