@@ -11,6 +11,7 @@
 #include <fmt/core.h>
 
 #include "core/launch.h"
+#include "platform/audio/deferred_audio_device.h"
 #include "platform/engine/engine.h"
 #include "platform/engine/frame_costs.h"
 #include "platform/engine/game_time.h"
@@ -123,7 +124,8 @@ class FrameTimings {
   bool mainSceneShown_ = false;
 };
 
-void RunFrames(Engine& engine, Window& window, FrameTimings& timings) {
+// The sound output opens once the first picture is up.
+void RunFrames(Engine& engine, Window& window, DeferredAudioDevice& audio, FrameTimings& timings) {
   // A quarter of a second: the pictures left to later frames are made within a few.
   constexpr int kMostFramesHeldForWhole = 15;
   bool drawnOnce = false;
@@ -187,6 +189,9 @@ void RunFrames(Engine& engine, Window& window, FrameTimings& timings) {
           waited = std::max(SteadyClock::now() - waitStart, SteadyClock::duration::zero());
         }
         window.Present();
+        if (first) {
+          audio.Open();
+        }
         framesHeldForWhole = 0;
       } else {
         --framesHeldForWhole;
@@ -229,18 +234,18 @@ void Play(const LaunchOptions& options, FrameTimings& timings) {
   Window window(Window::Kind::Visible, "Orvalis", assets, Engine::FileOfScene(kFirstScene));
   preload.reset();
   const std::unique_ptr<Services> services = Services::Real(settings, options.dataFolder);
-  const std::unique_ptr<AudioDevice> audio = OpenAudioDevice(assets.clipFolder);
+  DeferredAudioDevice audio([&assets] { return OpenAudioDevice(assets.clipFolder); });
   Engine engine({.assets = assets,
                  .settings = settings,
                  .store = store,
                  .services = *services,
                  .display = window,
-                 .audio = audio.get(),
+                 .audio = &audio,
                  .seed = std::random_device()(),
                  .loadsInBackground = true,
                  .makesAheadFor = kMakesMainSceneAheadFor});
   engine.LoadScene(kFirstScene);
-  RunFrames(engine, window, timings);
+  RunFrames(engine, window, audio, timings);
   engine.ShutDown();
 }
 
