@@ -124,7 +124,7 @@ class FrameTimings {
   bool mainSceneShown_ = false;
 };
 
-// The sound output opens once the first picture is up.
+// Once the first picture is up, the heap gives back as usual and the sound output opens.
 void RunFrames(Engine& engine, Window& window, DeferredAudioDevice& audio, FrameTimings& timings) {
   // A quarter of a second: the pictures left to later frames are made within a few.
   constexpr int kMostFramesHeldForWhole = 15;
@@ -190,6 +190,7 @@ void RunFrames(Engine& engine, Window& window, DeferredAudioDevice& audio, Frame
         }
         window.Present();
         if (first) {
+          TrimHeapAsUsual();
           audio.Open();
         }
         framesHeldForWhole = 0;
@@ -253,6 +254,7 @@ void Play(const LaunchOptions& options, FrameTimings& timings) {
 
 int main(int argumentCount, char** arguments) {
   KeepLargeBlocksApart();
+  KeepHeapTopThroughStart();
   try {
     const LaunchOptions options =
         ReadLaunchOptions(argumentCount, arguments, "Orvalis " ORVALIS_VERSION);
