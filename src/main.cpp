@@ -129,6 +129,7 @@ void RunFrames(Engine& engine, Window& window, DeferredAudioDevice& audio, Frame
   // A quarter of a second: the pictures left to later frames are made within a few.
   constexpr int kMostFramesHeldForWhole = 15;
   bool drawnOnce = false;
+  bool started = false;
   int framesUndrawn = 0;
   int framesHeldForWhole = 0;
   for (SteadyClock::time_point due = SteadyClock::now(); !engine.IsQuitting();) {
@@ -189,10 +190,6 @@ void RunFrames(Engine& engine, Window& window, DeferredAudioDevice& audio, Frame
           waited = std::max(SteadyClock::now() - waitStart, SteadyClock::duration::zero());
         }
         window.Present();
-        if (first) {
-          TrimHeapAsUsual();
-          audio.Open();
-        }
         framesHeldForWhole = 0;
       } else {
         --framesHeldForWhole;
@@ -200,6 +197,10 @@ void RunFrames(Engine& engine, Window& window, DeferredAudioDevice& audio, Frame
     }
     prepare(due - kMargin);
     timings.Frame(engine, now + waited);
+    if (drawnOnce && !std::exchange(started, true)) {
+      TrimHeapAsUsual();
+      audio.Open();
+    }
   }
 }
 
