@@ -215,8 +215,8 @@ struct GameFiles {
 };
 
 void Play(const LaunchOptions& options, FrameTimings& timings) {
+  // The GL driver is loaded, and the display reached, while the files are read.
   std::optional<GlDriverPreload> preload(std::in_place);
-  // The display is reached while the files are read.
   auto reading =
       std::async(std::launch::async, [&options] { return std::make_unique<GameFiles>(options); });
   std::optional<Window::Video> video;

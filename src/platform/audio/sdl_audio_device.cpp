@@ -37,6 +37,7 @@ struct Mixer {
     auto mixer = std::make_unique<Mixer>(library);
     if (!mixer->Complete()) {
       fmt::print(stderr, "No sound: {} lacks a function that the game uses\n", file);
+      dlclose(library);
       return nullptr;
     }
     return mixer;
@@ -237,7 +238,7 @@ class SdlAudioDevice final : public AudioDevice {
     return kNoVoice;
   }
 
-  // Left loaded at the end: SDL may still hold what it lent.
+  // Its library stays loaded for the rest of the run, as libcurl's does.
   std::unique_ptr<Mixer> mixer;
   std::filesystem::path clipFolder;
   OutputLimiter limiter{kSampleRate};
