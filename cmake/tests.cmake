@@ -7,7 +7,7 @@ target_compile_definitions(orvalis-tests PRIVATE ORVALIS_CONTENT="${PROJECT_SOUR
   ORVALIS_DRIVE="$<TARGET_FILE:orvalis-drive>")
 add_dependencies(orvalis-tests orvalis-drive)
 target_link_libraries(orvalis-tests PRIVATE
-  driver synth GTest::gtest_main GTest::gmock PkgConfig::HTTPLIB PkgConfig::BACK_ENDS)
+  driver synth GTest::gtest_main GTest::gmock PkgConfig::HTTPLIB PkgConfig::BACK_ENDS PkgConfig::MIXER)
 target_precompile_headers(orvalis-tests PRIVATE
   <gtest/gtest.h> <gmock/gmock.h> <fmt/format.h> src/platform/platform.h)
 

@@ -11,12 +11,14 @@
 #include <fmt/core.h>
 
 #include "core/launch.h"
+#include "platform/audio/deferred_audio_device.h"
 #include "platform/engine/engine.h"
 #include "platform/engine/frame_costs.h"
 #include "platform/engine/game_time.h"
 #include "platform/engine/memory.h"
 #include "platform/engine/options.h"
 #include "platform/engine/start_refusal.h"
+#include "platform/render/gl_driver_preload.h"
 #include "platform/render/window.h"
 #include "platform/services/services.h"
 #include "platform/store/folders.h"
@@ -122,10 +124,12 @@ class FrameTimings {
   bool mainSceneShown_ = false;
 };
 
-void RunFrames(Engine& engine, Window& window, FrameTimings& timings) {
+// Once the first picture is up, the heap gives back as usual and the sound output opens.
+void RunFrames(Engine& engine, Window& window, DeferredAudioDevice& audio, FrameTimings& timings) {
   // A quarter of a second: the pictures left to later frames are made within a few.
   constexpr int kMostFramesHeldForWhole = 15;
   bool drawnOnce = false;
+  bool started = false;
   int framesUndrawn = 0;
   int framesHeldForWhole = 0;
   for (SteadyClock::time_point due = SteadyClock::now(); !engine.IsQuitting();) {
@@ -193,6 +197,10 @@ void RunFrames(Engine& engine, Window& window, FrameTimings& timings) {
     }
     prepare(due - kMargin);
     timings.Frame(engine, now + waited);
+    if (drawnOnce && !std::exchange(started, true)) {
+      TrimHeapAsUsual();
+      audio.Open();
+    }
   }
 }
 
@@ -207,7 +215,8 @@ struct GameFiles {
 };
 
 void Play(const LaunchOptions& options, FrameTimings& timings) {
-  // The display is reached while the files are read.
+  // The GL driver is loaded, and the display reached, while the files are read.
+  std::optional<GlDriverPreload> preload(std::in_place);
   auto reading =
       std::async(std::launch::async, [&options] { return std::make_unique<GameFiles>(options); });
   std::optional<Window::Video> video;
@@ -225,19 +234,20 @@ void Play(const LaunchOptions& options, FrameTimings& timings) {
   const Settings& settings = files->settings;
   PreferenceStore& store = files->store;
   Window window(Window::Kind::Visible, "Orvalis", assets, Engine::FileOfScene(kFirstScene));
+  preload.reset();
   const std::unique_ptr<Services> services = Services::Real(settings, options.dataFolder);
-  const std::unique_ptr<AudioDevice> audio = OpenAudioDevice(assets.clipFolder);
+  DeferredAudioDevice audio([&assets] { return OpenAudioDevice(assets.clipFolder); });
   Engine engine({.assets = assets,
                  .settings = settings,
                  .store = store,
                  .services = *services,
                  .display = window,
-                 .audio = audio.get(),
+                 .audio = &audio,
                  .seed = std::random_device()(),
                  .loadsInBackground = true,
                  .makesAheadFor = kMakesMainSceneAheadFor});
   engine.LoadScene(kFirstScene);
-  RunFrames(engine, window, timings);
+  RunFrames(engine, window, audio, timings);
   engine.ShutDown();
 }
 
@@ -245,6 +255,7 @@ void Play(const LaunchOptions& options, FrameTimings& timings) {
 
 int main(int argumentCount, char** arguments) {
   KeepLargeBlocksApart();
+  KeepHeapTopThroughStart();
   try {
     const LaunchOptions options =
         ReadLaunchOptions(argumentCount, arguments, "Orvalis " ORVALIS_VERSION);

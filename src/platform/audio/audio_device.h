@@ -23,5 +23,9 @@ class AudioDevice {
   virtual void SetSilenced(bool silenced) = 0;
 };
 
-// The machine's sound output, or nothing when it has none.
-std::unique_ptr<AudioDevice> OpenAudioDevice(const std::filesystem::path& clipFolder);
+// SDL_mixer, as the system names it.
+inline constexpr const char* kMixerLibrary = "libSDL2_mixer-2.0.so.0";
+
+// The machine's sound output, or nothing when it has none or the mixer library cannot be loaded.
+std::unique_ptr<AudioDevice> OpenAudioDevice(const std::filesystem::path& clipFolder,
+                                             const char* mixerLibrary = kMixerLibrary);

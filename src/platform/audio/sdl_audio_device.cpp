@@ -1,5 +1,6 @@
 #include <SDL.h>
 #include <SDL_mixer.h>
+#include <dlfcn.h>
 #include <fmt/core.h>
 
 #include <algorithm>
@@ -23,9 +24,74 @@ constexpr int kVoicesPerClip = 4;
 constexpr int kForever = -1;
 constexpr std::string_view kStreamedFolder = "music/";
 
+// SDL_mixer brings every codec that it knows, with the libraries of each, where the game's clips
+// are all WAV: it is loaded when the sound output opens, not with the game.
+struct Mixer {
+  // Loaded, with every function, or null.
+  static std::unique_ptr<Mixer> Load(const char* file) {
+    void* library = dlopen(file, RTLD_NOW | RTLD_LOCAL);
+    if (library == nullptr) {
+      fmt::print(stderr, "No sound: {}\n", dlerror());
+      return nullptr;
+    }
+    auto mixer = std::make_unique<Mixer>(library);
+    if (!mixer->Complete()) {
+      fmt::print(stderr, "No sound: {} lacks a function that the game uses\n", file);
+      dlclose(library);
+      return nullptr;
+    }
+    return mixer;
+  }
+
+  explicit Mixer(void* library)
+      : OpenAudioDevice(Find<decltype(OpenAudioDevice)>(library, "Mix_OpenAudioDevice")),
+        CloseAudio(Find<decltype(CloseAudio)>(library, "Mix_CloseAudio")),
+        AllocateChannels(Find<decltype(AllocateChannels)>(library, "Mix_AllocateChannels")),
+        SetPostMix(Find<decltype(SetPostMix)>(library, "Mix_SetPostMix")),
+        LoadWAV(Find<decltype(LoadWAV)>(library, "Mix_LoadWAV")),
+        FreeChunk(Find<decltype(FreeChunk)>(library, "Mix_FreeChunk")),
+        LoadMUS(Find<decltype(LoadMUS)>(library, "Mix_LoadMUS")),
+        FreeMusic(Find<decltype(FreeMusic)>(library, "Mix_FreeMusic")),
+        PlayChannel(Find<decltype(PlayChannel)>(library, "Mix_PlayChannel")),
+        PlayMusic(Find<decltype(PlayMusic)>(library, "Mix_PlayMusic")),
+        HaltChannel(Find<decltype(HaltChannel)>(library, "Mix_HaltChannel")),
+        Playing(Find<decltype(Playing)>(library, "Mix_Playing")),
+        Volume(Find<decltype(Volume)>(library, "Mix_Volume")),
+        VolumeMusic(Find<decltype(VolumeMusic)>(library, "Mix_VolumeMusic")) {}
+
+  // What each function of SDL_mixer's that is used here is, named as SDL_mixer names it.
+  decltype(&::Mix_OpenAudioDevice) OpenAudioDevice;
+  decltype(&::Mix_CloseAudio) CloseAudio;
+  decltype(&::Mix_AllocateChannels) AllocateChannels;
+  decltype(&::Mix_SetPostMix) SetPostMix;
+  decltype(&::Mix_LoadWAV) LoadWAV;
+  decltype(&::Mix_FreeChunk) FreeChunk;
+  decltype(&::Mix_LoadMUS) LoadMUS;
+  decltype(&::Mix_FreeMusic) FreeMusic;
+  decltype(&::Mix_PlayChannel) PlayChannel;
+  decltype(&::Mix_PlayMusic) PlayMusic;
+  decltype(&::Mix_HaltChannel) HaltChannel;
+  decltype(&::Mix_Playing) Playing;
+  decltype(&::Mix_Volume) Volume;
+  decltype(&::Mix_VolumeMusic) VolumeMusic;
+
+ private:
+  template <class Function>
+  static Function Find(void* library, const char* name) {
+    return reinterpret_cast<Function>(dlsym(library, name));
+  }
+
+  bool Complete() const {
+    return OpenAudioDevice && CloseAudio && AllocateChannels && SetPostMix && LoadWAV &&
+           FreeChunk && LoadMUS && FreeMusic && PlayChannel && PlayMusic && HaltChannel &&
+           Playing && Volume && VolumeMusic;
+  }
+};
+
 struct MixerDeleter {
-  void operator()(Mix_Chunk* chunk) const { Mix_FreeChunk(chunk); }
-  void operator()(Mix_Music* music) const { Mix_FreeMusic(music); }
+  const Mixer* mixer;
+  void operator()(Mix_Chunk* chunk) const { mixer->FreeChunk(chunk); }
+  void operator()(Mix_Music* music) const { mixer->FreeMusic(music); }
 };
 
 int MixerVolume(float volume) {
@@ -36,17 +102,18 @@ int MixerVolume(float volume) {
 // time: a new piece ends the one before. Takes over a mixer that is already open.
 class SdlAudioDevice final : public AudioDevice {
  public:
-  explicit SdlAudioDevice(std::filesystem::path clipFolder) : clipFolder(std::move(clipFolder)) {
-    Mix_AllocateChannels(kChannels);
-    Mix_SetPostMix(&SdlAudioDevice::LimitOutput, &limiter);
+  SdlAudioDevice(std::unique_ptr<Mixer> loaded, std::filesystem::path clips)
+      : mixer(std::move(loaded)), clipFolder(std::move(clips)) {
+    mixer->AllocateChannels(kChannels);
+    mixer->SetPostMix(&SdlAudioDevice::LimitOutput, &limiter);
   }
 
   ~SdlAudioDevice() override {
-    Mix_HaltChannel(-1);
+    mixer->HaltChannel(-1);
     music.reset();
     effects.clear();
-    Mix_SetPostMix(nullptr, nullptr);
-    Mix_CloseAudio();
+    mixer->SetPostMix(nullptr, nullptr);
+    mixer->CloseAudio();
     SDL_QuitSubSystem(SDL_INIT_AUDIO);
   }
 
@@ -60,9 +127,9 @@ class SdlAudioDevice final : public AudioDevice {
 
   void SetVolume(Voice voice, float volume) override {
     if (IsMusic(voice)) {
-      Mix_VolumeMusic(MixerVolume(volume));
+      mixer->VolumeMusic(MixerVolume(volume));
     } else if (const auto channel = ChannelOf(voice)) {
-      Mix_Volume(*channel, MixerVolume(volume));
+      mixer->Volume(*channel, MixerVolume(volume));
     }
   }
 
@@ -70,7 +137,7 @@ class SdlAudioDevice final : public AudioDevice {
     if (IsMusic(voice)) {
       music.reset();
     } else if (const auto channel = ChannelOf(voice)) {
-      Mix_HaltChannel(*channel);
+      mixer->HaltChannel(*channel);
     }
   }
 
@@ -90,9 +157,9 @@ class SdlAudioDevice final : public AudioDevice {
   }
 
   Voice PlayMusic(std::string_view clip, float volume, bool loop) {
-    music.reset(Mix_LoadMUS(FileOf(clip).c_str()));
-    Mix_VolumeMusic(MixerVolume(volume));
-    if (!music || Mix_PlayMusic(music.get(), loop ? kForever : 1) != 0) {
+    music.reset(mixer->LoadMUS(FileOf(clip).c_str()));
+    mixer->VolumeMusic(MixerVolume(volume));
+    if (!music || mixer->PlayMusic(music.get(), loop ? kForever : 1) != 0) {
       return GiveUpOn(clip);
     }
     musicVoice = ++lastVoice;
@@ -100,17 +167,18 @@ class SdlAudioDevice final : public AudioDevice {
   }
 
   Voice PlayEffect(std::string_view clip, float volume, bool loop) {
-    auto& effect = effects[std::string(clip)];
+    auto& effect =
+        effects.try_emplace(std::string(clip), nullptr, MixerDeleter{mixer.get()}).first->second;
     if (!effect) {
-      effect.reset(Mix_LoadWAV(FileOf(clip).c_str()));
+      effect.reset(mixer->LoadWAV(FileOf(clip).c_str()));
     }
     if (!effect) {
       return GiveUpOn(clip);
     }
     const int channel = ChooseChannel(effect.get());
-    Mix_HaltChannel(channel);
-    Mix_Volume(channel, MixerVolume(volume));
-    if (Mix_PlayChannel(channel, effect.get(), loop ? kForever : 0) < 0) {
+    mixer->HaltChannel(channel);
+    mixer->Volume(channel, MixerVolume(volume));
+    if (mixer->PlayChannel(channel, effect.get(), loop ? kForever : 0) < 0) {
       return GiveUpOn(clip);
     }
     channels[channel] = {++lastVoice, effect.get(), loop};
@@ -125,7 +193,7 @@ class SdlAudioDevice final : public AudioDevice {
     std::optional<int> weakestOfClip;
     int voicesOfClip = 0;
     for (int channel = 0; channel < kChannels; ++channel) {
-      if (Mix_Playing(channel) == 0) {
+      if (mixer->Playing(channel) == 0) {
         free = channel;
         continue;
       }
@@ -170,28 +238,32 @@ class SdlAudioDevice final : public AudioDevice {
     return kNoVoice;
   }
 
+  // Its library stays loaded for the rest of the run, as libcurl's does.
+  std::unique_ptr<Mixer> mixer;
   std::filesystem::path clipFolder;
   OutputLimiter limiter{kSampleRate};
   std::map<std::string, std::unique_ptr<Mix_Chunk, MixerDeleter>> effects;
   std::set<std::string, std::less<>> unreadable;
   std::array<Playing, kChannels> channels;
-  std::unique_ptr<Mix_Music, MixerDeleter> music;
+  std::unique_ptr<Mix_Music, MixerDeleter> music{nullptr, {mixer.get()}};
   Voice musicVoice = kNoVoice;
   Voice lastVoice = kNoVoice;
 };
 
 }  // namespace
 
-std::unique_ptr<AudioDevice> OpenAudioDevice(const std::filesystem::path& clipFolder) {
-  if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) {
+std::unique_ptr<AudioDevice> OpenAudioDevice(const std::filesystem::path& clipFolder,
+                                             const char* mixerLibrary) {
+  std::unique_ptr<Mixer> mixer = Mixer::Load(mixerLibrary);
+  if (!mixer || SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) {
     return nullptr;
   }
   // Floats can pass full scale on their way to the limiter, so SDL may not pick another format.
   constexpr int kNoFormatChanges = 0;
-  if (Mix_OpenAudioDevice(kSampleRate, AUDIO_F32SYS, kStereo, kBufferFrames, nullptr,
-                          kNoFormatChanges) != 0) {
+  if (mixer->OpenAudioDevice(kSampleRate, AUDIO_F32SYS, kStereo, kBufferFrames, nullptr,
+                             kNoFormatChanges) != 0) {
     SDL_QuitSubSystem(SDL_INIT_AUDIO);
     return nullptr;
   }
-  return std::make_unique<SdlAudioDevice>(clipFolder);
+  return std::make_unique<SdlAudioDevice>(std::move(mixer), clipFolder);
 }

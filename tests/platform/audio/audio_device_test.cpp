@@ -98,6 +98,7 @@ TEST_F(AudioDeviceTest, AMissingClipOrDeviceIsNotFatal) {
   EXPECT_EQ(device->Play("effects/missing", 1, false), AudioDevice::kNoVoice);
   EXPECT_EQ(device->Play("music/missing", 1, true), AudioDevice::kNoVoice);
   device.reset();
+  EXPECT_FALSE(OpenAudioDevice(ORVALIS_CLIPS, "libSDL2_mixer-none-such.so.0"));
   setenv("SDL_AUDIODRIVER", "none_such", 1);
   EXPECT_FALSE(OpenAudioDevice(ORVALIS_CLIPS));
 }
