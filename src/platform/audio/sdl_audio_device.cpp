@@ -1,6 +1,5 @@
 #include <SDL.h>
 #include <SDL_mixer.h>
-#include <dlfcn.h>
 #include <fmt/core.h>
 
 #include <algorithm>
@@ -13,6 +12,7 @@
 
 #include "platform/audio/audio_device.h"
 #include "platform/audio/output_limiter.h"
+#include "platform/engine/library_function.h"
 
 namespace {
 
@@ -35,7 +35,7 @@ struct Mixer {
       return nullptr;
     }
     auto mixer = std::make_unique<Mixer>(library);
-    if (!mixer->Complete()) {
+    if (!mixer->complete) {
       fmt::print(stderr, "No sound: {} lacks a function that the game uses\n", file);
       dlclose(library);
       return nullptr;
@@ -44,20 +44,16 @@ struct Mixer {
   }
 
   explicit Mixer(void* library)
-      : OpenAudioDevice(Find<decltype(OpenAudioDevice)>(library, "Mix_OpenAudioDevice")),
-        CloseAudio(Find<decltype(CloseAudio)>(library, "Mix_CloseAudio")),
-        AllocateChannels(Find<decltype(AllocateChannels)>(library, "Mix_AllocateChannels")),
-        SetPostMix(Find<decltype(SetPostMix)>(library, "Mix_SetPostMix")),
-        LoadWAV(Find<decltype(LoadWAV)>(library, "Mix_LoadWAV")),
-        FreeChunk(Find<decltype(FreeChunk)>(library, "Mix_FreeChunk")),
-        LoadMUS(Find<decltype(LoadMUS)>(library, "Mix_LoadMUS")),
-        FreeMusic(Find<decltype(FreeMusic)>(library, "Mix_FreeMusic")),
-        PlayChannel(Find<decltype(PlayChannel)>(library, "Mix_PlayChannel")),
-        PlayMusic(Find<decltype(PlayMusic)>(library, "Mix_PlayMusic")),
-        HaltChannel(Find<decltype(HaltChannel)>(library, "Mix_HaltChannel")),
-        Playing(Find<decltype(Playing)>(library, "Mix_Playing")),
-        Volume(Find<decltype(Volume)>(library, "Mix_Volume")),
-        VolumeMusic(Find<decltype(VolumeMusic)>(library, "Mix_VolumeMusic")) {}
+      : complete(FindAll(
+            library, std::pair{&OpenAudioDevice, "Mix_OpenAudioDevice"},
+            std::pair{&CloseAudio, "Mix_CloseAudio"},
+            std::pair{&AllocateChannels, "Mix_AllocateChannels"},
+            std::pair{&SetPostMix, "Mix_SetPostMix"}, std::pair{&LoadWAV, "Mix_LoadWAV"},
+            std::pair{&FreeChunk, "Mix_FreeChunk"}, std::pair{&LoadMUS, "Mix_LoadMUS"},
+            std::pair{&FreeMusic, "Mix_FreeMusic"}, std::pair{&PlayChannel, "Mix_PlayChannel"},
+            std::pair{&PlayMusic, "Mix_PlayMusic"}, std::pair{&HaltChannel, "Mix_HaltChannel"},
+            std::pair{&Playing, "Mix_Playing"}, std::pair{&Volume, "Mix_Volume"},
+            std::pair{&VolumeMusic, "Mix_VolumeMusic"})) {}
 
   // What each function of SDL_mixer's that is used here is, named as SDL_mixer names it.
   decltype(&::Mix_OpenAudioDevice) OpenAudioDevice;
@@ -76,16 +72,8 @@ struct Mixer {
   decltype(&::Mix_VolumeMusic) VolumeMusic;
 
  private:
-  template <class Function>
-  static Function Find(void* library, const char* name) {
-    return reinterpret_cast<Function>(dlsym(library, name));
-  }
-
-  bool Complete() const {
-    return OpenAudioDevice && CloseAudio && AllocateChannels && SetPostMix && LoadWAV &&
-           FreeChunk && LoadMUS && FreeMusic && PlayChannel && PlayMusic && HaltChannel &&
-           Playing && Volume && VolumeMusic;
-  }
+  // Every function above found.
+  bool complete;
 };
 
 struct MixerDeleter {

@@ -1,7 +1,6 @@
 #include "platform/services/back_ends/https_time.h"
 
 #include <curl/curl.h>
-#include <dlfcn.h>
 
 #include <algorithm>
 #include <atomic>
@@ -10,6 +9,7 @@
 #include <list>
 #include <mutex>
 
+#include "platform/engine/library_function.h"
 #include "platform/services/clock.h"
 
 namespace {
@@ -33,7 +33,7 @@ class Curl {
         return;
       }
       static Curl curl(library);
-      if (curl.Complete() && curl.global_init(CURL_GLOBAL_DEFAULT) == CURLE_OK) {
+      if (curl.complete && curl.global_init(CURL_GLOBAL_DEFAULT) == CURLE_OK) {
         loaded = &curl;
       }
     });
@@ -55,31 +55,21 @@ class Curl {
   decltype(&::curl_multi_poll) multi_poll;
 
  private:
-  template <class Function>
-  static Function Find(void* library, const char* name) {
-    return reinterpret_cast<Function>(dlsym(library, name));
-  }
-
   explicit Curl(void* library)
-      : global_init(Find<decltype(global_init)>(library, "curl_global_init")),
-        easy_init(Find<decltype(easy_init)>(library, "curl_easy_init")),
-        easy_cleanup(Find<decltype(easy_cleanup)>(library, "curl_easy_cleanup")),
-        easy_setopt(Find<decltype(easy_setopt)>(library, "curl_easy_setopt")),
-        easy_getinfo(Find<decltype(easy_getinfo)>(library, "curl_easy_getinfo")),
-        easy_header(Find<decltype(easy_header)>(library, "curl_easy_header")),
-        multi_init(Find<decltype(multi_init)>(library, "curl_multi_init")),
-        multi_cleanup(Find<decltype(multi_cleanup)>(library, "curl_multi_cleanup")),
-        multi_add_handle(Find<decltype(multi_add_handle)>(library, "curl_multi_add_handle")),
-        multi_remove_handle(
-            Find<decltype(multi_remove_handle)>(library, "curl_multi_remove_handle")),
-        multi_perform(Find<decltype(multi_perform)>(library, "curl_multi_perform")),
-        multi_poll(Find<decltype(multi_poll)>(library, "curl_multi_poll")) {}
+      : complete(FindAll(
+            library, std::pair{&global_init, "curl_global_init"},
+            std::pair{&easy_init, "curl_easy_init"}, std::pair{&easy_cleanup, "curl_easy_cleanup"},
+            std::pair{&easy_setopt, "curl_easy_setopt"},
+            std::pair{&easy_getinfo, "curl_easy_getinfo"},
+            std::pair{&easy_header, "curl_easy_header"}, std::pair{&multi_init, "curl_multi_init"},
+            std::pair{&multi_cleanup, "curl_multi_cleanup"},
+            std::pair{&multi_add_handle, "curl_multi_add_handle"},
+            std::pair{&multi_remove_handle, "curl_multi_remove_handle"},
+            std::pair{&multi_perform, "curl_multi_perform"},
+            std::pair{&multi_poll, "curl_multi_poll"})) {}
 
-  bool Complete() const {
-    return global_init && easy_init && easy_cleanup && easy_setopt && easy_getinfo && easy_header &&
-           multi_init && multi_cleanup && multi_add_handle && multi_remove_handle &&
-           multi_perform && multi_poll;
-  }
+  // Every function above found.
+  bool complete;
 };
 
 using Request = std::unique_ptr<CURL, void (*)(CURL*)>;
