@@ -1,9 +1,11 @@
 // A picture that changes evenly from its first row to its last, each row of one colour, is drawn
 // untextured, with its colours at the quad's corners: it must come out as sampling it would.
 
+#include <algorithm>
 #include <cmath>
 #include <cstdint>
 #include <optional>
+#include <vector>
 
 #include <gtest/gtest.h>
 
@@ -11,6 +13,7 @@
 #include "game_fixture.h"
 #include "platform/engine/engine.h"
 #include "platform/render/bitmap.h"
+#include "platform/render/camera.h"
 #include "platform/render/window.h"
 
 namespace {
@@ -85,12 +88,32 @@ TEST_F(RampTest, ThePowerShotsTintAddsWhatItsPictureFilteredWould) {
   tint.alpha = 1;
   const Bitmap after = game.Capture();
   int untextured = 0;
+  // Where anything but the ground lies under the tint (the fighter, its drones, the interface), in
+  // window pixels with one more all round: the tint is measured over the ground alone, since the
+  // rasteriser's eight-bit blending over what was blended there already may differ by a level or
+  // two more.
+  std::vector<glm::ivec4> notGround;
+  const float pixelsPerUnit = static_cast<float>(after.width) / kCanvasSize.x;
+  const Vec2 centre = Vec2(after.width, after.height) / 2.0f;
   for (const Quad& quad : Simulation::Screen().LastDrawn().quads) {
     if (quad.sprite && quad.sprite.Name() == "ui/fade") {
       EXPECT_EQ(quad.texture, nullptr);
       ++untextured;
+    } else if (!quad.sprite || !quad.sprite.Name().starts_with("ground/")) {
+      glm::ivec4 box(after.width, after.height, 0, 0);
+      for (const Vec2 corner : quad.corners) {
+        const Vec2 pixel = centre + corner * Vec2(1, -1) * pixelsPerUnit;
+        box = glm::ivec4(glm::min(Vec2(box.x, box.y), glm::floor(pixel) - 1.0f),
+                         glm::max(Vec2(box.z, box.w), glm::ceil(pixel) + 1.0f));
+      }
+      notGround.push_back(box);
     }
   }
+  const auto overGround = [&](int x, int y) {
+    return std::ranges::none_of(notGround, [&](const glm::ivec4& box) {
+      return x >= box.x && y >= box.y && x < box.z && y < box.w;
+    });
+  };
   // Cut where the first and the last rows' colours hold to the edges.
   EXPECT_EQ(untextured, 3);
 
@@ -110,6 +133,9 @@ TEST_F(RampTest, ThePowerShotsTintAddsWhatItsPictureFilteredWould) {
                                   alphaAt(static_cast<int>(std::ceil(row))), row - std::floor(row));
     // Down the middle of the field, away from the interface.
     for (int x = 150; x < 390; x += 60) {
+      if (!overGround(x, y)) {
+        continue;
+      }
       const std::size_t at = static_cast<std::size_t>(y * after.width + x);
       for (int channel = 0; channel < 3; ++channel) {
         const int shift = 16 - 8 * channel;
@@ -120,7 +146,8 @@ TEST_F(RampTest, ThePowerShotsTintAddsWhatItsPictureFilteredWould) {
         }
         const float expected = static_cast<float>(added[channel]) * alpha / 255;
         EXPECT_NEAR(static_cast<float>(is - was), expected, 2)
-            << "row " << y << ", channel " << channel;
+            << "row " << y << ", channel " << channel << " x " << x << " was " << was << " is "
+            << is;
         ++checked;
       }
     }

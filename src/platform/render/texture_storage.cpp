@@ -1,0 +1,27 @@
+#include "platform/render/texture_storage.h"
+
+#include <SDL_opengl.h>
+
+void StoreInWindowOrder(SDL_Texture* texture) {
+  using TexImage =
+      void(APIENTRYP)(GLenum, GLint, GLint, GLsizei, GLsizei, GLint, GLenum, GLenum, const void*);
+  Uint32 format = 0;
+  int width = 0;
+  int height = 0;
+  if (SDL_QueryTexture(texture, &format, nullptr, &width, &height) != 0 ||
+      format != SDL_PIXELFORMAT_ARGB8888) {
+    return;
+  }
+  // The coordinates of a texture's far corner: 1 for a two-dimensional one, its size in texels for
+  // a rectangle one, which is left as it is.
+  float across = 0;
+  float down = 0;
+  if (SDL_GL_BindTexture(texture, &across, &down) != 0) {
+    return;
+  }
+  const auto texImage = reinterpret_cast<TexImage>(SDL_GL_GetProcAddress("glTexImage2D"));
+  if (texImage != nullptr && across == 1 && down == 1) {
+    texImage(GL_TEXTURE_2D, 0, GL_RGBA, width, height, 0, GL_BGRA, GL_UNSIGNED_BYTE, nullptr);
+  }
+  SDL_GL_UnbindTexture(texture);
+}
