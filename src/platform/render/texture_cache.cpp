@@ -370,7 +370,7 @@ TextureCache::Page& TextureCache::AddPage(glm::ivec2 size, bool forText, bool ne
   if (texture == nullptr) {
     throw std::runtime_error(std::string("Cannot make a texture: ") + SDL_GetError());
   }
-  StoreInWindowOrder(texture);
+  StoreInWindowOrder(renderer_, texture);
   SDL_SetTextureBlendMode(texture, PremultipliedBlending());
   SDL_SetTextureScaleMode(texture, nearest ? SDL_ScaleModeNearest : SDL_ScaleModeLinear);
   return *pages_.emplace_back(std::make_unique<Page>(

@@ -1,19 +1,24 @@
 #include "platform/render/texture_storage.h"
 
+#include <string_view>
+
 #include <SDL_opengl.h>
 
-void StoreInWindowOrder(SDL_Texture* texture) {
+void StoreInWindowOrder(SDL_Renderer* renderer, SDL_Texture* texture) {
   using TexImage =
       void(APIENTRYP)(GLenum, GLint, GLint, GLsizei, GLsizei, GLint, GLenum, GLenum, const void*);
   Uint32 format = 0;
   int width = 0;
   int height = 0;
-  if (SDL_QueryTexture(texture, &format, nullptr, &width, &height) != 0 ||
+  // GL ES takes pixels only in the order that the texture keeps them.
+  SDL_RendererInfo info{};
+  if (SDL_GetRendererInfo(renderer, &info) != 0 || std::string_view(info.name) != "opengl" ||
+      SDL_QueryTexture(texture, &format, nullptr, &width, &height) != 0 ||
       format != SDL_PIXELFORMAT_ARGB8888) {
     return;
   }
-  // The coordinates of a texture's far corner: 1 for a two-dimensional one, its size in texels for
-  // a rectangle one, which is left as it is.
+  // The coordinates of the picture's far corner: 1 on a two-dimensional texture of its own size.
+  // Any other (a rectangle texture, or one padded to a power of two) is left as it is.
   float across = 0;
   float down = 0;
   if (SDL_GL_BindTexture(texture, &across, &down) != 0) {

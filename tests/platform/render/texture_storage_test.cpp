@@ -53,7 +53,7 @@ TEST(TextureStorage, APictureShowsItsChannelsAtItsSizeAfterPartialUpdates) {
   SDL_Texture* texture = SDL_CreateTexture(screen.renderer.get(), SDL_PIXELFORMAT_ARGB8888,
                                            SDL_TEXTUREACCESS_STATIC, 4, 2);
   ASSERT_NE(texture, nullptr);
-  StoreInWindowOrder(texture);
+  StoreInWindowOrder(screen.renderer.get(), texture);
   int width = 0;
   int height = 0;
   SDL_QueryTexture(texture, nullptr, nullptr, &width, &height);
@@ -94,7 +94,7 @@ TEST(TextureStorage, APremultipliedPictureBlendsOverWhatLiesUnder) {
   SDL_Texture* texture = SDL_CreateTexture(screen.renderer.get(), SDL_PIXELFORMAT_ARGB8888,
                                            SDL_TEXTUREACCESS_STATIC, 1, 1);
   ASSERT_NE(texture, nullptr);
-  StoreInWindowOrder(texture);
+  StoreInWindowOrder(screen.renderer.get(), texture);
   SDL_SetTextureBlendMode(texture, PremultipliedBlending());
   // Red at half strength, premultiplied; over blue at 200.
   const std::uint32_t texel = 0x80800000;
