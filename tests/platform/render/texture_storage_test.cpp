@@ -35,6 +35,16 @@ struct Screen {
     SDL_QuitSubSystem(SDL_INIT_VIDEO);
   }
 
+  // A texture of the game's kind, kept blue first, not filled yet.
+  SDL_Texture* Texture(int width, int height) {
+    SDL_Texture* texture = SDL_CreateTexture(renderer.get(), SDL_PIXELFORMAT_ARGB8888,
+                                             SDL_TEXTUREACCESS_STATIC, width, height);
+    if (texture != nullptr) {
+      StoreInWindowOrder(renderer.get(), texture);
+    }
+    return texture;
+  }
+
   std::vector<std::uint32_t> Read() {
     std::vector<std::uint32_t> pixels(kSide * kSide);
     SDL_RenderReadPixels(renderer.get(), nullptr, SDL_PIXELFORMAT_ARGB8888, pixels.data(),
@@ -50,10 +60,8 @@ int Channel(std::uint32_t pixel, int shift) {
 TEST(TextureStorage, APictureShowsItsChannelsAtItsSizeAfterPartialUpdates) {
   Screen screen;
   ASSERT_NE(screen.renderer, nullptr) << SDL_GetError();
-  SDL_Texture* texture = SDL_CreateTexture(screen.renderer.get(), SDL_PIXELFORMAT_ARGB8888,
-                                           SDL_TEXTUREACCESS_STATIC, 4, 2);
+  SDL_Texture* texture = screen.Texture(4, 2);
   ASSERT_NE(texture, nullptr);
-  StoreInWindowOrder(screen.renderer.get(), texture);
   int width = 0;
   int height = 0;
   SDL_QueryTexture(texture, nullptr, nullptr, &width, &height);
@@ -91,10 +99,8 @@ TEST(TextureStorage, APictureShowsItsChannelsAtItsSizeAfterPartialUpdates) {
 TEST(TextureStorage, APremultipliedPictureBlendsOverWhatLiesUnder) {
   Screen screen;
   ASSERT_NE(screen.renderer, nullptr) << SDL_GetError();
-  SDL_Texture* texture = SDL_CreateTexture(screen.renderer.get(), SDL_PIXELFORMAT_ARGB8888,
-                                           SDL_TEXTUREACCESS_STATIC, 1, 1);
+  SDL_Texture* texture = screen.Texture(1, 1);
   ASSERT_NE(texture, nullptr);
-  StoreInWindowOrder(screen.renderer.get(), texture);
   SDL_SetTextureBlendMode(texture, PremultipliedBlending());
   // Red at half strength, premultiplied; over blue at 200.
   const std::uint32_t texel = 0x80800000;
