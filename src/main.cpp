@@ -14,6 +14,7 @@
 #include "platform/audio/deferred_audio_device.h"
 #include "platform/engine/engine.h"
 #include "platform/engine/frame_costs.h"
+#include "platform/engine/frame_pacer.h"
 #include "platform/engine/game_time.h"
 #include "platform/engine/memory.h"
 #include "platform/engine/options.h"
@@ -29,11 +30,6 @@
 namespace {
 
 using SteadyClock = std::chrono::steady_clock;
-constexpr std::chrono::nanoseconds kFrame =
-    std::chrono::nanoseconds(std::chrono::seconds(1)) / Time::kFramesPerSecond;
-
-// After a longer stall the game slows down rather than leaping ahead under the player's finger.
-constexpr int kMostStepsInAFrame = 5;
 
 // A mistake in a settings file refuses the start before anything opens.
 Settings LoadSettings(const Assets& assets, const LaunchOptions& options) {
@@ -94,6 +90,20 @@ class FrameTimings {
     FrameCosts::Reset();
   }
 
+  // Once the loop knows whether the display paces its swaps.
+  void Pacing(const FramePacer& pacer) {
+    if (!on_ || pacingTold_ || pacer.CurrentMode() == FramePacer::Mode::Trying) {
+      return;
+    }
+    pacingTold_ = true;
+    if (pacer.CurrentMode() == FramePacer::Mode::Paced) {
+      fmt::print(stderr, "the display paces the swaps: {:.2f} Hz\n",
+                 1 / std::chrono::duration<double>(pacer.Refresh()).count());
+    } else {
+      fmt::print(stderr, "the swaps are not paced: the game keeps its own clock\n");
+    }
+  }
+
   ~FrameTimings() {
     if (on_) {
       fmt::print(stderr, "{} frames, {} slow after the first, the slowest {:.1f} ms\n", frames_,
@@ -122,82 +132,101 @@ class FrameTimings {
   bool reading_ = false;
   bool madeAhead_ = false;
   bool mainSceneShown_ = false;
+  bool pacingTold_ = false;
+};
+
+// A frame of the real game, as the pacer orders it: the window's input, the engine's steps, and
+// the window's picture. A frame that has swapped scenes leaves the new one's first picture to the
+// frame after the next, and the old picture stays up two frames longer: the next frame starts the
+// new scene, whose parts then set their texts, and lays those out in the time that it has to
+// spare. Then the old picture stays up until the new scene is drawn whole, for a few frames at
+// most, so that no half-made screen flashes by.
+class GameFrame final : public FrameWork {
+ public:
+  GameFrame(Engine& engine, Window& window) : engine_(engine), window_(window) {}
+
+  bool DrawnOnce() const { return drawnOnce_; }
+
+  Clock::time_point Now() override { return Clock::now(); }
+  void SleepUntil(Clock::time_point until) override { std::this_thread::sleep_until(until); }
+
+  void PollInput() override {
+    window_.PollEvents(engine_);
+    scenesLoaded_ = engine_.ScenesLoaded();
+    stepped_ = true;
+  }
+
+  void Step(bool blended) override {
+    if (!engine_.IsPaused()) {
+      engine_.Step(blended);
+    }
+  }
+
+  bool Draw(float blend) override {
+    preparingEnds_.reset();
+    if (std::exchange(stepped_, false) && engine_.ScenesLoaded() != scenesLoaded_ &&
+        scenesLoaded_ != 0) {
+      framesUndrawn_ = 2;
+      framesHeldForWhole_ = kMostFramesHeldForWhole;
+    }
+    if (framesUndrawn_ > 0) {
+      --framesUndrawn_;
+      return false;
+    }
+    // The first picture is drawn whole: there is nothing on screen before it to stand in. A
+    // paused game draws where it stands.
+    const bool first = !std::exchange(drawnOnce_, true);
+    const bool whole = window_.Draw(engine_.scene.Root(), first, engine_.IsPaused() ? 1.0f : blend);
+    if (whole || framesHeldForWhole_ == 0) {
+      framesHeldForWhole_ = 0;
+      return true;
+    }
+    --framesHeldForWhole_;
+    return false;
+  }
+
+  void Submit() override { window_.Submit(); }
+
+  // What is left of the frame, less a margin for the wake-up, makes pictures for later: first
+  // while the rasteriser draws the frame, then after it is shown.
+  void Prepare(Clock::time_point until) override {
+    constexpr auto kMostSpare = std::chrono::milliseconds(8);
+    const Clock::time_point start = Clock::now();
+    preparingEnds_ = std::min(preparingEnds_.value_or(start + kMostSpare), until);
+    const auto spare =
+        std::chrono::duration_cast<std::chrono::milliseconds>(*preparingEnds_ - start);
+    if (spare.count() > 0) {
+      window_.Prepare(engine_, spare);
+    }
+  }
+
+  void Present() override { window_.Present(); }
+
+ private:
+  // A quarter of a second: the pictures left to later frames are made within a few.
+  static constexpr int kMostFramesHeldForWhole = 15;
+
+  Engine& engine_;
+  Window& window_;
+  bool drawnOnce_ = false;
+  bool stepped_ = false;
+  int scenesLoaded_ = 0;
+  int framesUndrawn_ = 0;
+  int framesHeldForWhole_ = 0;
+  std::optional<Clock::time_point> preparingEnds_;
 };
 
 // Once the first picture is up, the heap gives back as usual and the sound output opens.
 void RunFrames(Engine& engine, Window& window, DeferredAudioDevice& audio, FrameTimings& timings) {
-  // A quarter of a second: the pictures left to later frames are made within a few.
-  constexpr int kMostFramesHeldForWhole = 15;
-  bool drawnOnce = false;
+  GameFrame frame(engine, window);
+  FramePacer pacer(SteadyClock::now(), {.swapMayBePaced = window.AsksForPacedSwaps(),
+                                        .refreshHint = window.RefreshHint()});
   bool started = false;
-  int framesUndrawn = 0;
-  int framesHeldForWhole = 0;
-  for (SteadyClock::time_point due = SteadyClock::now(); !engine.IsQuitting();) {
-    std::this_thread::sleep_until(due);
-    window.PollEvents(engine);
-    const SteadyClock::time_point now = SteadyClock::now();
-    due = std::max(due, now - kMostStepsInAFrame * kFrame);
-    const int scenesLoaded = engine.ScenesLoaded();
-    // Half a frame of slack, so that a display at about 60 Hz gets exactly one step a picture.
-    do {
-      if (!engine.IsPaused()) {
-        engine.Step();
-      }
-      due += kFrame;
-    } while (due + kFrame / 2 < now);
-    // A frame that has swapped scenes leaves the new one's first picture to the frame after the
-    // next, and the old picture stays up two frames longer: the next frame starts the new scene,
-    // whose parts then set their texts, and lays those out in the time that it has to spare.
-    // Then the old picture stays up until the new scene is drawn whole, for a few frames at most,
-    // so that no half-made screen flashes by.
-    if (engine.ScenesLoaded() != scenesLoaded && scenesLoaded != 0) {
-      framesUndrawn = 2;
-      framesHeldForWhole = kMostFramesHeldForWhole;
-    }
-    // What is left of the frame, less a margin for the wake-up, makes pictures for later: first
-    // while the rasteriser draws the frame, then after it is shown.
-    constexpr auto kMargin = std::chrono::milliseconds(3);
-    constexpr auto kMostSpare = std::chrono::milliseconds(8);
-    std::optional<SteadyClock::time_point> preparingEnds;
-    const auto prepare = [&](SteadyClock::time_point until) {
-      const SteadyClock::time_point start = SteadyClock::now();
-      preparingEnds = std::min(preparingEnds.value_or(start + kMostSpare), until);
-      const auto spare =
-          std::chrono::duration_cast<std::chrono::milliseconds>(*preparingEnds - start);
-      if (spare.count() > 0) {
-        window.Prepare(engine, spare);
-      }
-    };
-    // The frame's own work leaves out the wait for its picture's turn.
-    SteadyClock::duration waited{};
-    if (framesUndrawn > 0) {
-      --framesUndrawn;
-    } else {
-      // The first picture is drawn whole: there is nothing on screen before it to stand in.
-      const bool first = !std::exchange(drawnOnce, true);
-      const bool whole = window.Draw(engine.scene.Root(), first);
-      if (whole || framesHeldForWhole == 0) {
-        // Each picture goes up at the same point of its frame, however long the rasteriser took
-        // over it, so that they follow one another at an even pace; the first as soon as it can.
-        constexpr auto kPreparingMargin = std::chrono::milliseconds(1);
-        constexpr auto kShowingMargin = std::chrono::microseconds(1500);
-        const SteadyClock::time_point shown = due - kShowingMargin;
-        window.Submit();
-        if (!first) {
-          prepare(shown - kPreparingMargin);
-          const SteadyClock::time_point waitStart = SteadyClock::now();
-          std::this_thread::sleep_until(shown);
-          waited = std::max(SteadyClock::now() - waitStart, SteadyClock::duration::zero());
-        }
-        window.Present();
-        framesHeldForWhole = 0;
-      } else {
-        --framesHeldForWhole;
-      }
-    }
-    prepare(due - kMargin);
-    timings.Frame(engine, now + waited);
-    if (drawnOnce && !std::exchange(started, true)) {
+  while (!engine.IsQuitting()) {
+    const FramePacer::Frame done = pacer.Run(frame);
+    timings.Frame(engine, done.workStart);
+    timings.Pacing(pacer);
+    if (frame.DrawnOnce() && !std::exchange(started, true)) {
       TrimHeapAsUsual();
       audio.Open();
     }

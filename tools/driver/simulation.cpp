@@ -217,7 +217,7 @@ const Window& Simulation::Screen() {
   return SharedWindow();
 }
 
-Bitmap Simulation::Capture() {
-  SharedWindow().Draw(engine_->scene.Root(), true);
+Bitmap Simulation::Capture(float blend) {
+  SharedWindow().Draw(engine_->scene.Root(), true, blend);
   return SharedWindow().Capture();
 }

@@ -96,8 +96,9 @@ class Simulation {
   // What the game does with the time that a frame has to spare, for a frame not drawn.
   void Prepare();
   void Screenshot(const std::filesystem::path& png);
-  // A frame drawn whole, with every picture that it shows.
-  Bitmap Capture();
+  // A frame drawn whole, with every picture that it shows; `blend` of the way between the last
+  // two steps, for steps that kept where things were before them.
+  Bitmap Capture(float blend = 1);
   // The window that every simulation draws into, for measuring what it drew.
   static const Window& Screen();
 

@@ -49,7 +49,23 @@ Engine::~Engine() {
   current_ = nullptr;
 }
 
-void Engine::Step() {
+namespace {
+
+void KeepBefore(Object& object, std::int32_t step) {
+  object.before = {object.localPosition, step};
+  for (const auto& child : object.Children()) {
+    if (child->IsActive()) {
+      KeepBefore(*child, step);
+    }
+  }
+}
+
+}  // namespace
+
+void Engine::Step(bool keepsBefore) {
+  if (keepsBefore) {
+    KeepBefore(scene.Root(), static_cast<std::int32_t>(Time::Frame()));
+  }
   Time::Advance();
   for (const InputEvent& event : input.BeginFrame()) {
     touches_.Route(event);

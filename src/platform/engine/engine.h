@@ -54,8 +54,9 @@ class Engine {
 
   static Engine& Current() { return *current_; }
 
-  // One frame of 1/60 s.
-  void Step();
+  // One frame of 1/60 s. `keepsBefore` keeps where each active object stood before it, for a
+  // picture drawn between this step and the last (Object::before).
+  void Step(bool keepsBefore = false);
 
   // At the end of this frame, replaces the scene by content/scenes/<name>.xml.
   void LoadScene(const std::string& name) { nextScene_ = name; }

@@ -62,6 +62,8 @@ void Object::PropagateActivity(std::vector<Component*>& affected) {
     return;
   }
   active_ = active;
+  // Placed anew as it comes on, so never drawn on its way from where it was last.
+  before.step = -1;
   for (const auto& component : components_) {
     if (!active) {
       component->StopAllRoutines();
@@ -93,6 +95,7 @@ Object* Object::AddChild(std::string childName) {
 Object* Object::Adopt(std::unique_ptr<Object> child) {
   Object* adopted = children_.emplace_back(std::move(child)).get();
   adopted->parent_ = this;
+  adopted->before.step = -1;
   adopted->RefreshActivity();
   return adopted;
 }

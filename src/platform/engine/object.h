@@ -58,6 +58,14 @@ class Object final : public Referable {
     Vec3 scale{0};
   } jolt;
 
+  // Where the object stood before the step that the game took last, for a picture drawn between
+  // the two: kept by the engine while it is asked to, for objects active then.
+  // Forgotten when it changes hands.
+  struct Before {
+    Vec3 position{0};
+    std::int32_t step = -1;
+  } before;
+
   Layer GetLayer() const { return layer_; }
   void SetLayer(Layer layer) { layer_ = layer; }
 

@@ -7,6 +7,7 @@
 #include <tuple>
 #include <utility>
 
+#include "platform/engine/game_time.h"
 #include "platform/render/graphic.h"
 #include "platform/ui/canvas.h"
 
@@ -199,8 +200,10 @@ bool Painter::AddPixelExact(Sprite sprite, const Rect& box, const Rect& part, Pa
   return true;
 }
 
-const DrawList& Painter::Draw(const Object& root, float pixelsPerUnit, Vec2 centre, bool complete) {
+const DrawList& Painter::Draw(const Object& root, float pixelsPerUnit, Vec2 centre, bool complete,
+                              float blend) {
   pixelsPerUnit_ = pixelsPerUnit;
+  blend_ = blend;
   pixelCentre_ = centre;
   viewCentre_ = Camera::ViewCentre();
   if (const Camera* camera = Camera::Main()) {
@@ -229,9 +232,24 @@ const DrawList& Painter::Draw(const Object& root, float pixelsPerUnit, Vec2 cent
   return list_;
 }
 
-Painter::State Painter::Within(const Object& object, const State& parent) {
+// What flies on the play field is drawn on its way from where it stood before the last step.
+// What comes on, changes hands or leaps (a tile of ground starting over, a shot taken back to its
+// gun) stands where it is now; so does the interface.
+Vec3 Painter::DrawnPosition(const Object& object, const State& parent) const {
+  constexpr float kFarthestStep = 3;
+  const Object::Before& before = object.before;
+  if (blend_ >= 1 || parent.onCanvas || rehearsal_.on ||
+      before.step != static_cast<std::int32_t>(Time::Frame() - 1) ||
+      glm::dot(object.localPosition - before.position, object.localPosition - before.position) >
+          kFarthestStep * kFarthestStep) {
+    return object.localPosition;
+  }
+  return glm::mix(before.position, object.localPosition, blend_);
+}
+
+Painter::State Painter::Within(const Object& object, const State& parent) const {
   State state = parent;
-  state.position += parent.basis * (object.localPosition + object.jolt.position);
+  state.position += parent.basis * (DrawnPosition(object, parent) + object.jolt.position);
   state.basis = parent.basis * BasisOf(object);
   state.alpha *= object.alpha;
   state.band = object.band != DrawBand::Inherited ? object.band : parent.band;

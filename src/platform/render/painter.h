@@ -68,7 +68,10 @@ class Painter {
 
   // A frame that is not complete may leave pictures that are not ready yet for a later one.
   // `centre` is the window pixel, whole or half, that the canvas's centre falls on.
-  const DrawList& Draw(const Object& root, float pixelsPerUnit, Vec2 centre, bool complete);
+  // `blend` is how far between the last two steps the play field is drawn: at 1, where the last
+  // left it.
+  const DrawList& Draw(const Object& root, float pixelsPerUnit, Vec2 centre, bool complete,
+                       float blend = 1);
   // Whether the last Draw left out a picture that was not ready.
   bool LeftOut() const { return textures_.LeftOut(); }
 
@@ -139,13 +142,15 @@ class Painter {
   void Visit(const Object& object, const State& parent);
   bool VisitHidden(const Object& object, const State& parent);
   void Enter(const State& state);
-  static State Within(const Object& object, const State& parent);
+  State Within(const Object& object, const State& parent) const;
+  Vec3 DrawnPosition(const Object& object, const State& parent) const;
 
   TextureCache& textures_;
   DrawList list_;
   std::vector<Quad> unsorted_;
   std::vector<Order> order_;
   float pixelsPerUnit_ = 1;
+  float blend_ = 1;
   Vec2 pixelCentre_{0};
   Vec2 viewCentre_{0};
 

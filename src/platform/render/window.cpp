@@ -1,6 +1,7 @@
 #include "platform/render/window.h"
 
 #include <algorithm>
+#include <array>
 #include <chrono>
 #include <clocale>
 #include <future>
@@ -8,6 +9,7 @@
 #include <optional>
 #include <stdexcept>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include <SDL.h>
@@ -74,6 +76,15 @@ std::string GraphicsDeviceOfContext() {
   const auto getString = reinterpret_cast<GetString>(SDL_GL_GetProcAddress("glGetString"));
   const GLubyte* name = getString != nullptr ? getString(GL_RENDERER) : nullptr;
   return name != nullptr ? reinterpret_cast<const char*>(name) : "";
+}
+
+// Mesa's rasterisers on the CPU, zink over lavapipe among them: a virtual display may return their
+// swaps on a timer's ticks, which are no refreshes to follow.
+bool IsSoftwareRasteriser(std::string_view renderer) {
+  constexpr std::array kNames = {"llvmpipe", "softpipe", "lavapipe", "Software Rasterizer"};
+  return std::ranges::any_of(kNames, [renderer](const char* name) {
+    return renderer.find(name) != std::string_view::npos;
+  });
 }
 
 float ScaleToFit(Vec2 size) {
@@ -329,6 +340,19 @@ Window::Window(Kind kind, const std::string& title, Assets& assets, const std::s
 
 Window::~Window() = default;
 
+bool Window::AsksForPacedSwaps() const {
+  SDL_RendererInfo info{};
+  return SDL_GetRendererInfo(state_->renderer.get(), &info) == 0 &&
+         (info.flags & SDL_RENDERER_PRESENTVSYNC) != 0 &&
+         !IsSoftwareRasteriser(state_->graphicsDevice);
+}
+
+double Window::RefreshHint() const {
+  SDL_DisplayMode mode{};
+  const int display = SDL_GetWindowDisplayIndex(state_->window.get());
+  return display >= 0 && SDL_GetCurrentDisplayMode(display, &mode) == 0 ? mode.refresh_rate : 0;
+}
+
 // The box opens a connection to the display of its own, and fails where there is none.
 void Window::ShowRefusal(const std::string& title, const std::string& message) {
   const char* driver = SDL_GetHint(SDL_HINT_VIDEODRIVER);
@@ -355,7 +379,7 @@ void Window::PollEvents(Engine& engine) {
   }
 }
 
-bool Window::Draw(const Object& root, bool complete) {
+bool Window::Draw(const Object& root, bool complete, float blend) {
   const glm::ivec2 pixels = state_->PixelSize();
   const float scale = ScaleToFit(pixels);
   const auto nested = [] {
@@ -365,7 +389,7 @@ bool Window::Draw(const Object& root, bool complete) {
   };
   const double nestedBefore = nested();
   const auto paintStart = std::chrono::steady_clock::now();
-  const DrawList& list = state_->painter->Draw(root, scale, Vec2(pixels / 2), complete);
+  const DrawList& list = state_->painter->Draw(root, scale, Vec2(pixels / 2), complete, blend);
   state_->drawn = &list;
   // Painting counts only its own time, not the pictures that it had made.
   FrameCosts::Add(FrameCosts::Painting,

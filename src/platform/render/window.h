@@ -37,6 +37,11 @@ class Window final : public Display {
   Window(Kind kind, const std::string& title, Assets& assets, const std::string& firstScene = {});
   ~Window() override;
 
+  // Whether the swap was asked to wait for the display's refresh, on a GPU, and the rate that the
+  // display says it has (0 where it says nothing).
+  bool AsksForPacedSwaps() const;
+  double RefreshHint() const;
+
   // Shows why the game cannot start in a box of its own, and waits until it is closed; nothing
   // where there is no display for it, as with the offscreen driver.
   static void ShowRefusal(const std::string& title, const std::string& message);
@@ -47,7 +52,8 @@ class Window final : public Display {
   // A frame that is not `complete` spends a bounded time on new pictures and leaves the rest to
   // the next frames, so that what first appears on screen does not stall the game. Returns
   // whether the frame was drawn whole, with every picture it shows.
-  bool Draw(const Object& root, bool complete);
+  // `blend` draws the play field that far between the last two steps.
+  bool Draw(const Object& root, bool complete, float blend = 1);
   // Sets the rasteriser to work on the frame drawn, while the game does other things; pictures
   // made meanwhile go to textures that the frame does not draw from. Present shows the frame, and
   // submits it first if that has not been done.
