@@ -32,7 +32,7 @@ constexpr std::string_view kHelp = R"(orvalis-bench: what the game costs, measur
     Wall times move with whatever else the machine runs; cpu_* is the frame thread's own.
     The rest of Google Benchmark's flags: --help-benchmark.
 
-  build/release/orvalis-bench pacing [--jitter MS] [--minutes N] [--rate HZ --draw MS]
+  build/release/orvalis-bench pacing [--jitter MS] [--minutes N] [--rate HZ] [--draw MS] [--seed N]
     The frame loop on a modelled display whose swap waits for its next refresh, at 50, 59.94,
     60, 60.05, 75, 120, 144 and 165 Hz with 1 and 9 ms of drawing (or at the rate and drawing
     given), first as the game paces itself, then keeping its own 60 Hz clock as where swaps are
@@ -40,7 +40,8 @@ constexpr std::string_view kHelp = R"(orvalis-bench: what the game costs, measur
     an input that comes at any moment, pictures repeated and steps doubled a minute, the
     world's uneven advance from one refresh to the next, and the latency's drift over the run.
     In the model's time, so the figures are the same on any machine. The swap comes back up to
-    --jitter ms late (0.5); each run lasts --minutes (10).
+    --jitter ms late (0.5); each run lasts --minutes (10); --seed varies the display's phase
+    and the frames' times.
 )";
 
 double Number(int& at, int argumentCount, char** arguments) {
@@ -96,6 +97,8 @@ int Pacing(int argumentCount, char** arguments) {
       model.jitterMs = Number(at, argumentCount, arguments);
     } else if (flag == "--minutes") {
       model.minutes = Number(at, argumentCount, arguments);
+    } else if (flag == "--seed") {
+      model.seed = static_cast<std::uint32_t>(Number(at, argumentCount, arguments));
     } else if (flag == "--rate") {
       rates = {Number(at, argumentCount, arguments)};
     } else if (flag == "--draw") {

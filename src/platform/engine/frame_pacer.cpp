@@ -40,13 +40,13 @@ constexpr int kMostQuickSwaps = 8;
 
 // What a trial needs to see: swaps returning on a grid of refreshes, most of them, and held back
 // at least this share of a refresh.
-constexpr double kGridTolerance = 0.12;
+constexpr double kGridTolerance = 0.2;
 constexpr double kOnGridShare = 0.8;
 constexpr double kHeldShare = 0.05;
 constexpr double kShortestRefresh = 1.0 / 400;
 constexpr double kLongestRefresh = 1.0 / 20;
 constexpr std::array<std::chrono::microseconds, 3> kTrialDelays = {
-    std::chrono::microseconds(0), std::chrono::microseconds(2000), std::chrono::microseconds(5000)};
+    std::chrono::microseconds(0), std::chrono::microseconds(3000), std::chrono::microseconds(7000)};
 
 double SecondsOf(Clock::duration duration) {
   return std::chrono::duration_cast<Seconds>(duration).count();
