@@ -86,6 +86,8 @@ class Painter {
   // How many of the object's own units a canvas unit of art covers.
   float ArtScale() const { return state_.onCanvas ? 1 : 1 / kCanvasUnitsPerWorldUnit; }
   float PixelsPerUnit() const { return pixelsPerUnit_; }
+  // How far between the last two steps the play field is drawn (see Draw).
+  float Blend() const { return blend_; }
   bool IsOnCanvas() const { return state_.onCanvas; }
 
   // Onto the canvas, from the object's own space or from the world.

@@ -87,6 +87,7 @@ void Particles::OnLateUpdate() {
 }
 
 void Particles::Advance(float seconds) {
+  lastAdvance_ = seconds;
   if (particles_.empty()) {
     return;
   }
@@ -103,11 +104,13 @@ void Particles::Advance(float seconds) {
 
 void Particles::Draw(Painter& painter) const {
   const float ownScale = glm::distance(painter.Place(Vec2(0)), painter.Place(Vec2(1, 0)));
+  // On the play field, drawn between two steps, each particle is that far back on its way.
+  const float back = painter.IsOnCanvas() ? 0 : (1 - painter.Blend()) * lastAdvance_;
   for (const Particle& particle : particles_) {
     const float progress = particle.age / particle.life;
-    const Vec2 centre =
-        local_ ? painter.Place(Vec2(particle.position)) : painter.Project(particle.position);
-    const float scale = local_ ? ownScale : painter.ProjectedScale(particle.position.z);
+    const Vec3 position = particle.position - Vec3(particle.velocity * back, 0);
+    const Vec2 centre = local_ ? painter.Place(Vec2(position)) : painter.Project(position);
+    const float scale = local_ ? ownScale : painter.ProjectedScale(position.z);
     const Vec2 fullSize = particle.sprite.Size() / particle.sprite.Size().x * particle.size * scale;
     const Vec2 half = fullSize * grow_.At(progress) * 0.5f;
     const Vec2 flight =

@@ -44,6 +44,8 @@ class Particles : public Graphic {
   std::vector<Sprite> sprites_;
   int burst_ = 0;  // Emitted at once, after `delay`.
   float delay_ = 0;
+  // The game time that the last step moved the particles by.
+  float lastAdvance_ = 0;
   float duration_ = -1;  // Of the steady emission; negative is for ever.
   Range life_{1, 1};
   Range width_{1, 1};
