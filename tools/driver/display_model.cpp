@@ -201,7 +201,9 @@ PacingFigures MeasurePacing(const DisplayModel& model) {
   // Inputs coming every refresh's tenth wait for the next poll.
   std::vector<double> fromInput;
   std::size_t poll = 0;
-  for (double input = kSettling; input < end; input += refresh / 10) {
+  const auto inputs = static_cast<std::int64_t>((end - kSettling) / (refresh / 10));
+  for (std::int64_t at = 0; at < inputs; ++at) {
+    const double input = kSettling + static_cast<double>(at) * refresh / 10;
     while (poll < frame.Polls().size() && frame.Polls()[poll].at < input) {
       ++poll;
     }
