@@ -36,7 +36,8 @@ constexpr std::string_view kHelp = R"(orvalis-bench: what the game costs, measur
     The frame loop on a modelled display whose swap waits for its next refresh, at 50, 59.94,
     60, 60.05, 75, 120, 144 and 165 Hz with 1 and 9 ms of drawing (or at the rate and drawing
     given), first as the game paces itself, then keeping its own 60 Hz clock as where swaps are
-    not paced: from an input's poll to the refresh that shows it (median, 99th percentile), from
+    not paced, then at 60 Hz on swaps that wait only for a rasteriser of 10 ms a picture (where
+    the loop must find no refreshes to follow): from an input's poll to the refresh that shows it (median, 99th percentile), from
     an input that comes at any moment, pictures repeated and steps doubled a minute, the
     world's uneven advance from one refresh to the next, and the latency's drift over the run.
     In the model's time, so the figures are the same on any machine. The swap comes back up to
