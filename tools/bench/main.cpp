@@ -35,14 +35,14 @@ constexpr std::string_view kHelp = R"(orvalis-bench: what the game costs, measur
   build/release/orvalis-bench pacing [--jitter MS] [--minutes N] [--rate HZ] [--draw MS] [--seed N]
     The frame loop on a modelled display whose swap waits for its next refresh, at 50, 59.94,
     60, 60.05, 75, 120, 144 and 165 Hz with 1 and 9 ms of drawing (or at the rate and drawing
-    given), first as the game paces itself, then keeping its own 60 Hz clock as where swaps are
-    not paced, then at 60 Hz on swaps that wait only for a rasteriser of 10 ms a picture (where
-    the loop must find no refreshes to follow): from an input's poll to the refresh that shows it (median, 99th percentile), from
-    an input that comes at any moment, pictures repeated and steps doubled a minute, the
-    world's uneven advance from one refresh to the next, and the latency's drift over the run.
-    In the model's time, so the figures are the same on any machine. The swap comes back up to
-    --jitter ms late (0.5); each run lasts --minutes (10); --seed varies the display's phase
-    and the frames' times.
+    given): first as the game paces itself, then keeping its own 60 Hz clock as where swaps are
+    not paced, then at 60 Hz on swaps that wait only for a rasteriser of 10 ms a picture, where
+    the loop must find no refreshes to follow. It gives the way from an input's poll to the
+    refresh that shows it (median, 99th percentile) and from an input that comes at any moment,
+    pictures repeated and steps doubled a minute, the world's uneven advance from one refresh
+    to the next, and the latency's drift over the run. In the model's time, so the figures are
+    the same on any machine. The swap comes back up to --jitter ms late (0.5); each run lasts
+    --minutes (10); --seed varies the display's phase and the frames' times.
 )";
 
 double Number(int& at, int argumentCount, char** arguments) {
