@@ -16,16 +16,9 @@ namespace {
 
 using Path = std::filesystem::path;
 
-constexpr std::uintmax_t kSmallestPage = 512;
-
-std::uintmax_t SizeOrZero(const Path& file) {
-  std::error_code missing;
-  const std::uintmax_t size = file_size(file, missing);
-  return missing ? 0 : size;
-}
-
 bool HasLog(const Path& file) {
-  return SizeOrZero(Database::LogOf(file)) > 0;
+  std::error_code missing;
+  return file_size(Database::LogOf(file), missing) > 0 && !missing;
 }
 
 std::optional<SaveFolder::Entries> ReadEntries(const Path& file, Database::Access access) {
@@ -55,9 +48,7 @@ std::optional<SaveFolder::Entries> ReadEntries(const Path& file, Database::Acces
 
 // Nothing when the file is damaged.
 std::optional<SaveFolder::Entries> ReadFile(const Path& file) {
-  // The database would take an empty file for a new one, and fill a cut page up with zeros.
-  const std::uintmax_t size = SizeOrZero(file);
-  if (size == 0 || (size % kSmallestPage != 0 && !HasLog(file))) {
+  if (!Database::HoldsWholePages(file)) {
     return std::nullopt;
   }
   try {
@@ -110,7 +101,7 @@ void Replace(const Path& file, const SaveFolder::Entries& entries,
     if (beforeRename) {
       beforeRename();
     }
-    rename(draft, file);
+    Database::PutInPlace(draft, file);
   } catch (...) {
     std::error_code ignored;
     remove(draft, ignored);
