@@ -8,11 +8,13 @@
 
 #include <algorithm>
 #include <array>
+#include <map>
 #include <optional>
 #include <sstream>
 
 #include "driver/screen_reader.h"
 #include "driver/script.h"
+#include "platform/engine/start_refusal.h"
 #include "platform/scratch_folder.h"
 #include "platform/store/database.h"
 #include "tools/cloud_scripts.h"
@@ -183,6 +185,68 @@ TEST_F(DamagedFilesTest, ADamagedOrMissingProfileIsRestoredFromItsCopy) {
 TEST_F(DamagedFilesTest, ANewProfileIsBegunAndToldWhenItsCopyIsDamagedToo) {
   Play(true);
   RuinBoth("profile", kProfileAfresh);
+}
+
+// One bit of a stored value flipped, which no check of the database sees: the value fails its
+// guard while the copy's passes, and that is damage like any other.
+TEST_F(DamagedFilesTest, AValueThatFailsItsGuardBesideACopyWhereItPassesIsRestoredFromTheCopy) {
+  Play(false);
+  Database(folder.path / "save.sqlite", Database::Access::Write)
+      .Run("UPDATE preference SET value = (value | 1) - (value & 1) WHERE name = 'coin'");
+  const std::string damaged = Read("save.sqlite");
+  Simulation game(1, folder.path);
+  game.Start();
+  EXPECT_TRUE(Shows(kRestoredFromCopy));
+  EXPECT_EQ(game.Save().GetInt("coin"), kCoins);
+  game.Quit();
+  EXPECT_TRUE(Read("save.sqlite.damaged-1") == damaged);
+  game.Start();
+  EXPECT_FALSE(Shows(kRestoredFromCopy));
+  EXPECT_EQ(game.Save().GetInt("coin"), kCoins) << "the next start overwrote the copy";
+  game.Quit();
+}
+
+// When most values fail in the save and its copy alike, the keys are not those that made them:
+// the start is refused with the settings file and key, and not one file of the folder changes.
+TEST_F(DamagedFilesTest, OtherIntegrityKeysRefuseTheStartAndChangeNothing) {
+  Play(true);
+  // Each file's name and size, and whether its bytes are as before.
+  const auto contents = [this](const std::map<std::string, std::string>& before = {}) {
+    std::map<std::string, std::string> files;
+    for (const auto& entry : std::filesystem::directory_iterator(folder.path)) {
+      const std::string name = entry.path().filename();
+      const std::string bytes = Read(name);
+      files.emplace(name, before.empty()                                      ? bytes
+                          : before.contains(name) && before.at(name) == bytes ? "as before"
+                                                                              : "changed");
+    }
+    return files;
+  };
+  const auto before = contents();
+  std::map<std::string, std::string> unchanged;
+  for (const auto& [name, bytes] : before) {
+    unchanged.emplace(name, "as before");
+  }
+  const ScratchFolder settings;
+  const auto own = settings.Write("own.toml", "[save]\nintegrity_keys = [\"other\", \"keys\"]\n");
+  {
+    Simulation game(1, folder.path);
+    game.settings = Settings::Load({ORVALIS_CONTENT "/settings.toml", own});
+    std::string refusal;
+    try {
+      game.Start();
+    } catch (const StartRefusal& refused) {
+      refusal = refused.what();
+    }
+    EXPECT_THAT(refusal, testing::AllOf(testing::HasSubstr(own.string() + ":2"),
+                                        testing::HasSubstr("\"save.integrity_keys\"")));
+  }
+  EXPECT_EQ(contents(before), unchanged);
+  Simulation game(1, folder.path);
+  game.Start();
+  EXPECT_FALSE(Shows(kRestoredFromCopy));
+  EXPECT_EQ(game.Save().GetInt("coin"), kCoins);
+  game.Quit();
 }
 
 // The lines of the system calls that the driver makes to put files in place and bring them to the

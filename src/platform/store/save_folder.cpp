@@ -46,11 +46,30 @@ std::optional<SaveFolder::Entries> ReadEntries(const Path& file, Database::Acces
   }
 }
 
+// The empty log that reading a file of the log's kind can leave behind, gone with the reader.
+class LogLeftAlone {
+ public:
+  explicit LogLeftAlone(const Path& file) : log(Database::LogOf(file)), existed(exists(log)) {}
+  LogLeftAlone(const LogLeftAlone&) = delete;
+  LogLeftAlone& operator=(const LogLeftAlone&) = delete;
+  ~LogLeftAlone() {
+    std::error_code ignored;
+    if (!existed && file_size(log, ignored) == 0 && !ignored) {
+      remove(log, ignored);
+    }
+  }
+
+ private:
+  Path log;
+  bool existed;
+};
+
 // Nothing when the file is damaged.
 std::optional<SaveFolder::Entries> ReadFile(const Path& file) {
   if (!Database::HoldsWholePages(file)) {
     return std::nullopt;
   }
+  const LogLeftAlone log(file);
   try {
     return ReadEntries(file, Database::Access::Inspect);
   } catch (const DatabaseError& error) {
@@ -163,8 +182,7 @@ SaveFolder::Loaded SaveFolder::Load() {
   if (!blocked) {
     if (auto entries = ReadFile(saveFile)) {
       saveIsSound = true;
-      copyIsDue = true;
-      return {std::move(*entries)};
+      return {std::move(*entries), std::nullopt, true};
     }
   }
   const std::optional<SaveNotice> restored =
@@ -182,6 +200,24 @@ SaveFolder::Loaded SaveFolder::Load() {
     }
   }
   return {{}, blocked ? std::nullopt : std::optional(SaveNotice::StartedAfresh)};
+}
+
+std::optional<SaveFolder::Entries> SaveFolder::ReadCopy() const {
+  try {
+    return ReadFile(copyFile);
+  } catch (const std::runtime_error& error) {
+    fmt::print(stderr, "The copy of the save cannot be read: {}\n", error.what());
+    return std::nullopt;
+  }
+}
+
+SaveFolder::Loaded SaveFolder::RestoreCopy(Entries copy) {
+  saveIsSound = false;
+  return {std::move(copy), SaveNotice::RestoredFromCopy};
+}
+
+void SaveFolder::KeepCopy() {
+  copyIsDue = saveIsSound;
 }
 
 Database& SaveFolder::Connect(const Entries& entries) {
