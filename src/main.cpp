@@ -236,7 +236,8 @@ void RunFrames(Engine& engine, Window& window, DeferredAudioDevice& audio, Frame
 // What the game reads before its window opens: a mistake in them refuses the start first.
 struct GameFiles {
   explicit GameFiles(const LaunchOptions& options)
-      : settings(LoadSettings(assets, options)), store(options.dataFolder) {}
+      : settings(LoadSettings(assets, options)),
+        store(options.dataFolder, IntegrityKeysIn(settings)) {}
 
   Assets assets;
   const Settings settings;

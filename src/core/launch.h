@@ -1,6 +1,11 @@
 #pragma once
 
+#include <fmt/format.h>
+
 #include <chrono>
+
+#include "platform/store/preference_store.h"
+#include "platform/store/settings.h"
 
 inline constexpr const char* kFirstScene = "LoadingScene";
 inline constexpr const char* kMainScene = "MainScene";
@@ -12,3 +17,10 @@ inline constexpr std::chrono::microseconds kMakesMainSceneAheadFor{5000};
 
 // The five keys of the save's guard.
 inline constexpr const char* kIntegrityKeysSetting = "save.integrity_keys";
+
+// The guard's keys, with the file and line that set them for a refusal to name.
+inline IntegrityKeys IntegrityKeysIn(const Settings& settings) {
+  return {
+      settings.NonEmptyList(kIntegrityKeysSetting),
+      fmt::format("{}: \"{}\"", settings.PlaceOf(kIntegrityKeysSetting), kIntegrityKeysSetting)};
+}

@@ -17,12 +17,6 @@ const DateTime kNow{2026, 3, 10, 21, 5, 9};
 
 class CloudDocumentTest : public testing::Test {
  protected:
-  CloudDocumentTest() {
-    for (auto* store : {&device, &otherDevice}) {
-      store->SetIntegrityKeys({"alpha", "bravo"});
-    }
-  }
-
   // A value for each entry that no other entry has.
   static void FillDistinctly(PreferenceStore& store) {
     int position = 0;
@@ -56,8 +50,8 @@ class CloudDocumentTest : public testing::Test {
 
   ScratchFolder deviceFolder;
   ScratchFolder otherFolder;
-  PreferenceStore device{deviceFolder.path};
-  PreferenceStore otherDevice{otherFolder.path};
+  PreferenceStore device{deviceFolder.path, {{"alpha", "bravo"}, "own.toml:1"}};
+  PreferenceStore otherDevice{otherFolder.path, {{"alpha", "bravo"}, "own.toml:1"}};
 };
 
 TEST_F(CloudDocumentTest, AnEmptySaveGivesEveryValueWithItsDefault) {

@@ -72,8 +72,7 @@ Assets& Simulation::SharedAssets() {
 
 PreferenceStore& Simulation::Save() {
   if (!store_) {
-    store_ = std::make_unique<PreferenceStore>(folder_);
-    store_->SetIntegrityKeys(settings.NonEmptyList(kIntegrityKeysSetting));
+    store_ = std::make_unique<PreferenceStore>(folder_, IntegrityKeysIn(settings));
   }
   return *store_;
 }

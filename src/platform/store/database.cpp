@@ -1,8 +1,13 @@
 #include "platform/store/database.h"
 
+#include <fcntl.h>
 #include <fmt/format.h>
 #include <sqlite3.h>
+#include <unistd.h>
 
+#include <array>
+#include <cerrno>
+#include <fstream>
 #include <limits>
 #include <unordered_map>
 
@@ -59,6 +64,36 @@ Database::Value ReadColumn(sqlite3_stmt* statement, int column) {
   }
 }
 
+// Reaches the disk with what has been written to the file or folder. Throws
+// std::filesystem::filesystem_error, but not for a folder: some file systems cannot sync those,
+// and the database itself goes on without it there.
+void Sync(const std::filesystem::path& path) {
+  const int descriptor = open(path.c_str(), O_RDONLY | O_CLOEXEC);
+  const bool synced = descriptor >= 0 && fsync(descriptor) == 0;
+  const std::error_code error(errno, std::generic_category());
+  if (descriptor >= 0) {
+    close(descriptor);
+  }
+  if (!synced && !is_directory(path)) {
+    throw std::filesystem::filesystem_error("cannot bring to the disk", path, error);
+  }
+}
+
+// The page size that the file's header gives, or 0 when it gives none.
+std::uintmax_t PageSizeOf(const std::filesystem::path& file) {
+  constexpr std::string_view kFormat("SQLite format 3\0", 16);
+  constexpr std::size_t kPageSizeAt = 16;
+  std::array<char, kFormat.size() + 2> header{};
+  std::ifstream(file, std::ios::binary).read(header.data(), header.size());
+  if (std::string_view(header.data(), kFormat.size()) != kFormat) {
+    return 0;
+  }
+  const std::uintmax_t size = static_cast<unsigned char>(header[kPageSizeAt]) << 8 |
+                              static_cast<unsigned char>(header[kPageSizeAt + 1]);
+  // One stands for the largest, which does not fit in the field.
+  return size == 1 ? 65536 : size;
+}
+
 }  // namespace
 
 struct Database::Connection {
@@ -101,6 +136,8 @@ Database::Database(const std::filesystem::path& file, Access access)
   }
 }
 
+Database::Database(Database&&) noexcept = default;
+Database& Database::operator=(Database&&) noexcept = default;
 Database::~Database() = default;
 
 std::vector<Database::Row> Database::Run(const std::string& sql,
@@ -156,4 +193,29 @@ void Database::KeepDamaged(const std::filesystem::path& file) {
   if (exists(LogOf(file))) {
     keep(LogOf(file), LogOf(kept));
   }
+}
+
+bool Database::HoldsWholePages(const std::filesystem::path& file) {
+  constexpr std::uintmax_t kSmallestPage = 512;
+  std::error_code missing;
+  const std::uintmax_t size = file_size(file, missing);
+  if (missing) {
+    return false;
+  }
+  if (size > 0 && size % kSmallestPage == 0) {
+    const std::uintmax_t pageSize = PageSizeOf(file);
+    if (pageSize >= kSmallestPage && size % pageSize == 0) {
+      return true;
+    }
+  }
+  std::error_code noLog;
+  return file_size(LogOf(file), noLog) > 0 && !noLog;
+}
+
+void Database::PutInPlace(const std::filesystem::path& draft, const std::filesystem::path& file) {
+  const std::filesystem::path folder = file.parent_path().empty() ? "." : file.parent_path();
+  Sync(draft);
+  Sync(folder);
+  rename(draft, file);
+  Sync(folder);
 }

@@ -35,6 +35,8 @@ class Database {
   };
 
   Database(const std::filesystem::path& file, Access access);
+  Database(Database&&) noexcept;
+  Database& operator=(Database&&) noexcept;
   ~Database();
 
   // Runs one statement with a parameter for each "?". A null comes back as NaN.
@@ -44,6 +46,13 @@ class Database {
 
   // The write-ahead log that may stand beside a file.
   static std::filesystem::path LogOf(const std::filesystem::path& file);
+  // Whether the file holds whole pages, or has a log that may hold them. The database would take
+  // an empty file for a new one, and fill a page cut short with zeros, and then pass its integrity
+  // check: so a file that fails this is a damaged one.
+  static bool HoldsWholePages(const std::filesystem::path& file);
+  // Renames a complete draft to `file` once the draft and then their folder have reached the disk,
+  // and then brings the rename there too: a power cut on the way leaves either file whole.
+  static void PutInPlace(const std::filesystem::path& draft, const std::filesystem::path& file);
   // Keeps a damaged file and its log under the first free name of "file.damaged-1", "-2", ...
   // The caller then replaces or removes the file. Throws std::filesystem::filesystem_error.
   static void KeepDamaged(const std::filesystem::path& file);

@@ -7,9 +7,11 @@
 #include <array>
 #include <deque>
 #include <numeric>
+#include <set>
 #include <span>
 #include <unordered_map>
 
+#include "platform/engine/start_refusal.h"
 #include "platform/store/save_folder.h"
 
 namespace {
@@ -39,15 +41,55 @@ std::string Digest(const std::string& key, std::string_view name, const Value& v
   return fmt::format("{:02x}", fmt::join(std::span(digest).first(size), ""));
 }
 
+template <typename T>
+const T* Find(const SaveFolder::Entries& entries, std::string_view name) {
+  const auto entry = entries.find(name);
+  return entry == entries.end() ? nullptr : std::get_if<T>(&entry->second);
+}
+
+// Whether the value passes the guard that stands beside it among the entries.
+bool Passes(const SaveFolder::Entries& entries, const std::vector<std::string>& keys,
+            std::string_view name, const Value& value) {
+  const auto* digest = Find<std::string>(entries, DigestName(name));
+  const auto* keyNumber = Find<std::int64_t>(entries, KeyNumberName(name));
+  return digest != nullptr && keyNumber != nullptr && *keyNumber >= 0 &&
+         *keyNumber < std::ssize(keys) && *digest == Digest(keys[*keyNumber], name, value);
+}
+
+// The values that have a guard beside them, and those of them that fail it. A value and its guard
+// are written and deleted together, so a guard without its value fails too.
+struct Verdict {
+  std::size_t guarded = 0;
+  std::vector<std::string> failing;
+};
+
+Verdict Judge(const SaveFolder::Entries& entries, const std::vector<std::string>& keys) {
+  std::set<std::string_view> guarded;
+  for (const auto& [name, value] : entries) {
+    for (const std::string& suffix : {DigestName(""), KeyNumberName("")}) {
+      if (name.ends_with(suffix)) {
+        guarded.insert(std::string_view(name).substr(0, name.size() - suffix.size()));
+      }
+    }
+  }
+  Verdict verdict{.guarded = guarded.size()};
+  for (const std::string_view name : guarded) {
+    const auto entry = entries.find(name);
+    if (entry == entries.end() || !Passes(entries, keys, name, entry->second)) {
+      verdict.failing.emplace_back(name);
+    }
+  }
+  return verdict;
+}
+
 }  // namespace
 
 struct PreferenceStore::State {
-  explicit State(std::filesystem::path path) : folder(std::move(path)) {}
+  explicit State(std::filesystem::path path) : path(path), folder(std::move(path)) {}
 
   template <typename T>
   const T* FindRaw(std::string_view name) const {
-    const auto entry = entries.find(name);
-    return entry == entries.end() ? nullptr : std::get_if<T>(&entry->second);
+    return Find<T>(entries, name);
   }
 
   template <typename T>
@@ -60,13 +102,50 @@ struct PreferenceStore::State {
     const auto& [name, value] = entry;
     const auto [verdict, isNew] = verdicts.try_emplace(name, false);
     if (isNew) {
-      const auto* digest = FindRaw<std::string>(DigestName(name));
-      const auto* keyNumber = FindRaw<std::int64_t>(KeyNumberName(name));
-      verdict->second = digest != nullptr && keyNumber != nullptr && *keyNumber >= 0 &&
-                        *keyNumber < std::ssize(keys) &&
-                        *digest == Digest(keys[*keyNumber], name, value);
+      verdict->second = Passes(entries, keys, name, value);
     }
     return verdict->second;
+  }
+
+  // A value that fails its guard where the copy's passes is damage, and the copy takes the save's
+  // place. When most fail and the copy does no better, the keys are not those that signed them:
+  // the start is refused before anything changes. Only a save whose values all pass is copied.
+  SaveFolder::Loaded Judged(SaveFolder::Loaded loaded, std::string_view keysSource) {
+    const Verdict verdict = Judge(loaded.entries, keys);
+    if (verdict.failing.empty()) {
+      if (loaded.fromSave) {
+        folder.KeepCopy();
+      }
+      return loaded;
+    }
+    if (loaded.fromSave) {
+      std::optional<SaveFolder::Entries> copy = folder.ReadCopy();
+      const auto passesInCopy = [&](const std::string& name) {
+        const auto entry = copy->find(name);
+        return entry != copy->end() && Passes(*copy, keys, name, entry->second);
+      };
+      if (copy) {
+        if (const auto damaged = std::ranges::find_if(verdict.failing, passesInCopy);
+            damaged != verdict.failing.end()) {
+          fmt::print(stderr,
+                     "The save is damaged: \"{}\" fails its guard, and passes in the copy.\n",
+                     *damaged);
+          return folder.RestoreCopy(std::move(*copy));
+        }
+      }
+    }
+    if (verdict.failing.size() * 2 > verdict.guarded) {
+      throw StartRefusal(
+          "start.settings",
+          fmt::format("{}: the save in {} was signed with other keys ({} of its {} values fail). "
+                      "Nothing was changed.",
+                      keysSource, path.string(), verdict.failing.size(), verdict.guarded));
+    }
+    fmt::print(stderr,
+               "{} of the save's values fail their guard and read as not there, \"{}\" the first; "
+               "no copy is made of it.\n",
+               verdict.failing.size(), verdict.failing.front());
+    return loaded;
   }
 
   // No value deletes the entry.
@@ -146,6 +225,7 @@ struct PreferenceStore::State {
   static constexpr int kMostCommitsSkipped = 30 * 60;
   static constexpr int kCommitsBetweenNotices = 5 * 60 * 60;
 
+  std::filesystem::path path;
   SaveFolder folder;
   SaveFolder::Entries entries;
   // What the disk still holds for each entry that has changed since the last commit.
@@ -161,9 +241,10 @@ struct PreferenceStore::State {
   int commitsSinceNotice = 0;
 };
 
-PreferenceStore::PreferenceStore(std::filesystem::path folder)
+PreferenceStore::PreferenceStore(std::filesystem::path folder, IntegrityKeys keys)
     : state(std::make_unique<State>(std::move(folder))) {
-  SaveFolder::Loaded loaded = state->folder.Load();
+  SetIntegrityKeys(std::move(keys.keys));
+  SaveFolder::Loaded loaded = state->Judged(state->folder.Load(), keys.source);
   state->entries = std::move(loaded.entries);
   if (loaded.notice) {
     state->notices.push_back(*loaded.notice);

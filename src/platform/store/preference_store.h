@@ -16,17 +16,27 @@ enum class SaveNotice {
   CannotWrite,
 };
 
+// The keys of the save's guard, and where they are set.
+struct IntegrityKeys {
+  std::vector<std::string> keys;
+  // As a refusal names it: the file and line of a setting, and its key.
+  std::string source;
+};
+
 // The player's save: named integers, floats and texts. Reads come from memory, and writes reach
 // the disk together at the next Commit. Beside each value stand its digest and the number of the
 // key that made it; a value that fails this guard, or has another type, reads as the fallback.
 //
-// Every start keeps a good copy of the save. A damaged or missing save is set aside and the copy
-// takes its place; only a folder with neither is a fresh installation.
+// Every start keeps a good copy of a save whose values all pass their guard. A damaged or missing
+// save is set aside and the copy takes its place; only a folder with neither is a fresh
+// installation. A save whose values fail their guard where the copy's pass is a damaged one too.
 class PreferenceStore {
  public:
   // Throws std::runtime_error, with a sentence for the player, when another instance has the
-  // folder or a save is there that may not be read.
-  explicit PreferenceStore(std::filesystem::path folder);
+  // folder or a save is there that may not be read; and a StartRefusal that names the keys'
+  // source when most values fail under them, the copy's too: then the keys have changed, not the
+  // save, and nothing is changed.
+  PreferenceStore(std::filesystem::path folder, IntegrityKeys keys);
   // Commits what is left.
   ~PreferenceStore();
 

@@ -16,16 +16,9 @@ namespace {
 
 using Path = std::filesystem::path;
 
-constexpr std::uintmax_t kSmallestPage = 512;
-
-std::uintmax_t SizeOrZero(const Path& file) {
-  std::error_code missing;
-  const std::uintmax_t size = file_size(file, missing);
-  return missing ? 0 : size;
-}
-
 bool HasLog(const Path& file) {
-  return SizeOrZero(Database::LogOf(file)) > 0;
+  std::error_code missing;
+  return file_size(Database::LogOf(file), missing) > 0 && !missing;
 }
 
 std::optional<SaveFolder::Entries> ReadEntries(const Path& file, Database::Access access) {
@@ -53,13 +46,30 @@ std::optional<SaveFolder::Entries> ReadEntries(const Path& file, Database::Acces
   }
 }
 
+// The empty log that reading a file of the log's kind can leave behind, gone with the reader.
+class LogLeftAlone {
+ public:
+  explicit LogLeftAlone(const Path& file) : log(Database::LogOf(file)), existed(exists(log)) {}
+  LogLeftAlone(const LogLeftAlone&) = delete;
+  LogLeftAlone& operator=(const LogLeftAlone&) = delete;
+  ~LogLeftAlone() {
+    std::error_code ignored;
+    if (!existed && file_size(log, ignored) == 0 && !ignored) {
+      remove(log, ignored);
+    }
+  }
+
+ private:
+  Path log;
+  bool existed;
+};
+
 // Nothing when the file is damaged.
 std::optional<SaveFolder::Entries> ReadFile(const Path& file) {
-  // The database would take an empty file for a new one, and fill a cut page up with zeros.
-  const std::uintmax_t size = SizeOrZero(file);
-  if (size == 0 || (size % kSmallestPage != 0 && !HasLog(file))) {
+  if (!Database::HoldsWholePages(file)) {
     return std::nullopt;
   }
+  const LogLeftAlone log(file);
   try {
     return ReadEntries(file, Database::Access::Inspect);
   } catch (const DatabaseError& error) {
@@ -110,7 +120,7 @@ void Replace(const Path& file, const SaveFolder::Entries& entries,
     if (beforeRename) {
       beforeRename();
     }
-    rename(draft, file);
+    Database::PutInPlace(draft, file);
   } catch (...) {
     std::error_code ignored;
     remove(draft, ignored);
@@ -172,8 +182,7 @@ SaveFolder::Loaded SaveFolder::Load() {
   if (!blocked) {
     if (auto entries = ReadFile(saveFile)) {
       saveIsSound = true;
-      copyIsDue = true;
-      return {std::move(*entries)};
+      return {std::move(*entries), std::nullopt, true};
     }
   }
   const std::optional<SaveNotice> restored =
@@ -191,6 +200,24 @@ SaveFolder::Loaded SaveFolder::Load() {
     }
   }
   return {{}, blocked ? std::nullopt : std::optional(SaveNotice::StartedAfresh)};
+}
+
+std::optional<SaveFolder::Entries> SaveFolder::ReadCopy() const {
+  try {
+    return ReadFile(copyFile);
+  } catch (const std::runtime_error& error) {
+    fmt::print(stderr, "The copy of the save cannot be read: {}\n", error.what());
+    return std::nullopt;
+  }
+}
+
+SaveFolder::Loaded SaveFolder::RestoreCopy(Entries copy) {
+  saveIsSound = false;
+  return {std::move(copy), SaveNotice::RestoredFromCopy};
+}
+
+void SaveFolder::KeepCopy() {
+  copyIsDue = saveIsSound;
 }
 
 Database& SaveFolder::Connect(const Entries& entries) {

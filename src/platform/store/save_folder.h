@@ -19,6 +19,8 @@ class SaveFolder {
   struct Loaded {
     Entries entries;
     std::optional<SaveNotice> notice;
+    // Whether the entries are the save's own.
+    bool fromSave = false;
   };
 
   explicit SaveFolder(std::filesystem::path path);
@@ -26,8 +28,17 @@ class SaveFolder {
   SaveFolder& operator=(const SaveFolder&) = delete;
   ~SaveFolder();
 
-  // Called once, before any Store.
+  // Called once, before any Store. Changes nothing but a damaged copy's name, and then only when
+  // the save cannot be read either.
   Loaded Load();
+  // These three come between Load and the first Store, for a save that Load read.
+  // The copy's entries, or nothing when it is missing or damaged.
+  std::optional<Entries> ReadCopy() const;
+  // Takes the save for damaged, though it reads: the copy takes its place as for any other damage.
+  Loaded RestoreCopy(Entries copy);
+  // The first Store makes a copy of the save's entries. Only for a save whose values all read back
+  // as they were written, since the copy is what a damaged save is restored from.
+  void KeepCopy();
   // Brings the changed names up to date in one step; a name not among the entries is deleted.
   // Throws std::runtime_error, and may then be called again.
   void Store(const Entries& entries, const std::vector<std::string>& changed);

@@ -155,9 +155,12 @@ std::vector<std::string> Settings::List(std::string_view key) const {
 std::vector<std::string> Settings::NonEmptyList(std::string_view key) const {
   std::vector<std::string> list = List(key);
   if (list.empty()) {
-    const auto place = places.find(key);
-    Fail(place != places.end() ? place->second : std::string(key),
-         fmt::format("\"{}\" may not be empty", key));
+    Fail(PlaceOf(key), fmt::format("\"{}\" may not be empty", key));
   }
   return list;
+}
+
+std::string Settings::PlaceOf(std::string_view key) const {
+  const auto place = places.find(key);
+  return place != places.end() ? place->second : std::string(key);
 }

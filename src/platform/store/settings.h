@@ -27,6 +27,9 @@ class Settings {
   // A list that may not be empty: an empty one is refused with the file and line that set it.
   std::vector<std::string> NonEmptyList(std::string_view key) const;
 
+  // Where the value was last set: a file and line, or the override that set it.
+  std::string PlaceOf(std::string_view key) const;
+
   // The value is written as in a file: 12, 1.5, true, "text" or ["a", "b"].
   void Override(std::string_view key, std::string_view tomlValue);
 

@@ -36,14 +36,15 @@ class FullDisk {
   rlimit before{};
 };
 
+const IntegrityKeys kKeys{{"alpha", "bravo", "charlie"}, "own.toml:2: \"keys\""};
+
 class PreferenceStoreTest : public testing::Test {
  protected:
   PreferenceStoreTest() { Restart(); }
 
   void Restart() {
     store.reset();
-    store = std::make_unique<PreferenceStore>(folder.path);
-    store->SetIntegrityKeys({"alpha", "bravo", "charlie"});
+    store = std::make_unique<PreferenceStore>(folder.path, kKeys);
   }
 
   // Leaves a closed save with 200 coins, whose copy has 100.
@@ -109,6 +110,33 @@ TEST_F(PreferenceStoreTest, ATamperedValueReadsAsTheFallbackUntilItIsWrittenAgai
   }
   store->SetIntegrityKeys({"other", "keys", "entirely"});
   EXPECT_EQ(store->GetInt("coin"), 0);
+}
+
+// Where the copy has nothing better, a value that fails its guard is no reason to restore, but the
+// copy stays as it was: it is what a damaged save is restored from.
+TEST_F(PreferenceStoreTest, ASaveWithAValueThatFailsItsGuardIsNotCopied) {
+  for (const char* edit : {"UPDATE preference SET value = 6 WHERE name = 'gem'",
+                           "DELETE FROM preference WHERE name = 'gem'"}) {
+    SCOPED_TRACE(edit);
+    SaveTwice();
+    Restart();
+    store->SetInt("gem", 5);
+    store.reset();
+    Database(folder.path / "save.sqlite", Database::Access::Write).Run(edit);
+    Restart();
+    EXPECT_EQ(store->TakeNotice(), std::nullopt);
+    EXPECT_EQ(store->GetInt("gem", -1), -1);
+    EXPECT_EQ(store->GetInt("coin"), 200);
+    store.reset();
+    remove(folder.path / "save.sqlite");
+    Restart();
+    EXPECT_EQ(store->TakeNotice(), SaveNotice::RestoredFromCopy);
+    EXPECT_EQ(store->GetRawInt("gem_used_key", -1), -1) << "copied with the failing value";
+    store.reset();
+    remove_all(folder.path);
+    create_directory(folder.path);
+    Restart();
+  }
 }
 
 TEST_F(PreferenceStoreTest, ARawWriteExistsButFailsTheGuard) {
@@ -319,17 +347,17 @@ TEST_F(PreferenceStoreTest, ReadsFromAFolderThatMayNotBeWritten) {
 TEST_F(PreferenceStoreTest, PlaysOnWithoutAFolderAndSavesOnceThereIsOne) {
   const auto obstacle = folder.Write("obstacle", "");
   {
-    PreferenceStore homeless(obstacle / "data");
+    PreferenceStore homeless(obstacle / "data", kKeys);
     EXPECT_EQ(homeless.TakeNotice(), SaveNotice::CannotWrite);
     homeless.SetInt("coin", 4);
     homeless.Commit();
     remove(obstacle);
   }
-  EXPECT_EQ(PreferenceStore(obstacle / "data").GetInt("coin"), 4);
+  EXPECT_EQ(PreferenceStore(obstacle / "data", kKeys).GetInt("coin"), 4);
 }
 
 TEST_F(PreferenceStoreTest, ASecondInstanceIsRefused) {
-  EXPECT_THAT([this] { PreferenceStore second(folder.path); },
+  EXPECT_THAT([this] { PreferenceStore second(folder.path, kKeys); },
               ThrowsMessage<std::runtime_error>(HasSubstr("already running")));
   store->SetInt("coin", 1);
   Restart();

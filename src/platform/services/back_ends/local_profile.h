@@ -12,7 +12,9 @@
 // An account that lives in a file of its own beside the save, so that it survives the save's
 // deletion. Signing in opens the file, and the first sign-in of a start keeps a good copy of it. A
 // damaged or missing file beside a copy is set aside and the copy takes its place; with the copy
-// damaged too, a new account is begun. Either is told once.
+// damaged too, a new account is begun. Either is told once. Damaged is more than the database's
+// integrity check sees: a file cut inside a page, a saved game that does not read back as it was
+// written, and a file that holds less than its copy are damaged too.
 class LocalProfile final : public SignIn,
                            public SavedGames,
                            public Leaderboards,
@@ -42,10 +44,16 @@ class LocalProfile final : public SignIn,
 
  private:
   void Connect();
-  void OpenFile();
+  // Throws a DatabaseError for damage unless the file is whole, sound and reads back as written.
+  Database& OpenFile();
+  // The same for the copy, opened for reading.
+  Database OpenCopy() const;
+  // Whether the file, at the start, lacks something that its sound copy holds.
+  bool HoldsLessThanCopy(Database& opened);
   // Puts the copy in the file's place, if the copy is sound.
   bool RestoreCopy();
-  void KeepCopy();
+  // Only from a file that OpenFile took for sound, and that holds no less than the copy.
+  void KeepCopy(Database& opened);
   // Answers with the result of `work`, or with an empty result when the profile fails.
   template <typename Result, typename Work>
   void Serve(std::function<void(Result)> answer, Work work);
