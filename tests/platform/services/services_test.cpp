@@ -1,6 +1,11 @@
 #include "platform/services/services.h"
 
+#include <fcntl.h>
 #include <gmock/gmock.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <future>
 
 #include "platform/scratch_folder.h"
 #include "platform/services/back_ends/analytics_log.h"
@@ -240,6 +245,36 @@ TEST_F(ServicesTest, TheAnalyticsLogIsJsonOfBoundedSize) {
     ASSERT_LE(folder.Read("log").size() + folder.Read("log.1").size(), 2000);
   }
   EXPECT_THAT(folder.Read("log"), HasSubstr("\"number\":199"));
+}
+
+// The log is written on the main thread: a pipe under its name, with nobody reading, must not
+// hold the game up, and no folder or pipe is taken for the log.
+TEST_F(ServicesTest, TheAnalyticsLogWritesOnlyAFile) {
+  const std::filesystem::path pipe = folder.path / "pipe";
+  ASSERT_EQ(mkfifo(pipe.c_str(), 0600), 0);
+  create_directory(folder.path / "folder");
+  for (const char* name : {"pipe", "folder"}) {
+    AnalyticsLog log(folder.path / name, 2000, world.clock);
+    testing::internal::CaptureStderr();
+    auto sending = std::async(std::launch::async, [&log] {
+      log.Send({"first", {}});
+      log.Send({"second", {}});
+    });
+    if (sending.wait_for(std::chrono::seconds(20)) == std::future_status::timeout) {
+      // Reads what is waiting, so that the test can end.
+      const int reader = open(pipe.c_str(), O_RDONLY | O_NONBLOCK);
+      sending.wait();
+      close(reader);
+      ADD_FAILURE() << name << " held the sender up";
+    }
+    const std::string said = testing::internal::GetCapturedStderr();
+    EXPECT_THAT(said, HasSubstr(fmt::format("The analytics log {} is not written",
+                                            (folder.path / name).string())));
+    EXPECT_EQ(said.find("is not written", said.find("is not written") + 1), std::string::npos)
+        << "told once: " << said;
+  }
+  EXPECT_TRUE(is_fifo(pipe));
+  EXPECT_TRUE(is_empty(folder.path / "folder"));
 }
 
 }  // namespace
