@@ -28,6 +28,8 @@ const char* TextOf(SaveNotice notice) {
       return "@save.restored_backup";
     case SaveNotice::CannotWrite:
       return "@save.cannot_write";
+    case SaveNotice::CopyCannotBeKept:
+      return "@save.copy_cannot_be_kept";
   }
   return "@save.cannot_write";
 }

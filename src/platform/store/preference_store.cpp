@@ -10,6 +10,7 @@
 #include <span>
 #include <unordered_map>
 
+#include "platform/engine/start_refusal.h"
 #include "platform/store/save_folder.h"
 
 namespace {
@@ -37,6 +38,28 @@ std::string Digest(const std::string& key, std::string_view name, const Value& v
        reinterpret_cast<const unsigned char*>(message.data()), message.size(), digest.data(),
        &size);
   return fmt::format("{:02x}", fmt::join(std::span(digest).first(size), ""));
+}
+
+// A notice of what the start found and restored waits in the save until it is taken, so that a
+// start killed before the player was told tells at the next.
+constexpr std::string_view kUntoldNotice = "save_notice_untold";
+
+bool IsKeptUntilTaken(SaveNotice notice) {
+  return notice == SaveNotice::RestoredFromCopy || notice == SaveNotice::StartedAfresh ||
+         notice == SaveNotice::RestoredFromBackup;
+}
+
+// What the player may not read is not theirs to lose: the start is refused, and nothing changed.
+SaveFolder::Loaded LoadOrRefuse(SaveFolder& folder, const std::filesystem::path& path) {
+  try {
+    return folder.Load();
+  } catch (const StartRefusal&) {
+    throw;
+  } catch (const std::runtime_error& error) {
+    throw StartRefusal("start.save_unreadable",
+                       fmt::format("The save {} cannot be read, so the game does not start: {}",
+                                   (path / "save.sqlite").string(), error.what()));
+  }
 }
 
 }  // namespace
@@ -103,6 +126,13 @@ struct PreferenceStore::State {
     verdicts[name] = true;
   }
 
+  void Tell(SaveNotice notice) {
+    notices.push_back(notice);
+    if (IsKeptUntilTaken(notice)) {
+      WriteRaw(std::string(kUntoldNotice), static_cast<std::int64_t>(notice));
+    }
+  }
+
   void Store() {
     std::vector<std::string> changed;
     changed.reserve(committedValues.size());
@@ -110,7 +140,9 @@ struct PreferenceStore::State {
       changed.push_back(name);
     }
     try {
-      folder.Store(entries, changed);
+      if (const std::optional<SaveNotice> notice = folder.Store(entries, changed)) {
+        notices.push_back(*notice);
+      }
       committedValues.clear();
       failing = false;
       commitsToSkip = 0;
@@ -162,11 +194,18 @@ struct PreferenceStore::State {
 };
 
 PreferenceStore::PreferenceStore(std::filesystem::path folder)
-    : state(std::make_unique<State>(std::move(folder))) {
-  SaveFolder::Loaded loaded = state->folder.Load();
+    : state(std::make_unique<State>(folder)) {
+  SaveFolder::Loaded loaded = LoadOrRefuse(state->folder, folder);
   state->entries = std::move(loaded.entries);
+  if (const auto* untold = state->FindRaw<std::int64_t>(kUntoldNotice);
+      untold != nullptr && *untold >= 0 &&
+      *untold <= static_cast<std::int64_t>(SaveNotice::CopyCannotBeKept) &&
+      IsKeptUntilTaken(static_cast<SaveNotice>(*untold)) &&
+      static_cast<SaveNotice>(*untold) != loaded.notice) {
+    state->notices.push_back(static_cast<SaveNotice>(*untold));
+  }
   if (loaded.notice) {
-    state->notices.push_back(*loaded.notice);
+    state->Tell(*loaded.notice);
   }
   state->Store();
 }
@@ -263,6 +302,10 @@ std::optional<SaveNotice> PreferenceStore::TakeNotice() {
   }
   const SaveNotice notice = state->notices.front();
   state->notices.pop_front();
+  if (const auto* untold = state->FindRaw<std::int64_t>(kUntoldNotice);
+      untold != nullptr && *untold == static_cast<std::int64_t>(notice)) {
+    state->WriteRaw(std::string(kUntoldNotice), std::nullopt);
+  }
   return notice;
 }
 
@@ -271,5 +314,5 @@ std::optional<SaveNotice> PreferenceStore::PeekNotice() const {
 }
 
 void PreferenceStore::Notify(SaveNotice notice) {
-  state->notices.push_back(notice);
+  state->Tell(notice);
 }

@@ -9,6 +9,7 @@
 #include <csignal>
 #include <memory>
 
+#include "platform/engine/start_refusal.h"
 #include "platform/scratch_folder.h"
 #include "platform/store/database.h"
 
@@ -334,6 +335,94 @@ TEST_F(PreferenceStoreTest, ASecondInstanceIsRefused) {
   store->SetInt("coin", 1);
   Restart();
   EXPECT_EQ(store->GetInt("coin"), 1);
+}
+
+// Permissions do not bind the administrator, who reads them as another user.
+class AsAnotherUser {
+ public:
+  AsAnotherUser() : user(geteuid()) {
+    constexpr uid_t kNobody = 65534;
+    EXPECT_EQ(seteuid(user == 0 ? kNobody : user), 0);
+  }
+  ~AsAnotherUser() { EXPECT_EQ(seteuid(user), 0); }
+  AsAnotherUser(const AsAnotherUser&) = delete;
+  AsAnotherUser& operator=(const AsAnotherUser&) = delete;
+
+ private:
+  uid_t user;
+};
+
+// A save or a folder that belongs to someone else refuses the start in words for the player, and
+// is left as it was.
+TEST_F(PreferenceStoreTest, ASaveOrFolderThatMayNotBeOpenedRefusesTheStart) {
+  SaveTwice();
+  namespace fs = std::filesystem;
+  const bool administrator = geteuid() == 0;
+  struct Case {
+    fs::perms folder;
+    fs::perms save;
+    const char* key;
+    std::string words;
+  };
+  const Case kCases[] = {
+      {fs::perms::all, administrator ? fs::perms(0600) : fs::perms::none, "start.save_unreadable",
+       fmt::format("The save {} cannot be read", (folder.path / "save.sqlite").string())},
+      {administrator ? fs::perms(0700) : fs::perms::none, fs::perms(0600),
+       "start.folder_unopenable",
+       fmt::format("The save folder {} cannot be opened", folder.path.string())},
+  };
+  for (const Case& refused : kCases) {
+    permissions(folder.path / "save.sqlite", refused.save);
+    permissions(folder.path, refused.folder);
+    {
+      const AsAnotherUser other;
+      try {
+        PreferenceStore opened(folder.path);
+        ADD_FAILURE() << refused.key << ": started with " << opened.GetRawInt("coin");
+      } catch (const StartRefusal& refusal) {
+        EXPECT_EQ(refusal.textKey, refused.key);
+        EXPECT_THAT(refusal.what(), HasSubstr(refused.words));
+      }
+    }
+    permissions(folder.path, fs::perms::owner_all);
+    permissions(folder.path / "save.sqlite", fs::perms(0600));
+    Restart();
+    EXPECT_EQ(store->TakeNotice(), std::nullopt) << refused.key;
+    EXPECT_EQ(store->GetInt("coin"), 200) << refused.key;
+    store.reset();
+  }
+}
+
+TEST_F(PreferenceStoreTest, AnObstacleInTheCopysPlaceIsToldAsSuchAndTheSaveGoesOn) {
+  SaveTwice();
+  remove(folder.path / "save-copy.sqlite");
+  create_directory(folder.path / "save-copy.sqlite");
+  Restart();
+  EXPECT_EQ(store->TakeNotice(), SaveNotice::CopyCannotBeKept);
+  EXPECT_EQ(store->TakeNotice(), std::nullopt);
+  store->SetInt("coin", 300);
+  store->Commit();
+  store->Abandon();
+  Restart();
+  EXPECT_EQ(store->GetInt("coin"), 300);
+  EXPECT_EQ(store->TakeNotice(), SaveNotice::CopyCannotBeKept) << "at each start";
+}
+
+// A start killed after it restored the copy, before the player was told, tells at the next.
+TEST_F(PreferenceStoreTest, AWarningOfARestoreIsKeptUntilItIsTaken) {
+  SaveTwice();
+  folder.Write("save.sqlite", "ruined");
+  Restart();
+  EXPECT_EQ(store->PeekNotice(), SaveNotice::RestoredFromCopy);
+  store->Abandon();
+  Restart();
+  EXPECT_EQ(store->TakeNotice(), SaveNotice::RestoredFromCopy);
+  EXPECT_EQ(store->GetInt("coin"), 100);
+  store->Commit();
+  store->Abandon();
+  Restart();
+  EXPECT_EQ(store->TakeNotice(), std::nullopt);
+  EXPECT_EQ(store->GetInt("coin"), 100);
 }
 
 }  // namespace
