@@ -35,7 +35,15 @@ const char* TextOf(SaveNotice notice) {
 }
 
 const char* TextOf(ProfileNotice notice) {
-  return notice == ProfileNotice::RestoredFromCopy ? "@profile.restored" : "@profile.afresh";
+  switch (notice) {
+    case ProfileNotice::RestoredFromCopy:
+      return "@profile.restored";
+    case ProfileNotice::StartedAfresh:
+      return "@profile.afresh";
+    case ProfileNotice::CannotUse:
+      return "@profile.cannot_use";
+  }
+  return "@profile.cannot_use";
 }
 
 }  // namespace

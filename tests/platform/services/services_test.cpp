@@ -7,6 +7,7 @@
 
 #include <future>
 
+#include "platform/hindrances.h"
 #include "platform/scratch_folder.h"
 #include "platform/services/back_ends/analytics_log.h"
 #include "platform/services/simulated_world.h"
@@ -232,6 +233,59 @@ TEST_F(ServicesTest, ADamagedProfileIsSetAside) {
   folder.Write("profile.sqlite", "not a database");
   EXPECT_TRUE(LogIn());
   EXPECT_EQ(folder.Read("profile.sqlite.damaged-1"), "not a database");
+}
+
+// An account file that cannot be used is told, at the start and at each sign-in that fails for
+// it, and left as it was.
+TEST_F(ServicesTest, AnAccountFileThatCannotBeUsedIsTold) {
+  namespace fs = std::filesystem;
+  ASSERT_TRUE(LogIn());
+  Restart();
+  const fs::path file = folder.path / "profile.sqlite";
+  const auto asItWas = folder.Read("profile.sqlite");
+  struct Case {
+    const char* what;
+    std::function<void()> make;
+    std::function<bool()> logIn;
+    bool fileWasThere = true;
+  };
+  const auto asAnother = [this] {
+    const AsAnotherUser other;
+    return LogIn();
+  };
+  const Case kCases[] = {
+      {"a folder", [&] { rename(file, folder.path / "aside"), create_directory(file); },
+       [this] { return LogIn(); }},
+      {"unreadable",
+       [&] { permissions(folder.path, fs::perms::all), permissions(file, fs::perms(0600)); },
+       asAnother},
+      {"read-only",
+       [&] { permissions(folder.path, fs::perms::all), permissions(file, fs::perms(0644)); },
+       asAnother},
+      {"on a full disk", [&] { remove(file), remove(folder.path / "profile-copy.sqlite"); },
+       [this] {
+         const FullDisk full(0);
+         return LogIn();
+       },
+       false},
+  };
+  for (const Case& unusable : kCases) {
+    unusable.make();
+    for (int attempt = 0; attempt < 2; ++attempt) {
+      EXPECT_FALSE(unusable.logIn()) << unusable.what;
+      EXPECT_EQ(services->signIn->TakeNotice(), ProfileNotice::CannotUse) << unusable.what;
+      EXPECT_EQ(services->signIn->TakeNotice(), std::nullopt) << unusable.what;
+    }
+    Restart();
+    if (is_directory(file)) {
+      remove(file);
+      rename(folder.path / "aside", file);
+    }
+    permissions(folder.path, fs::perms::owner_all);
+    if (unusable.fileWasThere) {
+      EXPECT_EQ(folder.Read("profile.sqlite"), asItWas) << unusable.what;
+    }
+  }
 }
 
 TEST_F(ServicesTest, TheAnalyticsLogIsJsonOfBoundedSize) {

@@ -1,15 +1,14 @@
 #include "platform/store/preference_store.h"
 
 #include <gmock/gmock.h>
-#include <sys/resource.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
 #include <climits>
-#include <csignal>
 #include <memory>
 
 #include "platform/engine/start_refusal.h"
+#include "platform/hindrances.h"
 #include "platform/scratch_folder.h"
 #include "platform/store/database.h"
 
@@ -18,24 +17,6 @@ namespace {
 using testing::ElementsAre;
 using testing::HasSubstr;
 using testing::ThrowsMessage;
-
-// While it lives, no file can be written past that size.
-class FullDisk {
- public:
-  explicit FullDisk(rlim_t room) : handler(std::signal(SIGXFSZ, SIG_IGN)) {
-    getrlimit(RLIMIT_FSIZE, &before);
-    const rlimit limit{room, before.rlim_max};
-    setrlimit(RLIMIT_FSIZE, &limit);
-  }
-  ~FullDisk() {
-    setrlimit(RLIMIT_FSIZE, &before);
-    std::signal(SIGXFSZ, handler);
-  }
-
- private:
-  sighandler_t handler;
-  rlimit before{};
-};
 
 class PreferenceStoreTest : public testing::Test {
  protected:
@@ -305,12 +286,10 @@ TEST_F(PreferenceStoreTest, ReadsFromAFolderThatMayNotBeWritten) {
   SaveTwice();
   permissions(folder.path, std::filesystem::perms(0555));
   permissions(folder.path / "save.sqlite", std::filesystem::perms(0444));
-  // Permissions do not bind the administrator.
-  constexpr uid_t kNobody = 65534;
-  const uid_t user = geteuid();
-  ASSERT_EQ(seteuid(user == 0 ? kNobody : user), 0);
-  EXPECT_NO_THROW(Restart());
-  ASSERT_EQ(seteuid(user), 0);
+  {
+    const AsAnotherUser other;
+    EXPECT_NO_THROW(Restart());
+  }
   permissions(folder.path, std::filesystem::perms::owner_all);
   ASSERT_TRUE(store);
   EXPECT_EQ(store->GetInt("coin"), 200);
@@ -336,21 +315,6 @@ TEST_F(PreferenceStoreTest, ASecondInstanceIsRefused) {
   Restart();
   EXPECT_EQ(store->GetInt("coin"), 1);
 }
-
-// Permissions do not bind the administrator, who reads them as another user.
-class AsAnotherUser {
- public:
-  AsAnotherUser() : user(geteuid()) {
-    constexpr uid_t kNobody = 65534;
-    EXPECT_EQ(seteuid(user == 0 ? kNobody : user), 0);
-  }
-  ~AsAnotherUser() { EXPECT_EQ(seteuid(user), 0); }
-  AsAnotherUser(const AsAnotherUser&) = delete;
-  AsAnotherUser& operator=(const AsAnotherUser&) = delete;
-
- private:
-  uid_t user;
-};
 
 // A save or a folder that belongs to someone else refuses the start in words for the player, and
 // is left as it was.

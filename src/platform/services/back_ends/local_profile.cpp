@@ -135,6 +135,8 @@ void LocalProfile::Authenticate(Mode /*mode*/, std::function<void(bool)> answer)
     } catch (const std::runtime_error& error) {
       Log(error);
       database.reset();
+      // Else the account would only seem signed out, and signing in fail without a word.
+      notice = ProfileNotice::CannotUse;
     }
   }
   context.answers.Post(std::move(answer), IsSignedIn());
