@@ -256,6 +256,8 @@ TEST_F(ServicesTest, AnAccountFileThatCannotBeUsedIsTold) {
   const Case kCases[] = {
       {"a folder", [&] { rename(file, folder.path / "aside"), create_directory(file); },
        [this] { return LogIn(); }},
+      {"a pipe", [&] { rename(file, folder.path / "aside"), mkfifo(file.c_str(), 0600); },
+       [this] { return LogIn(); }},
       {"unreadable",
        [&] { permissions(folder.path, fs::perms::all), permissions(file, fs::perms(0600)); },
        asAnother},
@@ -277,7 +279,7 @@ TEST_F(ServicesTest, AnAccountFileThatCannotBeUsedIsTold) {
       EXPECT_EQ(services->signIn->TakeNotice(), std::nullopt) << unusable.what;
     }
     Restart();
-    if (is_directory(file)) {
+    if (exists(folder.path / "aside")) {
       remove(file);
       rename(folder.path / "aside", file);
     }
