@@ -56,9 +56,14 @@ SaveFolder::Loaded LoadOrRefuse(SaveFolder& folder, const std::filesystem::path&
   } catch (const StartRefusal&) {
     throw;
   } catch (const std::runtime_error& error) {
-    throw StartRefusal("start.save_unreadable",
-                       fmt::format("The save {} cannot be read, so the game does not start: {}",
-                                   (path / "save.sqlite").string(), error.what()));
+    const std::string file = (path / "save.sqlite").string();
+    std::string why = error.what();
+    if (why.starts_with(file + ": ")) {
+      why.erase(0, file.size() + 2);
+    }
+    throw StartRefusal(
+        "start.save_unreadable",
+        fmt::format("The save {} cannot be read ({}), so the game does not start.", file, why));
   }
 }
 
