@@ -198,7 +198,7 @@ struct PreferenceStore::State {
   int commitsSinceNotice = 0;
 };
 
-PreferenceStore::PreferenceStore(std::filesystem::path folder)
+PreferenceStore::PreferenceStore(const std::filesystem::path& folder)
     : state(std::make_unique<State>(folder)) {
   SaveFolder::Loaded loaded = LoadOrRefuse(state->folder, folder);
   state->entries = std::move(loaded.entries);
