@@ -70,7 +70,7 @@ SaveFolder::Loaded LoadOrRefuse(SaveFolder& folder, const std::filesystem::path&
 }  // namespace
 
 struct PreferenceStore::State {
-  explicit State(std::filesystem::path path) : folder(std::move(path)) {}
+  explicit State(std::filesystem::path path) : path(path), folder(std::move(path)) {}
 
   template <typename T>
   const T* FindRaw(std::string_view name) const {
@@ -183,6 +183,7 @@ struct PreferenceStore::State {
   static constexpr int kMostCommitsSkipped = 30 * 60;
   static constexpr int kCommitsBetweenNotices = 5 * 60 * 60;
 
+  std::filesystem::path path;
   SaveFolder folder;
   SaveFolder::Entries entries;
   // What the disk still holds for each entry that has changed since the last commit.
@@ -198,9 +199,9 @@ struct PreferenceStore::State {
   int commitsSinceNotice = 0;
 };
 
-PreferenceStore::PreferenceStore(const std::filesystem::path& folder)
-    : state(std::make_unique<State>(folder)) {
-  SaveFolder::Loaded loaded = LoadOrRefuse(state->folder, folder);
+PreferenceStore::PreferenceStore(std::filesystem::path folder)
+    : state(std::make_unique<State>(std::move(folder))) {
+  SaveFolder::Loaded loaded = LoadOrRefuse(state->folder, state->path);
   state->entries = std::move(loaded.entries);
   if (const auto* untold = state->FindRaw<std::int64_t>(kUntoldNotice);
       untold != nullptr && *untold >= 0 &&

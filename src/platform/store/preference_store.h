@@ -28,7 +28,7 @@ class PreferenceStore {
  public:
   // Throws std::runtime_error, with a sentence for the player, when another instance has the
   // folder or a save is there that may not be read.
-  explicit PreferenceStore(const std::filesystem::path& folder);
+  explicit PreferenceStore(std::filesystem::path folder);
   // Commits what is left.
   ~PreferenceStore();
 

@@ -341,8 +341,9 @@ TEST_F(PreferenceStoreTest, ASaveOrFolderThatMayNotBeOpenedRefusesTheStart) {
     {
       const AsAnotherUser other;
       try {
-        PreferenceStore opened(folder.path);
-        ADD_FAILURE() << refused.key << ": started with " << opened.GetRawInt("coin");
+        Restart();
+        ADD_FAILURE() << refused.key << ": started with " << store->GetRawInt("coin");
+        store.reset();
       } catch (const StartRefusal& refusal) {
         EXPECT_EQ(refusal.textKey, refused.key);
         EXPECT_THAT(refusal.what(), HasSubstr(refused.words));

@@ -135,7 +135,8 @@ void LocalProfile::Authenticate(Mode /*mode*/, std::function<void(bool)> answer)
     } catch (const std::runtime_error& error) {
       Log(error);
       database.reset();
-      // Else the account would only seem signed out, and signing in fail without a word.
+      // A file that cannot be used at all is told at each sign-in that fails for it: else the
+      // account would only seem signed out, and signing in fail without a word.
       notice = ProfileNotice::CannotUse;
     }
   }

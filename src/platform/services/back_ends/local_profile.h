@@ -12,8 +12,7 @@
 // An account that lives in a file of its own beside the save, so that it survives the save's
 // deletion. Signing in opens the file, and the first sign-in of a start keeps a good copy of it. A
 // damaged or missing file beside a copy is set aside and the copy takes its place; with the copy
-// damaged too, a new account is begun. Either is told once; a file that cannot be used at all is
-// told at each sign-in that fails for it.
+// damaged too, a new account is begun. Either is told once.
 class LocalProfile final : public SignIn,
                            public SavedGames,
                            public Leaderboards,
