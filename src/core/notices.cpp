@@ -1,5 +1,7 @@
 #include "core/notices.h"
 
+#include <utility>
+
 #include "core/game_mnger.h"
 #include "core/level_select.h"
 #include "core/popup.h"
@@ -15,6 +17,11 @@ REGISTER_COMPONENT(Notices);
 
 namespace {
 
+// A restored or new account file, from the frame it is known until its warning shows, so that a
+// start killed in between, or the save's own warning ahead of it, does not lose it. It holds the
+// notice's number plus one.
+const Pref<int> kUntoldAccountNoticePref{"account_notice_untold"};
+
 constexpr float kLockSeconds = 2;
 constexpr float kLockDrop = 30;
 
@@ -28,12 +35,22 @@ const char* TextOf(SaveNotice notice) {
       return "@save.restored_backup";
     case SaveNotice::CannotWrite:
       return "@save.cannot_write";
+    case SaveNotice::CopyCannotBeKept:
+      return "@save.copy_cannot_be_kept";
   }
   return "@save.cannot_write";
 }
 
 const char* TextOf(ProfileNotice notice) {
-  return notice == ProfileNotice::RestoredFromCopy ? "@profile.restored" : "@profile.afresh";
+  switch (notice) {
+    case ProfileNotice::RestoredFromCopy:
+      return "@profile.restored";
+    case ProfileNotice::StartedAfresh:
+      return "@profile.afresh";
+    case ProfileNotice::CannotUse:
+      return "@profile.cannot_use";
+  }
+  return "@profile.cannot_use";
 }
 
 }  // namespace
@@ -128,6 +145,13 @@ void Notices::Close_ChangeTimeAlert() {
 
 // A warning waits for the end of a run rather than covering it.
 void Notices::OnUpdate() {
+  if (const std::optional<ProfileNotice> account = Outside().signIn->TakeNotice()) {
+    if (*account == ProfileNotice::CannotUse) {
+      accountCannotBeUsed_ = true;
+    } else {
+      kUntoldAccountNoticePref.Set(static_cast<int>(*account) + 1);
+    }
+  }
   if (GM->GS == GameState::Gameplay || saveWarning_->IsActive()) {
     return;
   }
@@ -147,8 +171,16 @@ std::optional<std::string> Notices::NextWarning() {
     Store().TakeNotice();
     return TextOf(*saved);
   }
-  if (const std::optional<ProfileNotice> account = Outside().signIn->TakeNotice()) {
-    return TextOf(*account);
+  if (std::exchange(accountCannotBeUsed_, false)) {
+    return TextOf(ProfileNotice::CannotUse);
+  }
+  if (kUntoldAccountNoticePref.Exists()) {
+    const int untold = kUntoldAccountNoticePref.Get();
+    kUntoldAccountNoticePref.Delete();
+    if (untold == static_cast<int>(ProfileNotice::RestoredFromCopy) + 1 ||
+        untold == static_cast<int>(ProfileNotice::StartedAfresh) + 1) {
+      return TextOf(static_cast<ProfileNotice>(untold - 1));
+    }
   }
   return std::nullopt;
 }

@@ -49,4 +49,5 @@ class Notices : public Component {
   Ref<Object> obj_ChangeTimeAlertPopup;
   Ref<Object> saveWarning_;
   Ref<Label> saveWarningText_;
+  bool accountCannotBeUsed_ = false;
 };

@@ -32,7 +32,7 @@ TEST(HostileSettingsTest, AHostileFileIsRefusedAtTheStartWithItsFileAndLine) {
       {"[save]\nintegrity_keys = []\n", "own.toml:2: \"save.integrity_keys\" may not be empty"},
       {"[time]\ntimeout_seconds = 1e300\n", "own.toml:2: \"time.timeout_seconds\" is too large"},
       {"[time]\n\ntimeout_seconds = -inf\n", "own.toml:3: \"time.timeout_seconds\" is too large"},
-      {"[time]\ntimeout_seconds = nan\n", "own.toml:2: "},
+      {"[time]\ntimeout_seconds = nan\n", "own.toml:2: \"time.timeout_seconds\" is not a number"},
   };
   for (const auto& [text, message] : kCases) {
     const ScratchFolder folder;

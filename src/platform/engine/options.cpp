@@ -10,8 +10,8 @@ LaunchOptions ReadLaunchOptions(int argumentCount, char** arguments, const std::
   line.set_version_flag("--version", version);
   line.add_option("--data-dir", options.dataFolder, "Where the save is kept")
       ->capture_default_str();
-  line.add_option("--settings", options.settingsFile, "A TOML file that overrides settings")
-      ->check(CLI::ExistingFile);
+  // A file that is missing, or no file, is refused in a box with the other mistakes of settings.
+  line.add_option("--settings", options.settingsFile, "A TOML file that overrides settings");
   line.add_flag("--timings", options.timings,
                 "Print when the first frame and the main scene came, and every slow frame");
   try {

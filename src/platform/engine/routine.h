@@ -1,6 +1,7 @@
 #pragma once
 
 #include <coroutine>
+#include <exception>
 #include <utility>
 
 struct RunningRoutine;
@@ -18,15 +19,18 @@ class [[nodiscard]] Routine {
     void await_resume() const noexcept {}
   };
 
+  // A routine that throws ends as one that returns, its locals gone, and its error waits here
+  // until whoever resumed it rethrows it: the routine that awaits it, or the scheduler.
   struct promise_type {
     RunningRoutine* running = nullptr;
     std::coroutine_handle<> caller;
+    std::exception_ptr error;
 
     Routine get_return_object() { return Routine(Handle::from_promise(*this)); }
     std::suspend_always initial_suspend() const noexcept { return {}; }
     ReturnToCaller final_suspend() const noexcept { return {}; }
     void return_void() const {}
-    [[noreturn]] void unhandled_exception() const { throw; }
+    void unhandled_exception() noexcept { error = std::current_exception(); }
   };
 
   Routine(Routine&& other) noexcept : handle_(std::exchange(other.handle_, nullptr)) {}
@@ -35,7 +39,7 @@ class [[nodiscard]] Routine {
 
   bool await_ready() const noexcept { return false; }
   Handle await_suspend(Handle caller) const noexcept;
-  void await_resume() const noexcept {}
+  void await_resume() const;
 
  private:
   friend class Scheduler;

@@ -29,6 +29,12 @@ Routine::Handle Routine::await_suspend(Handle caller) const noexcept {
   return handle_;
 }
 
+void Routine::await_resume() const {
+  if (std::exception_ptr error = std::exchange(handle_.promise().error, nullptr)) {
+    std::rethrow_exception(error);
+  }
+}
+
 std::coroutine_handle<> Routine::ReturnToCaller::await_suspend(Handle finished) const noexcept {
   const std::coroutine_handle<> caller = finished.promise().caller;
   return caller ? caller : std::noop_coroutine();
@@ -117,6 +123,9 @@ void Scheduler::Resume(RunningRoutine& entry) {
   entry.innermost.resume();
   if (!entry.routine || entry.routine->handle_.done()) {
     End(entry);
+  }
+  if (entry.routine) {
+    entry.routine->await_resume();
   }
 }
 

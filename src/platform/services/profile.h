@@ -7,7 +7,12 @@
 #include <vector>
 
 // What befell the account's own file, which the player should be told.
-enum class ProfileNotice { RestoredFromCopy, StartedAfresh };
+enum class ProfileNotice {
+  RestoredFromCopy,
+  StartedAfresh,
+  // The file cannot be opened or written: a folder in its place, another owner's, a full disk.
+  CannotUse,
+};
 
 // The player's account. Saved games, leaderboards and achievements fail until it is signed in.
 class SignIn {

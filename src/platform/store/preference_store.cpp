@@ -82,6 +82,33 @@ Verdict Judge(const SaveFolder::Entries& entries, const std::vector<std::string>
   return verdict;
 }
 
+// A notice of what the start found and restored waits in the save until it is taken, so that a
+// start killed before the player was told tells at the next.
+constexpr std::string_view kUntoldNotice = "save_notice_untold";
+
+bool IsKeptUntilTaken(SaveNotice notice) {
+  return notice == SaveNotice::RestoredFromCopy || notice == SaveNotice::StartedAfresh ||
+         notice == SaveNotice::RestoredFromBackup;
+}
+
+// What the player may not read is not theirs to lose: the start is refused, and nothing changed.
+SaveFolder::Loaded LoadOrRefuse(SaveFolder& folder, const std::filesystem::path& path) {
+  try {
+    return folder.Load();
+  } catch (const StartRefusal&) {
+    throw;
+  } catch (const std::runtime_error& error) {
+    const std::string file = (path / "save.sqlite").string();
+    std::string why = error.what();
+    if (why.starts_with(file + ": ")) {
+      why.erase(0, file.size() + 2);
+    }
+    throw StartRefusal(
+        "start.save_unreadable",
+        fmt::format("The save {} cannot be read ({}), so the game does not start.", file, why));
+  }
+}
+
 }  // namespace
 
 struct PreferenceStore::State {
@@ -182,6 +209,13 @@ struct PreferenceStore::State {
     verdicts[name] = true;
   }
 
+  void Tell(SaveNotice notice) {
+    notices.push_back(notice);
+    if (IsKeptUntilTaken(notice)) {
+      WriteRaw(std::string(kUntoldNotice), static_cast<std::int64_t>(notice));
+    }
+  }
+
   void Store() {
     std::vector<std::string> changed;
     changed.reserve(committedValues.size());
@@ -189,7 +223,9 @@ struct PreferenceStore::State {
       changed.push_back(name);
     }
     try {
-      folder.Store(entries, changed);
+      if (const std::optional<SaveNotice> notice = folder.Store(entries, changed)) {
+        notices.push_back(*notice);
+      }
       committedValues.clear();
       failing = false;
       commitsToSkip = 0;
@@ -244,10 +280,17 @@ struct PreferenceStore::State {
 PreferenceStore::PreferenceStore(std::filesystem::path folder, IntegrityKeys keys)
     : state(std::make_unique<State>(std::move(folder))) {
   SetIntegrityKeys(std::move(keys.keys));
-  SaveFolder::Loaded loaded = state->Judged(state->folder.Load(), keys.source);
+  SaveFolder::Loaded loaded = state->Judged(LoadOrRefuse(state->folder, state->path), keys.source);
   state->entries = std::move(loaded.entries);
+  if (const auto* untold = state->FindRaw<std::int64_t>(kUntoldNotice);
+      untold != nullptr && *untold >= 0 &&
+      *untold <= static_cast<std::int64_t>(SaveNotice::CopyCannotBeKept) &&
+      IsKeptUntilTaken(static_cast<SaveNotice>(*untold)) &&
+      static_cast<SaveNotice>(*untold) != loaded.notice) {
+    state->notices.push_back(static_cast<SaveNotice>(*untold));
+  }
   if (loaded.notice) {
-    state->notices.push_back(*loaded.notice);
+    state->Tell(*loaded.notice);
   }
   state->Store();
 }
@@ -344,6 +387,10 @@ std::optional<SaveNotice> PreferenceStore::TakeNotice() {
   }
   const SaveNotice notice = state->notices.front();
   state->notices.pop_front();
+  if (const auto* untold = state->FindRaw<std::int64_t>(kUntoldNotice);
+      untold != nullptr && *untold == static_cast<std::int64_t>(notice)) {
+    state->WriteRaw(std::string(kUntoldNotice), std::nullopt);
+  }
   return notice;
 }
 
@@ -352,5 +399,5 @@ std::optional<SaveNotice> PreferenceStore::PeekNotice() const {
 }
 
 void PreferenceStore::Notify(SaveNotice notice) {
-  state->notices.push_back(notice);
+  state->Tell(notice);
 }

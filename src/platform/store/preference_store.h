@@ -14,6 +14,8 @@ enum class SaveNotice {
   // Both the save and its copy were damaged, and a backup of the player's took their place.
   RestoredFromBackup,
   CannotWrite,
+  // The save is written, but its copy cannot be, as something other than a file has its name.
+  CopyCannotBeKept,
 };
 
 // The keys of the save's guard, and where they are set.

@@ -151,6 +151,12 @@ bool SaveFolder::Lock() {
   create_directories(folder, shownByOpen);
   const int descriptor = open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
   if (descriptor < 0) {
+    // One that is there but not the player's to open would start a new game that cannot be kept.
+    if (const int error = errno; is_directory(folder, shownByOpen)) {
+      throw StartRefusal("start.folder_unopenable",
+                         fmt::format("The save folder {} cannot be opened ({}).", folder.string(),
+                                     std::strerror(error)));
+    }
     return false;
   }
   int locked = 0;
@@ -243,10 +249,19 @@ Database& SaveFolder::Connect(const Entries& entries) {
   return connected;
 }
 
-void SaveFolder::Store(const Entries& entries, const std::vector<std::string>& changed) {
-  // Tried only once: a disk without room for the copy may still have room for the save.
+std::optional<SaveNotice> SaveFolder::Store(const Entries& entries,
+                                            const std::vector<std::string>& changed) {
+  // Tried only once: a disk without room for the copy may still have room for the save. What
+  // stands in the copy's way keeps only the copy out.
+  std::optional<SaveNotice> notice;
   if (std::exchange(copyIsDue, false)) {
-    Replace(copyFile, entries);
+    if (IsObstacle(copyFile)) {
+      fmt::print(stderr, "The copy of the save cannot be kept: {} is not a file.\n",
+                 copyFile.string());
+      notice = SaveNotice::CopyCannotBeKept;
+    } else {
+      Replace(copyFile, entries);
+    }
   }
   // A save deleted while the game runs is written again whole, from what the game holds.
   if (saveIsSound && !exists(saveFile)) {
@@ -269,4 +284,5 @@ void SaveFolder::Store(const Entries& entries, const std::vector<std::string>& c
     saveIsSound = saveIsSound && !error.damaged;
     throw;
   }
+  return notice;
 }

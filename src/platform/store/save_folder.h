@@ -40,8 +40,9 @@ class SaveFolder {
   // as they were written, since the copy is what a damaged save is restored from.
   void KeepCopy();
   // Brings the changed names up to date in one step; a name not among the entries is deleted.
-  // Throws std::runtime_error, and may then be called again.
-  void Store(const Entries& entries, const std::vector<std::string>& changed);
+  // Throws std::runtime_error, and may then be called again. Gives what the player should be told
+  // though the save was written.
+  std::optional<SaveNotice> Store(const Entries& entries, const std::vector<std::string>& changed);
 
  private:
   bool Lock();

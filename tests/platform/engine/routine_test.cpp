@@ -8,6 +8,7 @@
 namespace {
 
 using testing::ElementsAre;
+using testing::ThrowsMessage;
 
 class Sequencer : public Component {
  public:
@@ -44,6 +45,29 @@ class Sequencer : public Component {
     StopRoutine(&Sequencer::StopsItself);
     co_await NextFrame();
     log.emplace_back("never");
+  }
+
+  // Each keeps a text on the heap across its wait, which a frame ended twice frees twice.
+  Routine Throws(std::string why) {
+    const std::string kept = why + std::string(64, '.');
+    co_await NextFrame();
+    throw std::runtime_error(kept.substr(0, why.size()));
+  }
+
+  Routine WaitsForOneThatThrows() {
+    const std::string kept(64, 'w');
+    co_await Throws("inner");
+    log.push_back(kept);
+  }
+
+  Routine CatchesOneThatThrows() {
+    try {
+      co_await Throws("caught");
+    } catch (const std::runtime_error& error) {
+      log.emplace_back(error.what());
+    }
+    co_await NextFrame();
+    log.emplace_back("after");
   }
 
   // Where calls also write, so that they can be heard after the component is gone.
@@ -121,6 +145,29 @@ TEST_F(RoutineTest, StoppingANameStopsEveryRoutineOfThatNameEvenFromInside) {
   sequencer->StartRoutine(&Sequencer::StopsItself);
   game.Step(3);
   EXPECT_THAT(sequencer->log, ElementsAre("before"));
+}
+
+// Under the sanitizers, a frame whose locals were freed when it threw and again when it was
+// destroyed stops the test.
+TEST_F(RoutineTest, AThrowingRoutineEndsOnceAndItsErrorReachesTheFrameLoop) {
+  sequencer->StartRoutine(&Sequencer::Throws, std::string("alone"));
+  EXPECT_THAT([&] { game.Step(1); }, ThrowsMessage<std::runtime_error>("alone"));
+  EXPECT_FALSE(sequencer->IsScheduled(&Sequencer::Throws));
+
+  sequencer->StartRoutine(&Sequencer::WaitsForOneThatThrows);
+  EXPECT_THAT([&] { game.Step(1); }, ThrowsMessage<std::runtime_error>("inner"));
+  EXPECT_FALSE(sequencer->IsScheduled(&Sequencer::WaitsForOneThatThrows));
+
+  sequencer->StartRoutine(&Sequencer::CatchesOneThatThrows);
+  game.Step(2);
+  EXPECT_THAT(sequencer->log, ElementsAre("caught", "after"));
+
+  // One waiting when its error comes is destroyed with its object.
+  sequencer->StartRoutine(&Sequencer::Throws, std::string("left"));
+  sequencer->StartRoutine(&Sequencer::Steps, 0.1f);
+  EXPECT_THAT([&] { game.Step(1); }, ThrowsMessage<std::runtime_error>("left"));
+  Destroy(owner);
+  game.Step(10);
 }
 
 TEST_F(RoutineTest, DeactivationEndsRoutinesForGoodButNotDelayedCalls) {

@@ -1,7 +1,13 @@
 #include "platform/services/services.h"
 
+#include <fcntl.h>
 #include <gmock/gmock.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
+#include <future>
+
+#include "platform/hindrances.h"
 #include "platform/scratch_folder.h"
 #include "platform/services/back_ends/analytics_log.h"
 #include "platform/services/simulated_world.h"
@@ -229,6 +235,61 @@ TEST_F(ServicesTest, ADamagedProfileIsSetAside) {
   EXPECT_EQ(folder.Read("profile.sqlite.damaged-1"), "not a database");
 }
 
+// An account file that cannot be used is told, at the start and at each sign-in that fails for
+// it, and left as it was.
+TEST_F(ServicesTest, AnAccountFileThatCannotBeUsedIsTold) {
+  namespace fs = std::filesystem;
+  ASSERT_TRUE(LogIn());
+  Restart();
+  const fs::path file = folder.path / "profile.sqlite";
+  const auto asItWas = folder.Read("profile.sqlite");
+  struct Case {
+    const char* what;
+    std::function<void()> make;
+    std::function<bool()> logIn;
+    bool fileWasThere = true;
+  };
+  const auto asAnother = [this] {
+    const AsAnotherUser other;
+    return LogIn();
+  };
+  const Case kCases[] = {
+      {"a folder", [&] { rename(file, folder.path / "aside"), create_directory(file); },
+       [this] { return LogIn(); }},
+      {"a pipe", [&] { rename(file, folder.path / "aside"), mkfifo(file.c_str(), 0600); },
+       [this] { return LogIn(); }},
+      {"unreadable",
+       [&] { permissions(folder.path, fs::perms::all), permissions(file, fs::perms(0600)); },
+       asAnother},
+      {"read-only",
+       [&] { permissions(folder.path, fs::perms::all), permissions(file, fs::perms(0644)); },
+       asAnother},
+      {"on a full disk", [&] { remove(file), remove(folder.path / "profile-copy.sqlite"); },
+       [this] {
+         const FullDisk full(0);
+         return LogIn();
+       },
+       false},
+  };
+  for (const Case& unusable : kCases) {
+    unusable.make();
+    for (int attempt = 0; attempt < 2; ++attempt) {
+      EXPECT_FALSE(unusable.logIn()) << unusable.what;
+      EXPECT_EQ(services->signIn->TakeNotice(), ProfileNotice::CannotUse) << unusable.what;
+      EXPECT_EQ(services->signIn->TakeNotice(), std::nullopt) << unusable.what;
+    }
+    Restart();
+    if (exists(folder.path / "aside")) {
+      remove(file);
+      rename(folder.path / "aside", file);
+    }
+    permissions(folder.path, fs::perms::owner_all);
+    if (unusable.fileWasThere) {
+      EXPECT_EQ(folder.Read("profile.sqlite"), asItWas) << unusable.what;
+    }
+  }
+}
+
 TEST_F(ServicesTest, TheAnalyticsLogIsJsonOfBoundedSize) {
   AnalyticsLog log(folder.path / "log", 2000, world.clock);
   log.Send({"level_up", {{"이름", "a\"\\\n"}, {"level", 7}}});
@@ -240,6 +301,36 @@ TEST_F(ServicesTest, TheAnalyticsLogIsJsonOfBoundedSize) {
     ASSERT_LE(folder.Read("log").size() + folder.Read("log.1").size(), 2000);
   }
   EXPECT_THAT(folder.Read("log"), HasSubstr("\"number\":199"));
+}
+
+// The log is written on the main thread: a pipe under its name, with nobody reading, must not
+// hold the game up, and no folder or pipe is taken for the log.
+TEST_F(ServicesTest, TheAnalyticsLogWritesOnlyAFile) {
+  const std::filesystem::path pipe = folder.path / "pipe";
+  ASSERT_EQ(mkfifo(pipe.c_str(), 0600), 0);
+  create_directory(folder.path / "folder");
+  for (const char* name : {"pipe", "folder"}) {
+    AnalyticsLog log(folder.path / name, 2000, world.clock);
+    testing::internal::CaptureStderr();
+    auto sending = std::async(std::launch::async, [&log] {
+      log.Send({"first", {}});
+      log.Send({"second", {}});
+    });
+    if (sending.wait_for(std::chrono::seconds(20)) == std::future_status::timeout) {
+      // Reads what is waiting, so that the test can end.
+      const int reader = open(pipe.c_str(), O_RDONLY | O_NONBLOCK);
+      sending.wait();
+      close(reader);
+      ADD_FAILURE() << name << " held the sender up";
+    }
+    const std::string said = testing::internal::GetCapturedStderr();
+    EXPECT_THAT(said, HasSubstr(fmt::format("The analytics log {} is not written",
+                                            (folder.path / name).string())));
+    EXPECT_EQ(said.find("is not written", said.find("is not written") + 1), std::string::npos)
+        << "told once: " << said;
+  }
+  EXPECT_TRUE(is_fifo(pipe));
+  EXPECT_TRUE(is_empty(folder.path / "folder"));
 }
 
 }  // namespace

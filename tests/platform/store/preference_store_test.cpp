@@ -1,14 +1,14 @@
 #include "platform/store/preference_store.h"
 
 #include <gmock/gmock.h>
-#include <sys/resource.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
 #include <climits>
-#include <csignal>
 #include <memory>
 
+#include "platform/engine/start_refusal.h"
+#include "platform/hindrances.h"
 #include "platform/scratch_folder.h"
 #include "platform/store/database.h"
 
@@ -17,24 +17,6 @@ namespace {
 using testing::ElementsAre;
 using testing::HasSubstr;
 using testing::ThrowsMessage;
-
-// While it lives, no file can be written past that size.
-class FullDisk {
- public:
-  explicit FullDisk(rlim_t room) : handler(std::signal(SIGXFSZ, SIG_IGN)) {
-    getrlimit(RLIMIT_FSIZE, &before);
-    const rlimit limit{room, before.rlim_max};
-    setrlimit(RLIMIT_FSIZE, &limit);
-  }
-  ~FullDisk() {
-    setrlimit(RLIMIT_FSIZE, &before);
-    std::signal(SIGXFSZ, handler);
-  }
-
- private:
-  sighandler_t handler;
-  rlimit before{};
-};
 
 const IntegrityKeys kKeys{{"alpha", "bravo", "charlie"}, "own.toml:2: \"keys\""};
 
@@ -332,12 +314,10 @@ TEST_F(PreferenceStoreTest, ReadsFromAFolderThatMayNotBeWritten) {
   SaveTwice();
   permissions(folder.path, std::filesystem::perms(0555));
   permissions(folder.path / "save.sqlite", std::filesystem::perms(0444));
-  // Permissions do not bind the administrator.
-  constexpr uid_t kNobody = 65534;
-  const uid_t user = geteuid();
-  ASSERT_EQ(seteuid(user == 0 ? kNobody : user), 0);
-  EXPECT_NO_THROW(Restart());
-  ASSERT_EQ(seteuid(user), 0);
+  {
+    const AsAnotherUser other;
+    EXPECT_NO_THROW(Restart());
+  }
   permissions(folder.path, std::filesystem::perms::owner_all);
   ASSERT_TRUE(store);
   EXPECT_EQ(store->GetInt("coin"), 200);
@@ -362,6 +342,80 @@ TEST_F(PreferenceStoreTest, ASecondInstanceIsRefused) {
   store->SetInt("coin", 1);
   Restart();
   EXPECT_EQ(store->GetInt("coin"), 1);
+}
+
+// A save or a folder that belongs to someone else refuses the start in words for the player, and
+// is left as it was.
+TEST_F(PreferenceStoreTest, ASaveOrFolderThatMayNotBeOpenedRefusesTheStart) {
+  SaveTwice();
+  namespace fs = std::filesystem;
+  const bool administrator = geteuid() == 0;
+  struct Case {
+    fs::perms folder;
+    fs::perms save;
+    const char* key;
+    std::string words;
+  };
+  const Case kCases[] = {
+      {fs::perms::all, administrator ? fs::perms(0600) : fs::perms::none, "start.save_unreadable",
+       fmt::format("The save {} cannot be read", (folder.path / "save.sqlite").string())},
+      {administrator ? fs::perms(0700) : fs::perms::none, fs::perms(0600),
+       "start.folder_unopenable",
+       fmt::format("The save folder {} cannot be opened", folder.path.string())},
+  };
+  for (const Case& refused : kCases) {
+    permissions(folder.path / "save.sqlite", refused.save);
+    permissions(folder.path, refused.folder);
+    {
+      const AsAnotherUser other;
+      try {
+        Restart();
+        ADD_FAILURE() << refused.key << ": started with " << store->GetRawInt("coin");
+        store.reset();
+      } catch (const StartRefusal& refusal) {
+        EXPECT_EQ(refusal.textKey, refused.key);
+        EXPECT_THAT(refusal.what(), HasSubstr(refused.words));
+      }
+    }
+    permissions(folder.path, fs::perms::owner_all);
+    permissions(folder.path / "save.sqlite", fs::perms(0600));
+    Restart();
+    EXPECT_EQ(store->TakeNotice(), std::nullopt) << refused.key;
+    EXPECT_EQ(store->GetInt("coin"), 200) << refused.key;
+    store.reset();
+  }
+}
+
+TEST_F(PreferenceStoreTest, AnObstacleInTheCopysPlaceIsToldAsSuchAndTheSaveGoesOn) {
+  SaveTwice();
+  remove(folder.path / "save-copy.sqlite");
+  create_directory(folder.path / "save-copy.sqlite");
+  Restart();
+  EXPECT_EQ(store->TakeNotice(), SaveNotice::CopyCannotBeKept);
+  EXPECT_EQ(store->TakeNotice(), std::nullopt);
+  store->SetInt("coin", 300);
+  store->Commit();
+  store->Abandon();
+  Restart();
+  EXPECT_EQ(store->GetInt("coin"), 300);
+  EXPECT_EQ(store->TakeNotice(), SaveNotice::CopyCannotBeKept) << "at each start";
+}
+
+// A start killed after it restored the copy, before the player was told, tells at the next.
+TEST_F(PreferenceStoreTest, AWarningOfARestoreIsKeptUntilItIsTaken) {
+  SaveTwice();
+  folder.Write("save.sqlite", "ruined");
+  Restart();
+  EXPECT_EQ(store->PeekNotice(), SaveNotice::RestoredFromCopy);
+  store->Abandon();
+  Restart();
+  EXPECT_EQ(store->TakeNotice(), SaveNotice::RestoredFromCopy);
+  EXPECT_EQ(store->GetInt("coin"), 100);
+  store->Commit();
+  store->Abandon();
+  Restart();
+  EXPECT_EQ(store->TakeNotice(), std::nullopt);
+  EXPECT_EQ(store->GetInt("coin"), 100);
 }
 
 }  // namespace

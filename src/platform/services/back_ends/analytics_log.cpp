@@ -1,8 +1,14 @@
 #include "platform/services/back_ends/analytics_log.h"
 
+#include <fcntl.h>
 #include <fmt/format.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
-#include <fstream>
+#include <cerrno>
+#include <cstring>
+#include <string>
+#include <utility>
 
 namespace {
 
@@ -36,6 +42,28 @@ std::string Line(const AnalyticsEvent& event, DateTime time) {
                      fmt::join(members, ","));
 }
 
+// The log is written on the main thread, so it opens only a file: a pipe or a device under its
+// name could hold up the game. Gives the descriptor and the file's size, or why it cannot.
+struct Opened {
+  int descriptor = -1;
+  std::uintmax_t size = 0;
+  std::string problem;
+};
+
+Opened OpenFile(const std::filesystem::path& file) {
+  const int descriptor =
+      open(file.c_str(), O_WRONLY | O_APPEND | O_CREAT | O_NONBLOCK | O_CLOEXEC, 0644);
+  if (descriptor < 0) {
+    return {.problem = std::strerror(errno)};
+  }
+  struct stat status {};
+  if (fstat(descriptor, &status) != 0 || !S_ISREG(status.st_mode)) {
+    close(descriptor);
+    return {.problem = "it is not a file"};
+  }
+  return {descriptor, static_cast<std::uintmax_t>(status.st_size), ""};
+}
+
 }  // namespace
 
 AnalyticsLog::AnalyticsLog(std::filesystem::path file, std::uintmax_t maxBytes, const Clock& clock)
@@ -48,15 +76,32 @@ void AnalyticsLog::Send(const AnalyticsEvent& event) {
     return;
   }
   std::error_code error;
-  const std::uintmax_t size = file_size(file, error);
-  if (error) {
-    create_directories(file.parent_path(), error);
-  } else if (size + line.size() > maxFileBytes) {
+  create_directories(file.parent_path(), error);
+  Opened opened = OpenFile(file);
+  if (opened.descriptor >= 0 && opened.size + line.size() > maxFileBytes) {
+    close(opened.descriptor);
     rename(file, file.string() + ".1", error);
+    opened = error ? Opened{.problem = error.message()} : OpenFile(file);
   }
-  if (!error) {
-    std::ofstream(file, std::ios::app | std::ios::binary) << line;
+  if (opened.descriptor < 0) {
+    if (!std::exchange(failing, true)) {
+      fmt::print(stderr, "The analytics log {} is not written: {}.\n", file.string(),
+                 opened.problem);
+    }
+    return;
   }
+  failing = false;
+  for (std::size_t written = 0; written < line.size();) {
+    const ssize_t wrote = write(opened.descriptor, line.data() + written, line.size() - written);
+    if (wrote < 0 && errno == EINTR) {
+      continue;
+    }
+    if (wrote <= 0) {
+      break;
+    }
+    written += static_cast<std::size_t>(wrote);
+  }
+  close(opened.descriptor);
 }
 
 void AnalyticsLog::SetConsent(bool granted) {

@@ -7,7 +7,9 @@
 #include "platform/services/clock.h"
 
 // Writes each event as a line of JSON; nothing leaves the machine. At half of `maxBytes` the file
-// becomes "<file>.1", replacing the previous one, and a new file begins.
+// becomes "<file>.1", replacing the previous one, and a new file begins. Anything but a file under
+// the name, such as a folder or a pipe, is left alone and the events are lost, told once on the
+// standard error.
 class AnalyticsLog final : public Analytics {
  public:
   AnalyticsLog(std::filesystem::path file, std::uintmax_t maxBytes, const Clock& clock);
@@ -19,4 +21,5 @@ class AnalyticsLog final : public Analytics {
   std::filesystem::path file;
   std::uintmax_t maxFileBytes;
   const Clock& clock;
+  bool failing = false;
 };

@@ -259,6 +259,9 @@ void LocalProfile::Authenticate(Mode /*mode*/, std::function<void(bool)> answer)
     } catch (const std::runtime_error& error) {
       Log(error);
       database.reset();
+      // A file that cannot be used at all is told at each sign-in that fails for it: else the
+      // account would only seem signed out, and signing in fail without a word.
+      notice = ProfileNotice::CannotUse;
     }
   }
   context.answers.Post(std::move(answer), IsSignedIn());
