@@ -7,7 +7,7 @@
 
 #include <array>
 #include <cerrno>
-#include <fstream>
+#include <cstring>
 #include <limits>
 #include <unordered_map>
 
@@ -79,12 +79,21 @@ void Sync(const std::filesystem::path& path) {
   }
 }
 
-// The page size that the file's header gives, or 0 when it gives none.
+// The page size that the file's header gives, or 0 when it gives none. A file that may not be
+// read is not a damaged one: that is an error of its own.
 std::uintmax_t PageSizeOf(const std::filesystem::path& file) {
   constexpr std::string_view kFormat("SQLite format 3\0", 16);
   constexpr std::size_t kPageSizeAt = 16;
   std::array<char, kFormat.size() + 2> header{};
-  std::ifstream(file, std::ios::binary).read(header.data(), header.size());
+  const int descriptor = ::open(file.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
+  if (descriptor < 0) {
+    throw DatabaseError(fmt::format("{}: {}", file.string(), std::strerror(errno)), false);
+  }
+  const ssize_t got = ::read(descriptor, header.data(), header.size());
+  ::close(descriptor);
+  if (got != std::ssize(header)) {
+    return 0;
+  }
   if (std::string_view(header.data(), kFormat.size()) != kFormat) {
     return 0;
   }
@@ -202,7 +211,7 @@ bool Database::HoldsWholePages(const std::filesystem::path& file) {
   if (missing) {
     return false;
   }
-  if (size > 0 && size % kSmallestPage == 0) {
+  if (size > 0) {
     const std::uintmax_t pageSize = PageSizeOf(file);
     if (pageSize >= kSmallestPage && size % pageSize == 0) {
       return true;

@@ -132,6 +132,11 @@ LocalProfile::LocalProfile(ServiceContext& context, std::filesystem::path file,
       displayName(std::move(displayName)) {}
 
 Database& LocalProfile::OpenFile() {
+  // Something else under the file's name, such as a folder or a pipe, is no damaged account: it
+  // is left as it is, and the account cannot be used until it goes.
+  if (exists(file) && !is_regular_file(file)) {
+    throw DatabaseError(fmt::format("{} is not a file", file.string()), false);
+  }
   if (exists(file) && !Database::HoldsWholePages(file)) {
     ThrowDamaged(file, "is not made of whole pages");
   }
