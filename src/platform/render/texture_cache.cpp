@@ -80,8 +80,9 @@ bool TextureCache::Page::Reserve(glm::ivec2 needed, glm::ivec2& corner) {
   return true;
 }
 
-TextureCache::TextureCache(SDL_Renderer* renderer, SpriteCatalog& sprites, Typesetter& typesetter)
-    : renderer_(renderer), catalog_(sprites), typesetter_(typesetter) {}
+TextureCache::TextureCache(SDL_Renderer* renderer, SpriteCatalog& sprites, Typesetter& typesetter,
+                           bool software)
+    : renderer_(renderer), catalog_(sprites), typesetter_(typesetter), windowOrder_(software) {}
 
 TextureCache::Decoded TextureCache::DecodeEarly(const SpriteCatalog& catalog,
                                                 const std::vector<std::string>& names,
@@ -365,12 +366,20 @@ Bitmap TextureCache::LoadLevel(Sprite sprite, int level) const {
 }
 
 TextureCache::Page& TextureCache::AddPage(glm::ivec2 size, bool forText, bool nearest) {
-  SDL_Texture* texture = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_ARGB8888,
-                                           SDL_TEXTUREACCESS_STATIC, size.x, size.y);
-  if (texture == nullptr) {
-    throw std::runtime_error(std::string("Cannot make a texture: ") + SDL_GetError());
+  const auto make = [&] {
+    SDL_Texture* texture = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_ARGB8888,
+                                             SDL_TEXTUREACCESS_STATIC, size.x, size.y);
+    if (texture == nullptr) {
+      throw std::runtime_error(std::string("Cannot make a texture: ") + SDL_GetError());
+    }
+    return texture;
+  };
+  SDL_Texture* texture = make();
+  // Where GL could not store it so, SDL's own storage it is.
+  if (windowOrder_ && !StoreInWindowOrder(renderer_, texture)) {
+    SDL_DestroyTexture(texture);
+    texture = make();
   }
-  StoreInWindowOrder(renderer_, texture);
   SDL_SetTextureBlendMode(texture, PremultipliedBlending());
   SDL_SetTextureScaleMode(texture, nearest ? SDL_ScaleModeNearest : SDL_ScaleModeLinear);
   return *pages_.emplace_back(std::make_unique<Page>(

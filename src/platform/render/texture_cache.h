@@ -48,7 +48,9 @@ class TextureCache {
   // Pictures decoded before there is a cache, by name and level of detail.
   using Decoded = std::map<std::pair<std::string, int>, Bitmap>;
 
-  TextureCache(SDL_Renderer* renderer, SpriteCatalog& sprites, Typesetter& typesetter);
+  // On a software rasteriser, textures are kept blue first (see StoreInWindowOrder).
+  TextureCache(SDL_Renderer* renderer, SpriteCatalog& sprites, Typesetter& typesetter,
+               bool software);
 
   // Decodes the named pictures at the level that drawing them at their own size with that many
   // pixels to a canvas unit takes, such as the first scene's while the window opens. Names with
@@ -183,6 +185,7 @@ class TextureCache {
   std::unordered_map<TextBlock, Entry, HashOfText> texts_;
   // Exact pictures are kept among the sprites, under keys below the white's, given out here.
   std::map<std::tuple<int, float, float, float, float, int, int>, int> exactKeys_;
+  bool windowOrder_;
   // The keys asked of the decoder, with the pixels that they will take.
   std::unordered_map<int, float> wanted_;
   Decoded early_;
