@@ -40,6 +40,17 @@ Rect ShownPart(const Bitmap& bitmap) {
   return {glm::clamp(from / size, Vec2(0), Vec2(1)), glm::clamp(to / size, Vec2(0), Vec2(1))};
 }
 
+// An exact picture is kept with its outermost pixels repeated once all round: a quad that rounding
+// its edges to whole pixels makes a pixel longer than the picture repeats its last row or column
+// within the texture, as SDL draws nothing of a batch with a point outside its texture. The
+// picture handed out is the one inside that border.
+Picture InsideBorder(Picture picture) {
+  const Vec2 texel = (picture.uv.max - picture.uv.min) / picture.pixels;
+  picture.uv = {picture.uv.min + texel, picture.uv.max - texel};
+  picture.pixels -= 2.0f;
+  return picture;
+}
+
 int KeyOf(Sprite sprite, int level, bool silhouette) {
   return (sprite.Number() * kLevels + level) * 2 + (silhouette ? 1 : 0);
 }
@@ -259,7 +270,7 @@ Picture TextureCache::Exact(Sprite sprite, const Rect& part, glm::ivec2 pixels) 
     exactAtScale_.insert(key);
   }
   if (const auto found = sprites_.find(key); found != sprites_.end()) {
-    return Use(found->second);
+    return InsideBorder(Use(found->second));
   }
   if (!complete_ && framesAtScale_ < kSettlingFrames) {
     return {};
@@ -288,7 +299,7 @@ Picture TextureCache::Exact(Sprite sprite, const Rect& part, glm::ivec2 pixels) 
     bitmap = Decode(exact);
   }
   ++misses_;
-  return Use(sprites_.emplace(key, Store(bitmap, false, true)).first->second);
+  return InsideBorder(Use(sprites_.emplace(key, Store(bitmap, false, true)).first->second));
 }
 
 const TextureCache::Entry& TextureCache::Make(Sprite sprite, int level, bool silhouette) {
@@ -327,9 +338,11 @@ Bitmap TextureCache::Decode(const Wanted& wanted) const {
   const Bitmap bitmap = LoadLevel(wanted.sprite, wanted.level);
   if (wanted.exact.x > 0) {
     const Vec2 size(bitmap.width, bitmap.height);
-    return bitmap.Resampled(wanted.part.min.x * size.x, (1 - wanted.part.max.y) * size.y,
-                            wanted.part.Size().x * size.x, wanted.part.Size().y * size.y,
-                            wanted.exact.x, wanted.exact.y);
+    return bitmap
+        .Resampled(wanted.part.min.x * size.x, (1 - wanted.part.max.y) * size.y,
+                   wanted.part.Size().x * size.x, wanted.part.Size().y * size.y, wanted.exact.x,
+                   wanted.exact.y)
+        .Extruded();
   }
   return wanted.silhouette ? bitmap.Silhouette() : bitmap;
 }

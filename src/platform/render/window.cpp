@@ -276,9 +276,10 @@ struct Window::State {
       for (std::size_t corner = 0; corner < quad.corners.size(); ++corner) {
         const Vec2 pixel = centre + quad.corners[corner] * scale;
         const auto [red, green, blue, alpha] = quad.colors[corner];
-        vertices.push_back({{pixel.x, pixel.y},
-                            {red, green, blue, alpha},
-                            {quad.uv[corner].x, quad.uv[corner].y}});
+        // SDL draws nothing of a batch with a point outside its texture, as rounding may put one
+        // a hair past an edge.
+        const Vec2 point = glm::clamp(quad.uv[corner], Vec2(0), Vec2(1));
+        vertices.push_back({{pixel.x, pixel.y}, {red, green, blue, alpha}, {point.x, point.y}});
       }
     }
     const glm::ivec2 from(glm::round(centre + Vec2(clip.min.x, clip.max.y) * scale));
