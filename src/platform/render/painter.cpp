@@ -185,7 +185,8 @@ PixelExact PixelExactOf(const Rect& drawn, float pixelsPerUnit, Vec2 centre) {
 bool Painter::AddPixelExact(Sprite sprite, const Rect& box, const Rect& part, Paint paint) {
   const bool upright = std::abs(axes_[0][1]) < 1e-6f && std::abs(axes_[1][0]) < 1e-6f &&
                        axes_[0][0] > 0 && axes_[1][1] > 0;
-  if (!sprite || rehearsal_.on || state_.onCanvas || state_.band != DrawBand::Ground || !upright) {
+  if (!pixelExact_ || !sprite || rehearsal_.on || state_.onCanvas ||
+      state_.band != DrawBand::Ground || !upright) {
     return false;
   }
   const PixelExact exact = PixelExactOf(BoundsOf(Place(box)), pixelsPerUnit_, pixelCentre_);

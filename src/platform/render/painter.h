@@ -43,7 +43,8 @@ struct DrawList {
 // software rasteriser costs about twice as much as sampling nearest. Its picture is made at the
 // size that it is drawn at, and its edges are moved to the nearest whole pixels: the picture
 // shifts by less than half a pixel, and where an edge's rounding makes the quad a pixel longer
-// than the picture, its last row is drawn twice, so that tiles that overlap still meet.
+// than the picture, its last row is drawn twice, so that tiles that overlap still meet. It moves by
+// whole pixels, so a graphics card, which filters at no cost, draws the ground filtered.
 struct PixelExact {
   // The picture's size.
   glm::ivec2 pixels{0};
@@ -64,7 +65,8 @@ class Painter {
     bool additive = false;
   };
 
-  explicit Painter(TextureCache& textures) : textures_(textures) {}
+  // Where software rasterises, the ground is drawn pixel exact (see PixelExact).
+  Painter(TextureCache& textures, bool software) : textures_(textures), pixelExact_(software) {}
 
   // A frame that is not complete may leave pictures that are not ready yet for a later one.
   // `centre` is the window pixel, whole or half, that the canvas's centre falls on.
@@ -111,7 +113,8 @@ class Painter {
            const std::array<Color, 4>& colors, bool additive);
 
   // The ground's sprite drawn whole over the box, pixel exact (above). Returns false, having
-  // added nothing, for what is not ground, is turned or flipped, or has no picture ready.
+  // added nothing, on a graphics card, and for what is not ground, is turned or flipped, or has
+  // no picture ready.
   bool AddPixelExact(Sprite sprite, const Rect& box, const Rect& part, Paint paint);
 
   // The same quad once more, as a shadow on the ground.
@@ -148,6 +151,7 @@ class Painter {
   Vec3 DrawnPosition(const Object& object, const State& parent) const;
 
   TextureCache& textures_;
+  bool pixelExact_;
   DrawList list_;
   std::vector<Quad> unsorted_;
   std::vector<Order> order_;

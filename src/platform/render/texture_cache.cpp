@@ -6,6 +6,7 @@
 #include <utility>
 
 #include <SDL.h>
+#include <pthread.h>
 
 #include "platform/engine/frame_costs.h"
 #include "platform/render/blending.h"
@@ -17,6 +18,10 @@ constexpr int kPageSide = 512;
 constexpr int kLargestShared = 400 * 400;
 constexpr int kLevels = 5;
 constexpr int kWhiteKey = -1;
+
+// Frames for which the window's scale holds before its exact pictures are asked for: more than a
+// resizing window keeps each of its sizes, fewer than a player would notice.
+constexpr int kSettlingFrames = 6;
 
 // In screenfuls of pixels, so that a larger window may keep its larger pictures.
 constexpr float kBudgetScreens = 14;
@@ -33,6 +38,17 @@ Rect ShownPart(const Bitmap& bitmap) {
   const Vec2 from(static_cast<float>(box.left - 1), size.y - static_cast<float>(box.bottom + 1));
   const Vec2 to(static_cast<float>(box.right + 1), size.y - static_cast<float>(box.top - 1));
   return {glm::clamp(from / size, Vec2(0), Vec2(1)), glm::clamp(to / size, Vec2(0), Vec2(1))};
+}
+
+// An exact picture is kept with its outermost pixels repeated once all round: a quad that rounding
+// its edges to whole pixels makes a pixel longer than the picture repeats its last row or column
+// within the texture, as SDL draws nothing of a batch with a point outside its texture. The
+// picture handed out is the one inside that border.
+Picture InsideBorder(Picture picture) {
+  const Vec2 texel = (picture.uv.max - picture.uv.min) / picture.pixels;
+  picture.uv = {picture.uv.min + texel, picture.uv.max - texel};
+  picture.pixels -= 2.0f;
+  return picture;
 }
 
 int KeyOf(Sprite sprite, int level, bool silhouette) {
@@ -80,8 +96,9 @@ bool TextureCache::Page::Reserve(glm::ivec2 needed, glm::ivec2& corner) {
   return true;
 }
 
-TextureCache::TextureCache(SDL_Renderer* renderer, SpriteCatalog& sprites, Typesetter& typesetter)
-    : renderer_(renderer), catalog_(sprites), typesetter_(typesetter) {}
+TextureCache::TextureCache(SDL_Renderer* renderer, SpriteCatalog& sprites, Typesetter& typesetter,
+                           bool software)
+    : renderer_(renderer), catalog_(sprites), typesetter_(typesetter), windowOrder_(software) {}
 
 TextureCache::Decoded TextureCache::DecodeEarly(const SpriteCatalog& catalog,
                                                 const std::vector<std::string>& names,
@@ -108,6 +125,13 @@ void TextureCache::BeginFrame(float pixelsPerUnit, bool complete) {
   complete_ = complete;
   leftOut_ = false;
   makingUntil_ = std::chrono::steady_clock::now() + kMakingPerFrame;
+  if (pixelsPerUnit != scale_) {
+    scale_ = pixelsPerUnit;
+    framesAtScale_ = 0;
+    ForgetExact();
+  } else {
+    ++framesAtScale_;
+  }
   if (pixelsPerUnit != textScale_ || typesetter_.Language() != textLanguage_) {
     textScale_ = pixelsPerUnit;
     textLanguage_ = typesetter_.Language();
@@ -149,6 +173,23 @@ void TextureCache::Drop(const Page& page) {
   std::erase_if(sprites_, onPage);
   std::erase_if(texts_, onPage);
   std::erase_if(pages_, [&](const auto& other) { return other.get() == &page; });
+}
+
+void TextureCache::ForgetExact() {
+  decoder_.ForgetExact();
+  std::erase_if(wanted_, [](const auto& wanted) { return wanted.first < kWhiteKey; });
+  std::vector<const Page*> pages;
+  for (const auto& [key, entry] : sprites_) {
+    if (key < kWhiteKey) {
+      pages.push_back(entry.page);
+    }
+  }
+  // Each is on a page of its own.
+  for (const Page* page : pages) {
+    Drop(*page);
+  }
+  exactKeys_.clear();
+  exactAtScale_.clear();
 }
 
 void TextureCache::BeginAhead(std::chrono::steady_clock::time_point until) {
@@ -213,18 +254,26 @@ void TextureCache::Want(Sprite sprite, int level, bool silhouette) {
 void TextureCache::Want(const Wanted& wanted, float pixels) {
   if (!wanted_.contains(wanted.key)) {
     wanted_.emplace(wanted.key, pixels);
-    decoder_.Ask(wanted);
+    if (const std::optional<int> replaced = decoder_.Ask(wanted)) {
+      wanted_.erase(*replaced);
+    }
   }
 }
 
 Picture TextureCache::Exact(Sprite sprite, const Rect& part, glm::ivec2 pixels) {
-  const int key = exactKeys_
-                      .try_emplace({sprite.Number(), part.min.x, part.min.y, part.max.x, part.max.y,
-                                    pixels.x, pixels.y},
-                                   kWhiteKey - 1 - static_cast<int>(exactKeys_.size()))
-                      .first->second;
+  const auto [given, isNew] = exactKeys_.try_emplace(
+      {sprite.Number(), part.min.x, part.min.y, part.max.x, part.max.y, pixels.x, pixels.y},
+      kWhiteKey - 1 - exactKeysGiven_);
+  const int key = given->second;
+  if (isNew) {
+    ++exactKeysGiven_;
+    exactAtScale_.insert(key);
+  }
   if (const auto found = sprites_.find(key); found != sprites_.end()) {
-    return Use(found->second);
+    return InsideBorder(Use(found->second));
+  }
+  if (!complete_ && framesAtScale_ < kSettlingFrames) {
+    return {};
   }
   // From the level that drawing it filtered would take.
   const Vec2 wanted = Vec2(pixels) / part.Size() / SpriteCatalog::kFinestZoom;
@@ -250,7 +299,7 @@ Picture TextureCache::Exact(Sprite sprite, const Rect& part, glm::ivec2 pixels) 
     bitmap = Decode(exact);
   }
   ++misses_;
-  return Use(sprites_.emplace(key, Store(bitmap, false, true)).first->second);
+  return InsideBorder(Use(sprites_.emplace(key, Store(bitmap, false, true)).first->second));
 }
 
 const TextureCache::Entry& TextureCache::Make(Sprite sprite, int level, bool silhouette) {
@@ -273,8 +322,9 @@ bool TextureCache::MakeWanted() {
     }
     const auto& [key, bitmap] = *decoded;
     wanted_.erase(key);
-    // What drawing could not wait for is there already.
-    if (!sprites_.contains(key)) {
+    // What drawing could not wait for is there already; an exact picture may be of a scale that
+    // the window has left.
+    if (!sprites_.contains(key) && (key >= kWhiteKey || exactAtScale_.contains(key))) {
       ++misses_;
       const bool ahead = std::exchange(ahead_, true);
       sprites_.emplace(key, Store(bitmap, false, key < kWhiteKey));
@@ -288,9 +338,11 @@ Bitmap TextureCache::Decode(const Wanted& wanted) const {
   const Bitmap bitmap = LoadLevel(wanted.sprite, wanted.level);
   if (wanted.exact.x > 0) {
     const Vec2 size(bitmap.width, bitmap.height);
-    return bitmap.Resampled(wanted.part.min.x * size.x, (1 - wanted.part.max.y) * size.y,
-                            wanted.part.Size().x * size.x, wanted.part.Size().y * size.y,
-                            wanted.exact.x, wanted.exact.y);
+    return bitmap
+        .Resampled(wanted.part.min.x * size.x, (1 - wanted.part.max.y) * size.y,
+                   wanted.part.Size().x * size.x, wanted.part.Size().y * size.y, wanted.exact.x,
+                   wanted.exact.y)
+        .Extruded();
   }
   return wanted.silhouette ? bitmap.Silhouette() : bitmap;
 }
@@ -298,12 +350,27 @@ Bitmap TextureCache::Decode(const Wanted& wanted) const {
 TextureCache::Decoder::Decoder(const TextureCache& cache)
     : cache_(cache), thread_([this](const std::stop_token& stop) { Run(stop); }) {}
 
-void TextureCache::Decoder::Ask(const Wanted& wanted) {
+std::optional<int> TextureCache::Decoder::Ask(const Wanted& wanted) {
+  std::optional<int> replaced;
   {
     const std::lock_guard lock(mutex_);
-    asked_.push_back(wanted);
+    const auto same = std::ranges::find_if(asked_, [&](const Wanted& other) {
+      return wanted.exact.x > 0 && other.exact.x > 0 &&
+             other.sprite.Number() == wanted.sprite.Number() && other.part == wanted.part;
+    });
+    if (same != asked_.end()) {
+      replaced = std::exchange(*same, wanted).key;
+    } else {
+      asked_.push_back(wanted);
+    }
   }
   wake_.notify_one();
+  return replaced;
+}
+
+void TextureCache::Decoder::ForgetExact() {
+  const std::lock_guard lock(mutex_);
+  std::erase_if(asked_, [](const Wanted& wanted) { return wanted.exact.x > 0; });
 }
 
 std::optional<std::pair<int, Bitmap>> TextureCache::Decoder::Take() {
@@ -317,6 +384,8 @@ std::optional<std::pair<int, Bitmap>> TextureCache::Decoder::Take() {
 }
 
 void TextureCache::Decoder::Run(const std::stop_token& stop) {
+  // Named, so that its share of the processor shows apart in a profile.
+  pthread_setname_np(pthread_self(), "orvalis-decode");
   while (true) {
     Wanted next{};
     {
@@ -330,6 +399,7 @@ void TextureCache::Decoder::Run(const std::stop_token& stop) {
     Bitmap bitmap = cache_.Decode(next);
     const std::lock_guard lock(mutex_);
     decoded_.emplace_back(next.key, std::move(bitmap));
+    ++decodedCount_;
   }
 }
 
@@ -365,12 +435,20 @@ Bitmap TextureCache::LoadLevel(Sprite sprite, int level) const {
 }
 
 TextureCache::Page& TextureCache::AddPage(glm::ivec2 size, bool forText, bool nearest) {
-  SDL_Texture* texture = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_ARGB8888,
-                                           SDL_TEXTUREACCESS_STATIC, size.x, size.y);
-  if (texture == nullptr) {
-    throw std::runtime_error(std::string("Cannot make a texture: ") + SDL_GetError());
+  const auto make = [&] {
+    SDL_Texture* texture = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_ARGB8888,
+                                             SDL_TEXTUREACCESS_STATIC, size.x, size.y);
+    if (texture == nullptr) {
+      throw std::runtime_error(std::string("Cannot make a texture: ") + SDL_GetError());
+    }
+    return texture;
+  };
+  SDL_Texture* texture = make();
+  // Where GL could not store it so, SDL's own storage it is.
+  if (windowOrder_ && !StoreInWindowOrder(renderer_, texture)) {
+    SDL_DestroyTexture(texture);
+    texture = make();
   }
-  StoreInWindowOrder(renderer_, texture);
   SDL_SetTextureBlendMode(texture, PremultipliedBlending());
   SDL_SetTextureScaleMode(texture, nearest ? SDL_ScaleModeNearest : SDL_ScaleModeLinear);
   return *pages_.emplace_back(std::make_unique<Page>(

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <atomic>
 #include <chrono>
 #include <condition_variable>
 #include <cstdint>
@@ -48,7 +49,9 @@ class TextureCache {
   // Pictures decoded before there is a cache, by name and level of detail.
   using Decoded = std::map<std::pair<std::string, int>, Bitmap>;
 
-  TextureCache(SDL_Renderer* renderer, SpriteCatalog& sprites, Typesetter& typesetter);
+  // On a software rasteriser, textures are kept blue first (see StoreInWindowOrder).
+  TextureCache(SDL_Renderer* renderer, SpriteCatalog& sprites, Typesetter& typesetter,
+               bool software);
 
   // Decodes the named pictures at the level that drawing them at their own size with that many
   // pixels to a canvas unit takes, such as the first scene's while the window opens. Names with
@@ -70,7 +73,10 @@ class TextureCache {
   // The part of the sprite made exactly `pixels` large (from the level that Of would take), on a
   // texture of its own that is sampled nearest: drawn at one texel to a pixel, it looks as
   // filtered but costs far less to rasterise. One not made yet is decoded in the background, and
-  // has no texture until then, unless the frame is complete.
+  // has no texture until then, unless the frame is complete. While the window is being resized,
+  // none is asked for: only once a scale has held for a few frames, so that each size does not
+  // set the decoder to work on pictures that the next one makes useless. Those made at another
+  // scale are let go as it changes, asked for or decoded.
   Picture Exact(Sprite sprite, const Rect& part, glm::ivec2 pixels);
 
   // Pictures handed out before this call are no longer valid. A frame spends a bounded time on
@@ -99,6 +105,9 @@ class TextureCache {
   // Uploads one of the pictures asked for, or that drawing wanted while it made do with another
   // level, once it is decoded. Returns whether there was one.
   bool MakeWanted();
+
+  // How many pictures have been decoded in the background since the start, for measuring.
+  std::int64_t DecodedInBackground() const { return decoder_.Decoded(); }
 
  private:
   static constexpr std::int64_t kNeverDrawn = -1;
@@ -148,7 +157,12 @@ class TextureCache {
    public:
     explicit Decoder(const TextureCache& cache);
 
-    void Ask(const Wanted& wanted);
+    // An exact picture takes the place of one asked for the same part of the same sprite and
+    // not begun yet, whose key is returned.
+    std::optional<int> Ask(const Wanted& wanted);
+    // Lets go of the exact pictures asked for and not begun.
+    void ForgetExact();
+    std::int64_t Decoded() const { return decodedCount_; }
     // One decoded picture, if there is one.
     std::optional<std::pair<int, Bitmap>> Take();
 
@@ -160,6 +174,7 @@ class TextureCache {
     std::condition_variable_any wake_;
     std::deque<Wanted> asked_;
     std::deque<std::pair<int, Bitmap>> decoded_;
+    std::atomic<std::int64_t> decodedCount_ = 0;
     std::jthread thread_;
   };
 
@@ -174,6 +189,7 @@ class TextureCache {
   Picture Use(const Entry& entry) const;
   bool MayMake() const;
   void Drop(const Page& page);
+  void ForgetExact();
 
   SDL_Renderer* renderer_;
   SpriteCatalog& catalog_;
@@ -181,8 +197,14 @@ class TextureCache {
   std::vector<std::unique_ptr<Page>> pages_;
   std::unordered_map<int, Entry> sprites_;
   std::unordered_map<TextBlock, Entry, HashOfText> texts_;
-  // Exact pictures are kept among the sprites, under keys below the white's, given out here.
+  // Exact pictures are kept among the sprites, under keys below the white's, given out here,
+  // each once, for the scale of the window at the time.
   std::map<std::tuple<int, float, float, float, float, int, int>, int> exactKeys_;
+  std::unordered_set<int> exactAtScale_;
+  int exactKeysGiven_ = 0;
+  float scale_ = 0;
+  int framesAtScale_ = 0;
+  bool windowOrder_;
   // The keys asked of the decoder, with the pixels that they will take.
   std::unordered_map<int, float> wanted_;
   Decoded early_;

@@ -21,6 +21,7 @@
 #include "platform/engine/start_refusal.h"
 #include "platform/render/blending.h"
 #include "platform/render/painter.h"
+#include "platform/render/rasteriser.h"
 
 namespace {
 
@@ -71,10 +72,10 @@ int FirstHeight(Window::Kind kind) {
 }
 
 // Asked of the renderer's OpenGL context, which is current once the renderer is made.
-std::string GraphicsDeviceOfContext() {
+std::string StringOfContext(GLenum which) {
   using GetString = const GLubyte*(APIENTRYP)(GLenum);
   const auto getString = reinterpret_cast<GetString>(SDL_GL_GetProcAddress("glGetString"));
-  const GLubyte* name = getString != nullptr ? getString(GL_RENDERER) : nullptr;
+  const GLubyte* name = getString != nullptr ? getString(which) : nullptr;
   return name != nullptr ? reinterpret_cast<const char*>(name) : "";
 }
 
@@ -106,13 +107,15 @@ void ListShown(const Blueprint& element, std::vector<std::string>& names) {
 
 // Keeps the GL driver at most one frame behind. A software rasteriser left to run behind queues
 // frame after frame (each holding its own memory), and a texture update then waits for all of
-// them to be drawn.
+// them to be drawn. Without fences, each frame waits until it is drawn itself. GL's entry points
+// are looked up by name whether or not the driver has them, so only a context that offers fences
+// looks up theirs.
 class FramesInFlight {
  public:
-  FramesInFlight()
-      : fence_(Function<PFNGLFENCESYNCPROC>("glFenceSync")),
-        wait_(Function<PFNGLCLIENTWAITSYNCPROC>("glClientWaitSync")),
-        delete_(Function<PFNGLDELETESYNCPROC>("glDeleteSync")),
+  explicit FramesInFlight(bool fences)
+      : fence_(fences ? Function<PFNGLFENCESYNCPROC>("glFenceSync") : nullptr),
+        wait_(fences ? Function<PFNGLCLIENTWAITSYNCPROC>("glClientWaitSync") : nullptr),
+        delete_(fences ? Function<PFNGLDELETESYNCPROC>("glDeleteSync") : nullptr),
         flush_(Function<Call>("glFlush")),
         finish_(Function<Call>("glFinish")) {}
   FramesInFlight(const FramesInFlight&) = delete;
@@ -284,9 +287,10 @@ struct Window::State {
       for (std::size_t corner = 0; corner < quad.corners.size(); ++corner) {
         const Vec2 pixel = centre + quad.corners[corner] * scale;
         const auto [red, green, blue, alpha] = quad.colors[corner];
-        vertices.push_back({{pixel.x, pixel.y},
-                            {red, green, blue, alpha},
-                            {quad.uv[corner].x, quad.uv[corner].y}});
+        // SDL draws nothing of a batch with a point outside its texture, as rounding may put one
+        // a hair past an edge.
+        const Vec2 point = glm::clamp(quad.uv[corner], Vec2(0), Vec2(1));
+        vertices.push_back({{pixel.x, pixel.y}, {red, green, blue, alpha}, {point.x, point.y}});
       }
     }
     const glm::ivec2 from(glm::round(centre + Vec2(clip.min.x, clip.max.y) * scale));
@@ -328,11 +332,13 @@ Window::Window(Kind kind, const std::string& title, Assets& assets, const std::s
   if (!state_->renderer) {
     Fail("start.no_opengl", "The game needs OpenGL, which this display does not offer");
   }
-  state_->frames = std::make_unique<FramesInFlight>();
-  state_->graphicsDevice = GraphicsDeviceOfContext();
-  state_->textures =
-      std::make_unique<TextureCache>(state_->renderer.get(), assets.sprites, assets.typesetter);
-  state_->painter = std::make_unique<Painter>(*state_->textures);
+  state_->graphicsDevice = StringOfContext(GL_RENDERER);
+  const Rasteriser rasteriser = Rasteriser::Of(state_->graphicsDevice, StringOfContext(GL_VERSION),
+                                               SDL_GL_ExtensionSupported("GL_ARB_sync"));
+  state_->frames = std::make_unique<FramesInFlight>(rasteriser.fences);
+  state_->textures = std::make_unique<TextureCache>(state_->renderer.get(), assets.sprites,
+                                                    assets.typesetter, rasteriser.software);
+  state_->painter = std::make_unique<Painter>(*state_->textures, rasteriser.software);
   if (early.valid()) {
     state_->textures->Adopt(early.get());
   }

@@ -1,12 +1,15 @@
-// A texture kept in the window's byte order still shows what it is given: each channel where it
-// belongs, at its size, after updates of a part, filtered nearest or blended as before.
+// A texture kept in the window's byte order is stored so by GL, on SDL's GL renderer, and still
+// shows what it is given: each channel where it belongs, at its size, after updates of a part,
+// filtered nearest or blended as before.
 
 #include <array>
 #include <cstdint>
 #include <memory>
+#include <string_view>
 #include <vector>
 
 #include <SDL.h>
+#include <SDL_opengl.h>
 #include <gtest/gtest.h>
 
 #include "platform/render/blending.h"
@@ -35,14 +38,34 @@ struct Screen {
     SDL_QuitSubSystem(SDL_INIT_VIDEO);
   }
 
+  // SDL's GL renderer, not the software one that it falls back on.
+  bool OnGl() const {
+    SDL_RendererInfo info{};
+    return renderer != nullptr && SDL_GetRendererInfo(renderer.get(), &info) == 0 &&
+           std::string_view(info.name) == "opengl";
+  }
+
   // A texture of the game's kind, kept blue first, not filled yet.
   SDL_Texture* Texture(int width, int height) {
     SDL_Texture* texture = SDL_CreateTexture(renderer.get(), SDL_PIXELFORMAT_ARGB8888,
                                              SDL_TEXTUREACCESS_STATIC, width, height);
     if (texture != nullptr) {
-      StoreInWindowOrder(renderer.get(), texture);
+      EXPECT_TRUE(StoreInWindowOrder(renderer.get(), texture));
     }
     return texture;
+  }
+
+  // The format that GL keeps the texture in, as it was asked for.
+  static GLint InternalFormat(SDL_Texture* texture) {
+    using GetLevelParameter = void(APIENTRYP)(GLenum, GLint, GLenum, GLint*);
+    const auto get =
+        reinterpret_cast<GetLevelParameter>(SDL_GL_GetProcAddress("glGetTexLevelParameteriv"));
+    GLint format = 0;
+    if (get != nullptr && SDL_GL_BindTexture(texture, nullptr, nullptr) == 0) {
+      get(GL_TEXTURE_2D, 0, GL_TEXTURE_INTERNAL_FORMAT, &format);
+      SDL_GL_UnbindTexture(texture);
+    }
+    return format;
   }
 
   std::vector<std::uint32_t> Read() {
@@ -59,9 +82,11 @@ int Channel(std::uint32_t pixel, int shift) {
 
 TEST(TextureStorage, APictureShowsItsChannelsAtItsSizeAfterPartialUpdates) {
   Screen screen;
-  ASSERT_NE(screen.renderer, nullptr) << SDL_GetError();
+  ASSERT_TRUE(screen.OnGl()) << SDL_GetError();
   SDL_Texture* texture = screen.Texture(4, 2);
   ASSERT_NE(texture, nullptr);
+  // SDL asks for sized RGBA8; kept blue first, it is plain RGBA.
+  EXPECT_EQ(Screen::InternalFormat(texture), GL_RGBA);
   int width = 0;
   int height = 0;
   SDL_QueryTexture(texture, nullptr, nullptr, &width, &height);
@@ -98,9 +123,10 @@ TEST(TextureStorage, APictureShowsItsChannelsAtItsSizeAfterPartialUpdates) {
 
 TEST(TextureStorage, APremultipliedPictureBlendsOverWhatLiesUnder) {
   Screen screen;
-  ASSERT_NE(screen.renderer, nullptr) << SDL_GetError();
+  ASSERT_TRUE(screen.OnGl()) << SDL_GetError();
   SDL_Texture* texture = screen.Texture(1, 1);
   ASSERT_NE(texture, nullptr);
+  EXPECT_EQ(Screen::InternalFormat(texture), GL_RGBA);
   SDL_SetTextureBlendMode(texture, PremultipliedBlending());
   // Red at half strength, premultiplied; over blue at 200.
   const std::uint32_t texel = 0x80800000;

@@ -1,12 +1,33 @@
 // What the window tells the game of the screen: its graphics device, its pixels, and the pictures
-// that it has shown.
+// that it has shown; and what it makes of the device: textures kept blue first only where
+// software rasterises.
 
+#include <string>
+
+#include <SDL.h>
+#include <SDL_opengl.h>
 #include <gtest/gtest.h>
 
 #include "core/launch.h"
+#include "driver/script.h"
 #include "driver/simulation.h"
+#include "platform/render/painter.h"
+#include "platform/render/rasteriser.h"
 
 namespace {
+
+// The format that GL keeps the texture in, as it was asked for.
+GLint InternalFormat(SDL_Texture* texture) {
+  using GetLevelParameter = void(APIENTRYP)(GLenum, GLint, GLenum, GLint*);
+  const auto get =
+      reinterpret_cast<GetLevelParameter>(SDL_GL_GetProcAddress("glGetTexLevelParameteriv"));
+  GLint format = 0;
+  if (get != nullptr && SDL_GL_BindTexture(texture, nullptr, nullptr) == 0) {
+    get(GL_TEXTURE_2D, 0, GL_TEXTURE_INTERNAL_FORMAT, &format);
+    SDL_GL_UnbindTexture(texture);
+  }
+  return format;
+}
 
 TEST(WindowAsDisplay, ItNamesItsGraphicsAndCountsThePicturesItShows) {
   Simulation game;
@@ -22,6 +43,24 @@ TEST(WindowAsDisplay, ItNamesItsGraphicsAndCountsThePicturesItShows) {
   EXPECT_GT(window.LastFrameSeconds(), 0);
   EXPECT_EQ(window.PixelSize(), glm::ivec2(Window::kDefaultWidth, Window::kDefaultHeight));
   EXPECT_FALSE(window.GraphicsDeviceName().empty());
+  game.Quit();
+}
+
+TEST(WindowAsDisplay, ItKeepsTexturesBlueFirstOnlyOnSoftware) {
+  Simulation game;
+  RunScript(game, "start\nwait 1\n");
+  game.Capture();
+  const Window& window = Simulation::Screen();
+  const bool software = Rasteriser::Of(window.GraphicsDeviceName(), "", false).software;
+  int textured = 0;
+  for (const Quad& quad : window.LastDrawn().quads) {
+    if (quad.texture != nullptr) {
+      ++textured;
+      EXPECT_EQ(InternalFormat(quad.texture), software ? GL_RGBA : GL_RGBA8)
+          << window.GraphicsDeviceName();
+    }
+  }
+  EXPECT_GT(textured, 10);
   game.Quit();
 }
 
