@@ -11,6 +11,7 @@ namespace {
 std::vector<std::string> LinesOf(Typesetter& typesetter, const TextBlock& block) {
   const Typesetter::Setting setting = typesetter.Lines(block);
   std::vector<std::string> lines;
+  lines.reserve(setting.lines.size());
   for (const Typesetter::Line& line : setting.lines) {
     lines.push_back(setting.plain.substr(line.begin, line.end - line.begin));
   }
