@@ -65,6 +65,7 @@ void Lobby::Go_Lobby() {
 }
 
 void Lobby::SetShown(bool shown) {
+  GM->hangarMenu->CutExhaustAtPanels(false);
   OBJ_LobbyMenu->SetActive(shown);
   OBJ_PlayerGroup->SetActive(shown);
   OBJ_DroneAllGroupUI->SetActive(shown);

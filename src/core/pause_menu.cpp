@@ -29,6 +29,12 @@ void PauseMenu::Go_PauseMenu() {
   GM->OBJ_GamePlayCanvas->Hide();
 }
 
+void PauseMenu::OnApplicationPause(bool paused) {
+  if (paused && !GM->OK_backLock) {
+    Go_PauseMenu();
+  }
+}
+
 void PauseMenu::HidePanel() {
   GM->options->HidePanel();
   OBJ_PauseMenu->Hide();

@@ -15,6 +15,10 @@ class PauseMenu : public Component {
   void Pause_GoHome();
   void Pause_GoReplay();
 
+  // A stage whose window loses its focus comes back paused, as after the back key, and not under
+  // fire.
+  void OnApplicationPause(bool paused) override;
+
   void Bind(Binder& bind) override;
 
  private:

@@ -91,9 +91,12 @@ void RunEnd::ShowBanner(const std::string& text, bool won) {
   clearText_->SetText(text);
   wonEmblem_->SetActive(won);
   lostEmblem_->SetActive(!won);
+  // A won plate lands below the field's middle, so that the boss's wreck sinks in sight above it;
+  // a lost one stays above the buttons of the continue offer.
+  const float landing = won ? -260 : 305;
   KillTweens(clearBanner_);
-  clearBanner_->localPosition.y = 450;
-  TweenLocalY(clearBanner_, 305, won ? 1 : 0.5f).With(Ease::OutElastic).Unscaled();
+  clearBanner_->localPosition.y = landing + 145;
+  TweenLocalY(clearBanner_, landing, won ? 1 : 0.5f).With(Ease::OutElastic).Unscaled();
 }
 
 void RunEnd::FinishClear() {

@@ -29,7 +29,7 @@ constexpr float kShownDroneScale = 2.4f;
 
 void HangarMenu::Bind(Binder& bind) {
   BIND(OBJ_PlayerUpgradeMenu, OBJ_DronUpgradeMenu, OBJ_PlayerGroup, OBJ_DroneAllGroupUI,
-       OBJ_DroneUi, fighterTabOn_, droneTabOn_);
+       OBJ_DroneUi, exhaustCut_, fighterTabOn_, droneTabOn_);
   OPERATIONS(&HangarMenu::Go_UpgradeMunu, &HangarMenu::Go_UpgradeNotLobby,
              &HangarMenu::Go_PlayerUpgrade, &HangarMenu::Go_DronUpgrade,
              &HangarMenu::Go_UpgradeFromPlanePopup, &HangarMenu::Close_GetPlanePopup,
@@ -63,6 +63,13 @@ void HangarMenu::PlaceModels(float fighterY, float droneY, bool fighterShown, bo
   OBJ_PlayerGroup->localRotation = kNoRotation;
   OBJ_DroneAllGroupUI->localPosition = {0, droneY, 0};
   OBJ_DroneAllGroupUI->localScale = Vec3(1);
+  CutExhaustAtPanels(false);
+}
+
+void HangarMenu::CutExhaustAtPanels(bool cut) {
+  for (Clip* clip : exhaustCut_) {
+    clip->SetEnabled(cut);
+  }
 }
 
 void HangarMenu::CentreDrone(float y, float scale) {
@@ -75,6 +82,7 @@ void HangarMenu::CentreDrone(float y, float scale) {
 void HangarMenu::PlaceTabModels() {
   const bool drone = GM->OK_dronMenu;
   PlaceModels(kFighterModelY, kShownDroneY, !drone, drone);
+  CutExhaustAtPanels(true);
   if (drone) {
     CentreDrone(kShownDroneY, kShownDroneScale);
   }

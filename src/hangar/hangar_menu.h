@@ -38,6 +38,8 @@ class HangarMenu : public Component {
   // The open tab's craft alone: the fighter, or the chosen drone as large in its place.
   void PlaceTabModels();
   void PunchModel(bool fighter);
+  // Whether the fighter's flames end where the hangar's panels begin, so as to pass under them.
+  void CutExhaustAtPanels(bool cut);
 
   // Brings the drone to the middle, larger, for its tab and for the show of its evolution.
   void CentreDrone(float y, float scale);
@@ -57,6 +59,7 @@ class HangarMenu : public Component {
   Ref<Object> OBJ_PlayerGroup;
   Ref<Object> OBJ_DroneAllGroupUI;
   std::array<Ref<Object>, kCraftCount> OBJ_DroneUi;
+  std::array<Ref<Clip>, kCraftCount> exhaustCut_;
   Ref<Object> fighterTabOn_;
   Ref<Object> droneTabOn_;
 };

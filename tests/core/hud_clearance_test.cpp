@@ -57,4 +57,34 @@ TEST_F(HudClearanceTest, ThePieceAtTheTopFadesOverAnEnemyShot) {
   ExpectClear(pause, "the shot gone");
 }
 
+// The banner of 30 %, 60 % and 90 % of the enemies lies over the field: its box holds both its
+// lines, it never reaches into the boss's WARNING band, and it fades over a shot like the rest.
+TEST_F(HudClearanceTest, TheKillBannerStandsClearOfTheWarningBandAndFadesOverAShot) {
+  GM->NUM_allEnemies = 10;
+  GM->NUM_PlayerDestroyEnemies = 3;
+  GM->hud->DestroyTitle();
+  Play("wait 1");
+  Object& banner = *GM->hud->Eff_DestroyTitle->Parent();
+  ASSERT_TRUE(banner.IsActive());
+  const auto boxOf = [](const Object& piece) {
+    return Rect::Around(Canvas::PointOf(piece), piece.size);
+  };
+  const Rect bannerBox = boxOf(banner);
+  for (const auto& line : banner.Children()) {
+    if (line->size != Vec2(0)) {
+      EXPECT_EQ(boxOf(*line).Within(bannerBox), boxOf(*line)) << line->name;
+    }
+  }
+  EXPECT_FALSE(bannerBox.Overlaps(boxOf(*GM->hud->OBJ_BossWarning)));
+  ExpectClear(banner, "nothing under the banner");
+
+  const Template shot("templates/enemy_shots/bullet_1");
+  Vec3 underTheSecondLine = UnderOf(banner);
+  underTheSecondLine.y -= 0.5f;
+  Object& bullet = *GM->playField->EnemyShotPool(shot).Spawn(underTheSecondLine);
+  bullet.Get<Body>()->velocity = Vec2(0);
+  Play("wait 0.2");
+  ExpectFaded(banner, "a shot under the banner's second line");
+}
+
 }  // namespace

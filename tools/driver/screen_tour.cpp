@@ -241,15 +241,17 @@ class Tour {
     CheckLines(label, report);
   }
 
-  // Where the box's width broke the text: never inside a word of Chinese or Japanese, and never
-  // so that a paragraph's last line holds one word alone.
+  // Where the box's width broke the text: never inside a word of Chinese or Japanese, nor between
+  // a Japanese word and its kana ending, and never so that a paragraph's last line holds one word
+  // alone.
   template <class Report>
   static void CheckLines(const Label& label, const Report& report) {
     const std::string& language = Engine::Current().assets.typesetter.Language();
     const Typesetter::Setting setting = label.Lines();
     const std::vector<Typesetter::Line>& lines = setting.lines;
-    const std::vector<WordSpan> words =
-        WritesWithoutSpaces(language) ? WordsOf(setting.plain, language) : std::vector<WordSpan>();
+    const std::vector<WordSpan> words = WritesWithoutSpaces(language)
+                                            ? PhrasesOf(setting.plain, language)
+                                            : std::vector<WordSpan>();
     for (std::size_t index = 0; index < lines.size(); ++index) {
       const Typesetter::Line& line = lines[index];
       if (!line.wrapped) {

@@ -62,10 +62,11 @@ std::vector<Unbroken> SpacedWords(const std::string& text) {
   return paragraphs;
 }
 
-// The words of Chinese and Japanese, which the type may otherwise break between any two signs.
+// The words of Chinese and Japanese, which the type may otherwise break between any two signs;
+// in Japanese each with its kana ending.
 std::vector<Unbroken> DictionaryWords(const std::string& text, std::string_view language) {
   std::vector<Unbroken> paragraphs(1);
-  for (const WordSpan& span : WordsOf(text, language)) {
+  for (const WordSpan& span : PhrasesOf(text, language)) {
     if (span.isWord) {
       paragraphs.back().emplace_back(span.begin, span.end);
     } else if (text.find('\n', span.begin) < span.end) {

@@ -17,6 +17,17 @@ struct CloseText {
   void operator()(UText* text) const { utext_close(text); }
 };
 
+bool IsHiraganaOnly(std::string_view text) {
+  for (int32_t at = 0, length = static_cast<int32_t>(text.size()); at < length;) {
+    UChar32 character = 0;
+    U8_NEXT(text.data(), at, length, character);
+    if (ublock_getCode(character) != UBLOCK_HIRAGANA) {
+      return false;
+    }
+  }
+  return !text.empty();
+}
+
 }  // namespace
 
 std::vector<WordSpan> WordsOf(std::string_view text, std::string_view language) {
@@ -41,6 +52,25 @@ std::vector<WordSpan> WordsOf(std::string_view text, std::string_view language) 
                      ubrk_getRuleStatus(breaks.get()) >= UBRK_WORD_NUMBER});
   }
   return words;
+}
+
+std::vector<WordSpan> PhrasesOf(std::string_view text, std::string_view language) {
+  std::vector<WordSpan> words = WordsOf(text, language);
+  if (language != "ja") {
+    return words;
+  }
+  std::vector<WordSpan> phrases;
+  for (const WordSpan& word : words) {
+    const bool ending = word.isWord && !phrases.empty() && phrases.back().isWord &&
+                        phrases.back().end == word.begin &&
+                        IsHiraganaOnly(text.substr(word.begin, word.end - word.begin));
+    if (ending) {
+      phrases.back().end = word.end;
+    } else {
+      phrases.push_back(word);
+    }
+  }
+  return phrases;
 }
 
 bool WritesWithoutSpaces(std::string_view language) {

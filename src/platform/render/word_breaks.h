@@ -17,6 +17,11 @@ struct WordSpan {
 // or "zh-TW".
 std::vector<WordSpan> WordsOf(std::string_view text, std::string_view language);
 
+// The spans that a line must not break inside: the words, but in Japanese each word together
+// with the words of kana alone that follow it (the ending of a verb, an auxiliary, a particle:
+// 獲得してください), since a line that begins with one of those reads as a word cut in two.
+std::vector<WordSpan> PhrasesOf(std::string_view text, std::string_view language);
+
 // Whether the language writes its words without spaces between them.
 bool WritesWithoutSpaces(std::string_view language);
 

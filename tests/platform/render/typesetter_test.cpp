@@ -11,6 +11,7 @@ namespace {
 std::vector<std::string> LinesOf(Typesetter& typesetter, const TextBlock& block) {
   const Typesetter::Setting setting = typesetter.Lines(block);
   std::vector<std::string> lines;
+  lines.reserve(setting.lines.size());
   for (const Typesetter::Line& line : setting.lines) {
     lines.push_back(setting.plain.substr(line.begin, line.end - line.begin));
   }
@@ -63,6 +64,9 @@ TEST(Typesetter, JapaneseAndChineseBreakBetweenWordsOnly) {
   };
   for (const Case& example : std::vector<Case>{
            {"ja", "ステージをクリアしてメ", "メダル", "ダルを手に入れよう"},
+           // A word's kana ending and the particles after it stay on its line.
+           {"ja", "ゲーム内の広告を見て、報酬を獲得してくだ", "獲得してください", "さい。"},
+           {"ja", "選択した破片の1つを取得でき", "取得できます", "ます。"},
            {"zh-TW", "請確認您的網路連線後無論如", "無論如何", "何都要再試一次"},
        }) {
     SCOPED_TRACE(example.language);
