@@ -42,8 +42,8 @@ TEST(RefusalTextTest, ARefusalIsToldInTheSystemsLanguageAndThenInEnglish) {
 }
 
 TEST(RefusalTextTest, EachRefusalHasItsTextInEveryLanguage) {
-  for (const char* key : {"start.already_running", "start.cannot_lock", "start.no_display",
-                          "start.no_opengl", "start.settings"}) {
+  for (const char* key :
+       {"start.already_running", "start.no_display", "start.no_opengl", "start.settings"}) {
     std::set<std::string> texts;
     for (const char* language :
          {"en", "ko", "de", "es", "fr", "zh_CN", "zh_TW", "ja", "pt", "id"}) {

@@ -13,6 +13,7 @@
 #include <cstddef>
 #include <fstream>
 #include <iterator>
+#include <tuple>
 
 #include "core/launch.h"
 #include "driver/screen_reader.h"
@@ -108,17 +109,21 @@ int ExitOfALaunchWhoseLockFails(int error, const std::filesystem::path& folder, 
   return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
 }
 
-TEST(HostileSettingsTest, ALockThatFailsForAnyReasonRefusesTheStart) {
-  const std::pair<int, const char*> kCases[] = {
-      {EWOULDBLOCK, "already running"},
-      {ENOLCK, "cannot be locked"},
-      {EINVAL, "cannot be locked"},
+// Only another instance's lock refuses the start. A file system that cannot lock (ENOLCK), one that
+// takes the lock only on a file open for writing (EBADF, as a network file system does) or any
+// other odd answer is told on the standard error, and the game plays on.
+TEST(HostileSettingsTest, OnlyALockHeldByAnotherRefusesTheStart) {
+  const std::tuple<int, int, const char*> kCases[] = {
+      {EWOULDBLOCK, 1, "already running"},
+      {ENOLCK, 0, "cannot be locked"},
+      {EBADF, 0, "cannot be locked"},
+      {EINVAL, 0, "cannot be locked"},
   };
-  for (const auto& [error, words] : kCases) {
+  for (const auto& [error, exit, words] : kCases) {
     const ScratchFolder folder;
     std::string said;
-    EXPECT_EQ(ExitOfALaunchWhoseLockFails(error, folder.path, said), 1) << words;
-    EXPECT_THAT(said, HasSubstr(words));
+    EXPECT_EQ(ExitOfALaunchWhoseLockFails(error, folder.path, said), exit) << words;
+    EXPECT_THAT(said, HasSubstr(words)) << error;
   }
 }
 
