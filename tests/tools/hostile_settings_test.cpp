@@ -19,6 +19,7 @@
 #include "driver/screen_reader.h"
 #include "driver/script.h"
 #include "platform/scratch_folder.h"
+#include "platform/services/back_ends/https_time.h"
 #include "platform/services/services.h"
 
 namespace {
@@ -54,8 +55,11 @@ TEST(HostileSettingsTest, AHostileFileIsRefusedAtTheStartWithItsFileAndLine) {
 TEST(HostileSettingsTest, AHugeTimeOutIsHeldToReason) {
   const ScratchFolder folder;
   Settings settings = Settings::Load({kShipped});
-  for (const char* seconds : {"3.4e38", "1e12", "-5"}) {
+  const std::pair<const char*, long> kCases[] = {
+      {"3.4e38", 3'600'000}, {"1e12", 3'600'000}, {"-5", 1}, {"2.5", 2'500}};
+  for (const auto& [seconds, milliseconds] : kCases) {
     settings.Override("time.timeout_seconds", seconds);
+    EXPECT_EQ(RequestTimeoutMilliseconds(settings), milliseconds) << seconds;
     EXPECT_NO_THROW(Services::Real(settings, folder.path)) << seconds;
   }
 }
