@@ -19,6 +19,7 @@
 #include "platform/engine/start_refusal.h"
 #include "platform/render/blending.h"
 #include "platform/render/painter.h"
+#include "platform/render/refusal_window.h"
 
 namespace {
 
@@ -337,7 +338,11 @@ void Window::ShowRefusal(const std::string& title, const std::string& message) {
   }
   // The box reads its text in the character set of the user's locale, not the program's "C".
   std::setlocale(LC_CTYPE, "");
-  SDL_ShowSimpleMessageBox(SDL_MESSAGEBOX_ERROR, title.c_str(), message.c_str(), nullptr);
+  // The box fails where the X server lacks the core fonts that it is drawn with.
+  if (SDL_ShowSimpleMessageBox(SDL_MESSAGEBOX_ERROR, title.c_str(), message.c_str(), nullptr) !=
+      0) {
+    ShowRefusalWindow(title, message);
+  }
 }
 
 void Window::PollEvents(Engine& engine) {
