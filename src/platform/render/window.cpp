@@ -339,8 +339,9 @@ void Window::ShowRefusal(const std::string& title, const std::string& message) {
   // The box reads its text in the character set of the user's locale, not the program's "C".
   std::setlocale(LC_CTYPE, "");
   // The box fails where the X server lacks the core fonts that it is drawn with.
-  if (SDL_ShowSimpleMessageBox(SDL_MESSAGEBOX_ERROR, title.c_str(), message.c_str(), nullptr) !=
-      0) {
+  const int boxed =
+      SDL_ShowSimpleMessageBox(SDL_MESSAGEBOX_ERROR, title.c_str(), message.c_str(), nullptr);
+  if (boxed != 0) {
     ShowRefusalWindow(title, message);
   }
 }
