@@ -3,6 +3,7 @@
 #include <SDL.h>
 
 #include <algorithm>
+#include <cmath>
 #include <cstdint>
 #include <memory>
 #include <string_view>
@@ -35,7 +36,7 @@ std::uint32_t Mix(std::uint32_t from, std::uint32_t to, float share) {
   for (const int shift : {0, 8, 16}) {
     const float value = static_cast<float>(Channel(from, shift)) * (1 - share) +
                         static_cast<float>(Channel(to, shift)) * share;
-    mixed |= static_cast<std::uint32_t>(value + 0.5f) << shift;
+    mixed |= static_cast<std::uint32_t>(std::lround(value)) << shift;
   }
   return mixed;
 }
