@@ -13,11 +13,13 @@
 #include <cstddef>
 #include <fstream>
 #include <iterator>
+#include <tuple>
 
 #include "core/launch.h"
 #include "driver/screen_reader.h"
 #include "driver/script.h"
 #include "platform/scratch_folder.h"
+#include "platform/services/back_ends/https_time.h"
 #include "platform/services/services.h"
 
 namespace {
@@ -53,8 +55,11 @@ TEST(HostileSettingsTest, AHostileFileIsRefusedAtTheStartWithItsFileAndLine) {
 TEST(HostileSettingsTest, AHugeTimeOutIsHeldToReason) {
   const ScratchFolder folder;
   Settings settings = Settings::Load({kShipped});
-  for (const char* seconds : {"3.4e38", "1e12", "-5"}) {
+  const std::pair<const char*, long> kCases[] = {
+      {"3.4e38", 3'600'000}, {"1e12", 3'600'000}, {"-5", 1}, {"2.5", 2'500}};
+  for (const auto& [seconds, milliseconds] : kCases) {
     settings.Override("time.timeout_seconds", seconds);
+    EXPECT_EQ(RequestTimeoutMilliseconds(settings), milliseconds) << seconds;
     EXPECT_NO_THROW(Services::Real(settings, folder.path)) << seconds;
   }
 }
@@ -108,17 +113,21 @@ int ExitOfALaunchWhoseLockFails(int error, const std::filesystem::path& folder, 
   return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
 }
 
-TEST(HostileSettingsTest, ALockThatFailsForAnyReasonRefusesTheStart) {
-  const std::pair<int, const char*> kCases[] = {
-      {EWOULDBLOCK, "already running"},
-      {ENOLCK, "cannot be locked"},
-      {EINVAL, "cannot be locked"},
+// Only another instance's lock refuses the start. A file system that cannot lock (ENOLCK), one that
+// takes the lock only on a file open for writing (EBADF, as a network file system does) or any
+// other odd answer is told on the standard error, and the game plays on.
+TEST(HostileSettingsTest, OnlyALockHeldByAnotherRefusesTheStart) {
+  const std::tuple<int, int, const char*> kCases[] = {
+      {EWOULDBLOCK, 1, "already running"},
+      {ENOLCK, 0, "cannot be locked"},
+      {EBADF, 0, "cannot be locked"},
+      {EINVAL, 0, "cannot be locked"},
   };
-  for (const auto& [error, words] : kCases) {
+  for (const auto& [error, exit, words] : kCases) {
     const ScratchFolder folder;
     std::string said;
-    EXPECT_EQ(ExitOfALaunchWhoseLockFails(error, folder.path, said), 1) << words;
-    EXPECT_THAT(said, HasSubstr(words));
+    EXPECT_EQ(ExitOfALaunchWhoseLockFails(error, folder.path, said), exit) << words;
+    EXPECT_THAT(said, HasSubstr(words)) << error;
   }
 }
 

@@ -22,6 +22,7 @@
 #include "platform/render/blending.h"
 #include "platform/render/painter.h"
 #include "platform/render/rasteriser.h"
+#include "platform/render/refusal_window.h"
 
 namespace {
 
@@ -367,7 +368,12 @@ void Window::ShowRefusal(const std::string& title, const std::string& message) {
   }
   // The box reads its text in the character set of the user's locale, not the program's "C".
   std::setlocale(LC_CTYPE, "");
-  SDL_ShowSimpleMessageBox(SDL_MESSAGEBOX_ERROR, title.c_str(), message.c_str(), nullptr);
+  // The box fails where the X server lacks the core fonts that it is drawn with.
+  const int boxed =
+      SDL_ShowSimpleMessageBox(SDL_MESSAGEBOX_ERROR, title.c_str(), message.c_str(), nullptr);
+  if (boxed != 0) {
+    ShowRefusalWindow(title, message);
+  }
 }
 
 void Window::PollEvents(Engine& engine) {

@@ -42,8 +42,9 @@ class Window final : public Display {
   bool AsksForPacedSwaps() const;
   double RefreshHint() const;
 
-  // Shows why the game cannot start in a box of its own, and waits until it is closed; nothing
-  // where there is no display for it, as with the offscreen driver.
+  // Shows why the game cannot start in the system's box, or where that cannot be shown in a window
+  // of the game's own, and waits until it is closed; nothing where there is no display for it, as
+  // with the offscreen driver.
   static void ShowRefusal(const std::string& title, const std::string& message);
 
   // Passes on what has happened: input, loss of focus, and requests to quit.

@@ -133,24 +133,26 @@ void Replace(const Path& file, const SaveFolder::Entries& entries,
 SaveFolder::SaveFolder(std::filesystem::path path)
     : folder(std::move(path)),
       saveFile(folder / "save.sqlite"),
-      copyFile(folder / "save-copy.sqlite") {}
+      copyFile(folder / "save-copy.sqlite"),
+      lockFile(folder / "save.lock") {}
 
 SaveFolder::~SaveFolder() {
   database.reset();
-  if (lockedFolder >= 0) {
-    close(lockedFolder);
+  if (lockedFile >= 0) {
+    close(lockedFile);
   }
 }
 
-// The lock is on the folder itself: that needs no right to write, and ends with the process.
+// The lock is on a file of its own, open for writing: a network file system takes it as a lock
+// on the file's bytes, which only a descriptor that may write can hold. It ends with the process.
 bool SaveFolder::Lock() {
-  if (lockedFolder >= 0) {
+  if (lockTried) {
     return true;
   }
   std::error_code shownByOpen;
   create_directories(folder, shownByOpen);
-  const int descriptor = open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
-  if (descriptor < 0) {
+  const int opened = open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+  if (opened < 0) {
     // One that is there but not the player's to open would start a new game that cannot be kept.
     if (const int error = errno; is_directory(folder, shownByOpen)) {
       throw StartRefusal("start.folder_unopenable",
@@ -159,23 +161,34 @@ bool SaveFolder::Lock() {
     }
     return false;
   }
-  int locked = 0;
-  do {
-    locked = flock(descriptor, LOCK_EX | LOCK_NB);
-  } while (locked != 0 && errno == EINTR);
-  if (locked != 0) {
-    const int error = errno;
-    close(descriptor);
-    if (error == EWOULDBLOCK) {
-      throw StartRefusal(
-          "start.already_running",
-          fmt::format("The game is already running with the save in {}.", folder.string()));
+  close(opened);
+  lockTried = true;
+  int error = 0;
+  const int descriptor = open(lockFile.c_str(), O_WRONLY | O_CREAT | O_CLOEXEC, 0644);
+  if (descriptor < 0) {
+    error = errno;
+  } else {
+    int locked = 0;
+    do {
+      locked = flock(descriptor, LOCK_EX | LOCK_NB);
+    } while (locked != 0 && errno == EINTR);
+    if (locked == 0) {
+      lockedFile = descriptor;
+      return true;
     }
-    // Without the lock a second instance could write over this one's save.
-    throw StartRefusal("start.cannot_lock", fmt::format("The save folder {} cannot be locked ({}).",
-                                                        folder.string(), std::strerror(error)));
+    error = errno;
+    close(descriptor);
   }
-  lockedFolder = descriptor;
+  if (error == EWOULDBLOCK) {
+    throw StartRefusal(
+        "start.already_running",
+        fmt::format("The game is already running with the save in {}.", folder.string()));
+  }
+  // A folder where nothing can be locked is still one to play from; only a second instance, which
+  // nothing then keeps out, could write over this one's save.
+  fmt::print(stderr,
+             "The save folder {} cannot be locked ({}); the game starts without the lock.\n",
+             folder.string(), std::strerror(error));
   return true;
 }
 

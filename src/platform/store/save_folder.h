@@ -52,7 +52,9 @@ class SaveFolder {
   std::filesystem::path folder;
   std::filesystem::path saveFile;
   std::filesystem::path copyFile;
-  int lockedFolder = -1;
+  std::filesystem::path lockFile;
+  bool lockTried = false;
+  int lockedFile = -1;
   bool saveIsSound = false;
   bool copyIsDue = false;
   std::optional<Database> database;

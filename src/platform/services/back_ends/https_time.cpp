@@ -87,20 +87,13 @@ std::optional<DateTime> DateHeader(const Curl& curl, CURL* request) {
   return DateTime::Parse(header->value, DateTime::kHttpDate);
 }
 
-// No server's answer is worth waiting longer for, whatever the setting asks.
-constexpr double kLongestTimeoutMilliseconds = 3'600'000;
-
-long TimeoutMilliseconds(float seconds) {
-  return std::lround(std::clamp(double{seconds} * 1000, 1.0, kLongestTimeoutMilliseconds));
-}
-
 class HttpsTime final : public NetworkTime {
  public:
   HttpsTime(ServiceContext& context, const Settings& settings)
       : context(context),
         servers(settings.List("time.servers")),
         certificateFile(settings.Text("time.certificate_file")),
-        timeoutMilliseconds(TimeoutMilliseconds(settings.Float("time.timeout_seconds"))) {
+        timeoutMilliseconds(RequestTimeoutMilliseconds(settings)) {
     context.eachFrame.emplace_back([this] { Collect(); });
   }
 
@@ -194,6 +187,13 @@ class HttpsTime final : public NetworkTime {
 };
 
 }  // namespace
+
+long RequestTimeoutMilliseconds(const Settings& settings) {
+  // No server's answer is worth waiting longer for, whatever the setting asks.
+  constexpr double kLongestTimeoutMilliseconds = 3'600'000;
+  const double asked = double{settings.Float("time.timeout_seconds")} * 1000;
+  return std::lround(std::clamp(asked, 1.0, kLongestTimeoutMilliseconds));
+}
 
 std::unique_ptr<NetworkTime> MakeHttpsTime(ServiceContext& context, const Settings& settings) {
   return std::make_unique<HttpsTime>(context, settings);
