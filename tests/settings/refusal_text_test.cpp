@@ -42,9 +42,8 @@ TEST(RefusalTextTest, ARefusalIsToldInTheSystemsLanguageAndThenInEnglish) {
 }
 
 TEST(RefusalTextTest, EachRefusalHasItsTextInEveryLanguage) {
-  for (const char* key :
-       {"start.already_running", "start.no_display", "start.no_opengl", "start.settings",
-        "start.save_unreadable", "start.folder_unopenable"}) {
+  for (const char* key : {"start.already_running", "start.no_display", "start.no_opengl",
+                          "start.settings", "start.save_unreadable", "start.folder_unopenable"}) {
     std::set<std::string> texts;
     for (const char* language :
          {"en", "ko", "de", "es", "fr", "zh_CN", "zh_TW", "ja", "pt", "id"}) {
