@@ -28,4 +28,10 @@ option(ORVALIS_SANITIZE "Build with ASan and UBSan" OFF)
 if(ORVALIS_SANITIZE)
   add_compile_options(-fsanitize=address,undefined -fno-sanitize-recover=all -D_GLIBCXX_ASSERTIONS)
   add_link_options(-fsanitize=address,undefined)
+  # Each program of this build carries tests/leaks.supp itself, so that a test file, a ctest run or
+  # a driver script started by hand reports the same leaks as ./test does: none of the libraries'.
+  set_property(DIRECTORY APPEND PROPERTY CMAKE_CONFIGURE_DEPENDS ${PROJECT_SOURCE_DIR}/tests/leaks.supp)
+  file(READ ${PROJECT_SOURCE_DIR}/tests/leaks.supp LEAK_SUPPRESSIONS)
+  set(leak_suppressions ${PROJECT_BINARY_DIR}/leak_suppressions.cpp)
+  configure_file(${PROJECT_SOURCE_DIR}/cmake/leak_suppressions.cpp.in ${leak_suppressions} @ONLY)
 endif()

@@ -59,6 +59,8 @@ void Evolution::Go_EvolveInfoMenu(int OK_evolve) {
   }
   GM->GS = GameState::EvolveInfoMenu;
   DropIn(OBJ_EvolveInfoMenu);
+  // The preview stands alone: the card panel beneath comes back when it closes.
+  GM->hangarMenu->ShowPanels(false);
   GM->skillInfo->OBJ_skillMenu->Hide();
   GM->OBJ_IconBtn[IconBtn_Back]->Show();
   GM->OBJ_IconBarMenu->Hide();

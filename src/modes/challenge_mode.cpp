@@ -19,6 +19,7 @@
 #include "modes/mode_rules.h"
 #include "modes/raid_mnger.h"
 #include "online/leaderboard_manager.h"
+#include "online/social_mnger.h"
 #include "platform/engine/random.h"
 #include "rewards/event_manager.h"
 #include "rewards/event_mission.h"
@@ -359,6 +360,10 @@ Routine ChallengeMode::Challenge_Result() {
   const LocalizingMnger& texts = *GM->LocalMng;
 
   if (!OK_victory || challenge < Challenge1 || challenge > Challenge3) {
+    // Its stage is reported lost as a campaign stage is, unless the player gave the run up.
+    if (!OK_victory && !GM->OK_giveUp) {
+      GM->social->Event_StageFail();
+    }
     Write(TXT_currentLevel, texts.STR_challenge[4]);
     Write(resultCaption_, texts.STR_challenge[6]);
     GM->wallet->CoinEarnedCounting(coins);

@@ -7,6 +7,7 @@
 #include "rewards/event_halloween_mission.h"
 #include "rewards/event_mission.h"
 #include "rewards/events_prefs.h"
+#include "settings/region_format.h"
 #include "shop/shop.h"
 #include "shop/shop_prefs.h"
 
@@ -47,12 +48,11 @@ void EventManager::Start_Eevent() {
   Check_EeventDate();
 }
 
-void EventManager::WriteDates(Label& label, Object& pack, int year, const char* from,
-                              const char* to) {
-  label.SetText(fmt::format("{}-{} ~ {}-{}", year, from, year, to));
-  // The pack's row is narrow: the year goes without saying there.
+void EventManager::WriteDates(Label& label, Object& pack, DateTime first, DateTime last) {
+  const std::string days = fmt::format("{} ~ {}", DeviceShortDate(first), DeviceShortDate(last));
+  label.SetText("event : " + days);
   if (Object* packDates = pack.Find("eventDate")) {
-    packDates->Get<Label>()->SetText(fmt::format("{} ~ {}", from, to));
+    packDates->Get<Label>()->SetText(days);
   }
 }
 
@@ -73,7 +73,8 @@ void EventManager::Check_EeventDate() {
       kEventNewYearPref.Set(year);
     }
     newYear->Start_EventMission();
-    WriteDates(*newYear->Txt_EventDate, *GM->shop->OBJ_NewYearPackage, year, "01-01", "01-31");
+    WriteDates(*newYear->Txt_EventDate, *GM->shop->OBJ_NewYearPackage, DateTime(year, 1, 1),
+               DateTime(year, 1, 31));
   } else if (OK_Halloween) {
     OBJ_Halloween[0]->Show();
     OBJ_Halloween[1]->Show();
@@ -84,7 +85,8 @@ void EventManager::Check_EeventDate() {
       kEventHalloweenPref.Set(year);
     }
     halloween->Start_EventMission();
-    WriteDates(*halloween->Txt_EventDate, *GM->shop->OBJ_HalloweenPackage, year, "10-15", "10-31");
+    WriteDates(*halloween->Txt_EventDate, *GM->shop->OBJ_HalloweenPackage,
+               DateTime(year, 10, kEventStartDay), DateTime(year, 10, 31));
   } else if (OK_Christmas) {
     OBJ_ChristmasAttendIcon->Show();
     OBJ_ChristmasSkin[0]->Show();
@@ -98,7 +100,8 @@ void EventManager::Check_EeventDate() {
       kEventChristmasPref.Set(year);
     }
     christmas->Start_Event();
-    WriteDates(*christmas->Txt_eventDate, *GM->shop->OBJ_ChristmasPackage, year, "12-15", "12-31");
+    WriteDates(*christmas->Txt_eventDate, *GM->shop->OBJ_ChristmasPackage,
+               DateTime(year, 12, kEventStartDay), DateTime(year, 12, 31));
   }
   if (!OK_NewYear) {
     OBJ_EventMissionIcon->Hide();

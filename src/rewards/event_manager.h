@@ -46,8 +46,9 @@ class EventManager : public Component {
 
  private:
   Routine SpawnPumpkinRoutine();
-  // Into the event's own label and onto its pack in the shop.
-  void WriteDates(Label& label, Object& pack, int year, const char* from, const char* to);
+  // The first and last day of the event, as the device's region writes dates, into the event's own
+  // label and onto its pack in the shop.
+  void WriteDates(Label& label, Object& pack, DateTime first, DateTime last);
 
   Ref<Object> OBJ_EventMissionIcon;
   std::array<Ref<Object>, 2> OBJ_Halloween;

@@ -1,7 +1,9 @@
 #include "rewards/event_manager.h"
 #include "core/game_mnger.h"
 #include "game_fixture.h"
+#include "rewards/event_halloween_mission.h"
 #include "rewards/events_prefs.h"
+#include "shop/shop.h"
 
 namespace {
 
@@ -144,6 +146,16 @@ expect value Event_ChristmasPack 0)");
   Play("tap Go_ChristmasAttend\nexpect no-button Get_Reward\ntap Close_ChangeTimeAlert");
   game.world.automaticTime = true;
   Play("tap Go_ChristmasAttend\ntap Get_Reward\nexpect value Event_ChristmasReward 1");
+}
+
+// The event's first and last day, as the device's region writes dates, head its menu and stand on
+// its pack in the shop.
+TEST_F(EventManagerTest, TheEventsDaysAreWrittenAsTheRegionWritesDates) {
+  Play("veteran 11\nlocale de_DE\nclock 2026-10-20T10:00:00Z\nstart\nwait 1");
+  EXPECT_EQ(GM->eventManager->halloween->Txt_EventDate->Text(), "event : 15.10.2026 ~ 31.10.2026");
+  const Object* pack = GM->shop->OBJ_HalloweenPackage->Find("eventDate");
+  ASSERT_NE(pack, nullptr);
+  EXPECT_EQ(pack->Get<Label>()->Text(), "15.10.2026 ~ 31.10.2026");
 }
 
 TEST_F(EventManagerTest, APumpkinBouncesInsideTheView) {

@@ -134,6 +134,16 @@ void ExpectEvent(Simulation& simulation, Words& words) {
   }
 }
 
+// How many events of that name were sent since the script began.
+void ExpectEvents(Simulation& simulation, Words& words) {
+  const std::string name = words.Text();
+  const auto expected = static_cast<std::ptrdiff_t>(words.Number());
+  const std::ptrdiff_t found =
+      std::ranges::count(simulation.world.events, name, &AnalyticsEvent::name);
+  Expect(found == expected, fmt::format("{} events {}", expected, name),
+         fmt::format("{} of them", found));
+}
+
 void PrintButtons(Simulation& /*simulation*/, Words& /*words*/) {
   for (const NamedButton& button : TappableButtons()) {
     fmt::print("{}\n", button.Name());
@@ -158,6 +168,7 @@ const Command kCommands[] = {
     {"print buttons", Game, PrintButtons},
     {"print events", Nothing, PrintEvents},
     {"expect event", Nothing, ExpectEvent},
+    {"expect events", Nothing, ExpectEvents},
 };
 
 }  // namespace

@@ -22,7 +22,7 @@ bool IsMutedEffect(std::string_view clip) {
 void SoundSource::BindClip(Binder& bind, std::string_view field, std::string& clipName) {
   bind.Field(field, clipName);
   if (!clipName.empty() && !Engine::Current().assets.HasClip(clipName)) {
-    bind.Fail("there is no sound content/sound/" + clipName + ".score");
+    bind.Fail(Engine::Current().assets.MissingClip(clipName));
   }
 }
 

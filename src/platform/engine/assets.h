@@ -3,6 +3,7 @@
 #include <filesystem>
 #include <set>
 #include <string>
+#include <string_view>
 
 #include "platform/content/content_library.h"
 #include "platform/render/sprite.h"
@@ -18,9 +19,19 @@ struct Assets {
 
   bool HasClip(const std::string& name) const { return clips.contains(name); }
 
+  // Why there is no clip or picture of that name: no score or SVG for it under content/, or one
+  // that the build has not made into a clip or a picture yet.
+  std::string MissingClip(std::string_view name) const;
+  std::string MissingPicture(std::string_view name) const;
+
   ContentLibrary content;
   SpriteCatalog sprites;
   Typesetter typesetter;
   std::filesystem::path clipFolder;
   std::set<std::string> clips;
+
+ private:
+  std::string Missing(std::string_view kind, const std::string& source) const;
+
+  std::filesystem::path folder_;
 };

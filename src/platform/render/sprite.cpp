@@ -10,7 +10,7 @@
 
 Sprite::Sprite(std::string_view name) : info_(Engine::Current().assets.sprites.Find(name)) {
   if (info_ == nullptr) {
-    throw std::invalid_argument(fmt::format("there is no picture content/art/{}.svg", name));
+    throw std::invalid_argument(Engine::Current().assets.MissingPicture(name));
   }
 }
 
