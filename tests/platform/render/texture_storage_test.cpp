@@ -13,6 +13,7 @@
 #include <gtest/gtest.h>
 
 #include "platform/render/blending.h"
+#include "platform/render/gl_texture_format.h"
 #include "platform/render/texture_storage.h"
 
 namespace {
@@ -55,19 +56,6 @@ struct Screen {
     return texture;
   }
 
-  // The format that GL keeps the texture in, as it was asked for.
-  static GLint InternalFormat(SDL_Texture* texture) {
-    using GetLevelParameter = void(APIENTRYP)(GLenum, GLint, GLenum, GLint*);
-    const auto get =
-        reinterpret_cast<GetLevelParameter>(SDL_GL_GetProcAddress("glGetTexLevelParameteriv"));
-    GLint format = 0;
-    if (get != nullptr && SDL_GL_BindTexture(texture, nullptr, nullptr) == 0) {
-      get(GL_TEXTURE_2D, 0, GL_TEXTURE_INTERNAL_FORMAT, &format);
-      SDL_GL_UnbindTexture(texture);
-    }
-    return format;
-  }
-
   std::vector<std::uint32_t> Read() {
     std::vector<std::uint32_t> pixels(kSide * kSide);
     SDL_RenderReadPixels(renderer.get(), nullptr, SDL_PIXELFORMAT_ARGB8888, pixels.data(),
@@ -86,7 +74,7 @@ TEST(TextureStorage, APictureShowsItsChannelsAtItsSizeAfterPartialUpdates) {
   SDL_Texture* texture = screen.Texture(4, 2);
   ASSERT_NE(texture, nullptr);
   // SDL asks for sized RGBA8; kept blue first, it is plain RGBA.
-  EXPECT_EQ(Screen::InternalFormat(texture), GL_RGBA);
+  EXPECT_EQ(InternalFormat(texture), GL_RGBA);
   int width = 0;
   int height = 0;
   SDL_QueryTexture(texture, nullptr, nullptr, &width, &height);
@@ -126,7 +114,7 @@ TEST(TextureStorage, APremultipliedPictureBlendsOverWhatLiesUnder) {
   ASSERT_TRUE(screen.OnGl()) << SDL_GetError();
   SDL_Texture* texture = screen.Texture(1, 1);
   ASSERT_NE(texture, nullptr);
-  EXPECT_EQ(Screen::InternalFormat(texture), GL_RGBA);
+  EXPECT_EQ(InternalFormat(texture), GL_RGBA);
   SDL_SetTextureBlendMode(texture, PremultipliedBlending());
   // Red at half strength, premultiplied; over blue at 200.
   const std::uint32_t texel = 0x80800000;

@@ -11,23 +11,11 @@
 #include "core/launch.h"
 #include "driver/script.h"
 #include "driver/simulation.h"
+#include "platform/render/gl_texture_format.h"
 #include "platform/render/painter.h"
 #include "platform/render/rasteriser.h"
 
 namespace {
-
-// The format that GL keeps the texture in, as it was asked for.
-GLint InternalFormat(SDL_Texture* texture) {
-  using GetLevelParameter = void(APIENTRYP)(GLenum, GLint, GLenum, GLint*);
-  const auto get =
-      reinterpret_cast<GetLevelParameter>(SDL_GL_GetProcAddress("glGetTexLevelParameteriv"));
-  GLint format = 0;
-  if (get != nullptr && SDL_GL_BindTexture(texture, nullptr, nullptr) == 0) {
-    get(GL_TEXTURE_2D, 0, GL_TEXTURE_INTERNAL_FORMAT, &format);
-    SDL_GL_UnbindTexture(texture);
-  }
-  return format;
-}
 
 TEST(WindowAsDisplay, ItNamesItsGraphicsAndCountsThePicturesItShows) {
   Simulation game;
