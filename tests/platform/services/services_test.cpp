@@ -5,7 +5,10 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <cstdio>
+#include <fstream>
 #include <future>
+#include <iterator>
 
 #include "platform/hindrances.h"
 #include "platform/scratch_folder.h"
@@ -34,6 +37,40 @@ struct Screens final : StandInPresenter {
 
   Done close;
   bool banner = false;
+};
+
+// What the standard error receives while it lives, kept in a file of the test's own: the test
+// library's capture writes to /tmp, which the clean room keeps read-only.
+class CapturedStandardError {
+ public:
+  explicit CapturedStandardError(std::filesystem::path into)
+      : file(std::move(into)), saved(dup(STDERR_FILENO)) {
+    const int descriptor = open(file.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0600);
+    dup2(descriptor, STDERR_FILENO);
+    close(descriptor);
+  }
+  CapturedStandardError(const CapturedStandardError&) = delete;
+  CapturedStandardError& operator=(const CapturedStandardError&) = delete;
+  ~CapturedStandardError() { Restore(); }
+
+  std::string Take() {
+    Restore();
+    std::ifstream read(file, std::ios::binary);
+    return {std::istreambuf_iterator<char>(read), {}};
+  }
+
+ private:
+  void Restore() {
+    if (saved >= 0) {
+      std::fflush(stderr);
+      dup2(saved, STDERR_FILENO);
+      close(saved);
+      saved = -1;
+    }
+  }
+
+  std::filesystem::path file;
+  int saved;
 };
 
 class ServicesTest : public testing::Test {
@@ -311,7 +348,7 @@ TEST_F(ServicesTest, TheAnalyticsLogWritesOnlyAFile) {
   create_directory(folder.path / "folder");
   for (const char* name : {"pipe", "folder"}) {
     AnalyticsLog log(folder.path / name, 2000, world.clock);
-    testing::internal::CaptureStderr();
+    CapturedStandardError captured(folder.path / "said");
     auto sending = std::async(std::launch::async, [&log] {
       log.Send({"first", {}});
       log.Send({"second", {}});
@@ -323,7 +360,7 @@ TEST_F(ServicesTest, TheAnalyticsLogWritesOnlyAFile) {
       close(reader);
       ADD_FAILURE() << name << " held the sender up";
     }
-    const std::string said = testing::internal::GetCapturedStderr();
+    const std::string said = captured.Take();
     EXPECT_THAT(said, HasSubstr(fmt::format("The analytics log {} is not written",
                                             (folder.path / name).string())));
     EXPECT_EQ(said.find("is not written", said.find("is not written") + 1), std::string::npos)
