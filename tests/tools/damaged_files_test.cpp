@@ -83,6 +83,20 @@ class DamagedFilesTest : public testing::Test {
     EXPECT_EQ(Read(name + "-copy.sqlite.damaged-1"), "ruined copy");
   }
 
+  // The next start restores the coins from the save's copy and says so; the one after says
+  // nothing and still has them, so that the restored save did not overwrite the copy with less.
+  void ExpectRestoredFromCopy(const char* restoredAs) {
+    Simulation game(1, folder.path);
+    game.Start();
+    EXPECT_TRUE(Shows(kRestoredFromCopy)) << "the save was taken for " << restoredAs;
+    EXPECT_EQ(game.Save().GetInt("coin"), kCoins);
+    game.Quit();
+    game.Start();
+    EXPECT_FALSE(Shows(kRestoredFromCopy));
+    EXPECT_EQ(game.Save().GetInt("coin"), kCoins) << "the next start overwrote the copy";
+    game.Quit();
+  }
+
   std::string Read(const std::string& name) const { return folder.Read(name); }
   bool Has(const std::string& name) const { return exists(folder.path / name); }
 
@@ -92,15 +106,7 @@ class DamagedFilesTest : public testing::Test {
 TEST_F(DamagedFilesTest, AMissingSaveBesideItsCopyIsRestoredAndTheCopyKept) {
   Play(false);
   remove(folder.path / "save.sqlite");
-  Simulation game(1, folder.path);
-  game.Start();
-  EXPECT_TRUE(Shows(kRestoredFromCopy)) << "a missing save was taken for a new installation";
-  EXPECT_EQ(game.Save().GetInt("coin"), kCoins);
-  game.Quit();
-  game.Start();
-  EXPECT_FALSE(Shows(kRestoredFromCopy));
-  EXPECT_EQ(game.Save().GetInt("coin"), kCoins) << "the next start overwrote the copy";
-  game.Quit();
+  ExpectRestoredFromCopy("a new installation");
 }
 
 TEST_F(DamagedFilesTest, ASaveDeletedWhileTheGameRunsLosesNothing) {
@@ -194,16 +200,8 @@ TEST_F(DamagedFilesTest, AValueThatFailsItsGuardBesideACopyWhereItPassesIsRestor
   Database(folder.path / "save.sqlite", Database::Access::Write)
       .Run("UPDATE preference SET value = (value | 1) - (value & 1) WHERE name = 'coin'");
   const std::string damaged = Read("save.sqlite");
-  Simulation game(1, folder.path);
-  game.Start();
-  EXPECT_TRUE(Shows(kRestoredFromCopy));
-  EXPECT_EQ(game.Save().GetInt("coin"), kCoins);
-  game.Quit();
+  ExpectRestoredFromCopy("a sound one");
   EXPECT_TRUE(Read("save.sqlite.damaged-1") == damaged);
-  game.Start();
-  EXPECT_FALSE(Shows(kRestoredFromCopy));
-  EXPECT_EQ(game.Save().GetInt("coin"), kCoins) << "the next start overwrote the copy";
-  game.Quit();
 }
 
 // When most values fail in the save and its copy alike, the keys are not those that made them:
